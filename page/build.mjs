@@ -1,0 +1,47 @@
+// Builds the page into exactly two files: build/dist/index.html (markup, styles, fonts,
+// script and the wasm core all inline) and build/dist/third-party-licenses.html.
+import { build } from 'esbuild';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const pageDir = dirname(fileURLToPath(import.meta.url));
+const distDir = join(pageDir, '..', 'build', 'dist');
+// The host's web engine is Qt 6.4 WebEngine, that is Chromium 102.
+const target = 'chrome102';
+
+async function bundle(entry, extra = {}) {
+  const result = await build({
+    entryPoints: [join(pageDir, entry)],
+    bundle: true,
+    write: false,
+    minify: true,
+    target,
+    logLevel: 'error',
+    ...extra,
+  });
+  return result.outputFiles[0].text;
+}
+
+// Inline text must not close its own element early.
+const inlineSafe = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
+
+async function buildIndex() {
+  const [template, script, style] = await Promise.all([
+    readFile(join(pageDir, 'src', 'index.html'), 'utf8'),
+    bundle('src/main.js', { format: 'esm' }),
+    bundle('src/styles.css', { loader: { '.woff': 'dataurl', '.woff2': 'dataurl', '.svg': 'dataurl' } }),
+  ]);
+  return template
+    .replace('<!--STYLE-->', () => `<style>${inlineSafe(style, 'style')}</style>`)
+    .replace('<!--SCRIPT-->', () => `<script type="module">${inlineSafe(script, 'script')}</script>`);
+}
+
+async function buildCredits() {
+  return readFile(join(pageDir, 'credits', 'third-party-licenses.html'), 'utf8');
+}
+
+await mkdir(distDir, { recursive: true });
+const [index, credits] = await Promise.all([buildIndex(), buildCredits()]);
+await writeFile(join(distDir, 'index.html'), index);
+await writeFile(join(distDir, 'third-party-licenses.html'), credits);

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test suite.
+# Ends with one line "N passed, N failed" and exits non-zero on any failure.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --tests || exit 1
+scripts/build.sh || exit 1
+jobs=$(nproc)
+mkdir -p build/logs
+
+configure_core() { # dir, extra cmake args...
+  local dir=$1; shift
+  [[ -f $dir/build.ninja ]] || cmake -S core -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+configure_core build/core -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+configure_core build/core-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEX_SANITIZE=ON || exit 1
+
+passed=0
+failed=0
+# Runs one suite, shows its output, and adds its counts from the runner's own summary.
+suite() { # name, command...
+  local name=$1; shift
+  local log=build/logs/$name.log
+  echo "== $name"
+  "$@" 2>&1 | tee "$log"
+  local rc=${PIPESTATUS[0]}
+  local p f
+  if grep -qE 'tests failed out of [0-9]+' "$log"; then
+    f=$(grep -oE '[0-9]+ tests failed out of' "$log" | tail -1 | grep -oE '^[0-9]+')
+    p=$(( $(grep -oE 'failed out of [0-9]+' "$log" | tail -1 | grep -oE '[0-9]+$') - f ))
+  else
+    p=$(grep -oE '^# pass [0-9]+' "$log" | tail -1 | grep -oE '[0-9]+$' || echo 0)
+    f=$(grep -oE '^# fail [0-9]+' "$log" | tail -1 | grep -oE '[0-9]+$' || echo 0)
+  fi
+  passed=$((passed + ${p:-0}))
+  failed=$((failed + ${f:-0}))
+  if [[ $rc != 0 && ${f:-0} == 0 ]]; then
+    echo "suite $name exited with $rc"
+    failed=$((failed + 1))
+  fi
+}
+
+suite core ctest --test-dir build/core --output-on-failure -j "$jobs"
+suite core-sanitized env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build/core-asan --output-on-failure -j "$jobs"
+suite wasm node --test --test-reporter=tap tests/wasm/
+if [[ -f build/host/CTestTestfile.cmake ]]; then
+  suite host ctest --test-dir build/host --output-on-failure
+fi
+if compgen -G "page/tests/*.test.mjs" >/dev/null; then
+  suite page node --test --test-reporter=tap --test-concurrency=4 page/tests/
+fi
+
+echo "$passed passed, $failed failed"
+[[ $failed == 0 ]]
