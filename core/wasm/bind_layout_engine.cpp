@@ -4,6 +4,6 @@
 
 using tarvex::wasm::exportFunction;
 
-EMSCRIPTEN_BINDINGS(layout) {
+EMSCRIPTEN_BINDINGS(layout_engine) {
   exportFunction<&tarvex::roundUpTo>("roundUpTo");
 }
