@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,22 @@ TEST(SpecXlsx, PackageHoldsTheSixPartsInOrder) {
                                           "xl/worksheets/sheet1.xml", "xl/styles.xml"};
   EXPECT_EQ(names, expected);
   EXPECT_EQ(entries.at(5).data, tarvex::XLSX_STYLES);
+}
+
+std::string referencePart(const std::string &name) {
+  std::ifstream in(std::string(TARVEX_TEST_DATA) + "/xlsx/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every part equals the reference workbook's, which LibreOffice and unzip have read;
+// only the time stamps of the archive may differ.
+TEST(SpecXlsx, PartsEqualTheReferenceWorkbook) {
+  const auto entries = testzip::readArchive(tarvex::buildSpecXlsx(
+      twoSlopes(), profiledSheet(), "profnastil", meta(), "2026-10-17", {2031, 1, 2, 3, 4, 5}));
+  ASSERT_EQ(entries.size(), 6u);
+  for (const auto &e : entries) EXPECT_EQ(e.data, referencePart(e.name)) << e.name;
 }
 
 } // namespace

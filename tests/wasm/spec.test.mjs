@@ -1,0 +1,49 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { core } from './core.mjs';
+import { readZip } from './zip_reader.mjs';
+
+const encode = (text) => new TextEncoder().encode(text);
+const decode = (bytes) => new TextDecoder().decode(bytes);
+
+const material = { id: 'm1', name: 'Профнастил С-21', usefulWidth: 1, fullWidth: 1.051, overlap: 0.2, eaveOverhang: 0.05 };
+const meta = { orderNo: 12, orderDate: '2026-10-16', customer: 'ООО "Рога & Копыта"', company: 'ИП Поставщик', responsible: '' };
+const specData = {
+  rows: [{ id: 1, len: 4.5, area: 30.25, count: 2, run: 4.7, useful: 4.7, full: 4.94 }],
+  lengths: [{ len: 2.35, n: 2 }],
+  missing: [2],
+  eaves: [],
+  total: { area: 30.25, count: 2, run: 4.7, useful: 4.7, full: 4.94 },
+};
+const stamp = { year: 2026, month: 10, day: 17, hours: 9, minutes: 5, seconds: 59 };
+
+test('crc32 takes bytes and gives the unsigned check value', () => {
+  assert.equal(core.crc32(encode('123456789')), 0xcbf43926);
+  assert.equal(core.crc32(new Uint8Array(0)), 0);
+});
+
+test('zipStore stores text and bytes as given, in order', () => {
+  const zip = core.zipStore([{ name: 'a.txt', data: 'привет' }, { name: 'b.bin', data: new Uint8Array([0, 255]) }], stamp);
+  assert.ok(zip instanceof Uint8Array);
+  const entries = readZip(zip);
+  assert.deepEqual(entries.map((e) => e.name), ['a.txt', 'b.bin']);
+  assert.equal(decode(entries[0].data), 'привет');
+  assert.deepEqual([...entries[1].data], [0, 255]);
+  for (const e of entries) assert.equal(e.crc, core.crc32(e.data));
+});
+
+test('buildSpecXlsx gives the workbook archive as bytes', () => {
+  const xlsx = core.buildSpecXlsx(specData, material, 'profnastil', meta, '2026-10-17', stamp);
+  assert.ok(xlsx instanceof Uint8Array);
+  const sheet = readZip(xlsx).find((e) => e.name === 'xl/worksheets/sheet1.xml');
+  const xml = decode(sheet.data);
+  assert.match(xml, /ООО &quot;Рога &amp; Копыта&quot;/);
+  assert.match(xml, /Заказ №12 от 16\.10\.2026/);
+  assert.match(xml, /<f>SUM\(C13:C13\)<\/f><v>30\.25<\/v>/);
+});
+
+test('order title and dates read as the page shows them', () => {
+  assert.equal(core.orderTitle(meta), 'Заказ №12 от 16.10.2026');
+  assert.equal(core.fmtDate('2026-01-02'), '02.01.2026');
+  assert.equal(core.fmtDate('02.01.2026'), '');
+});
