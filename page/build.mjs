@@ -26,9 +26,23 @@ async function bundle(entry, extra = {}) {
 // Inline text must not close its own element early.
 const inlineSafe = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
 
+const readSource = (name) => readFile(join(pageDir, 'src', name), 'utf8');
+
+// The markup of the page: the template with its shared pieces put in place. The emblem
+// appears twice (header and about window), each copy with its own gradient and filter ids.
+async function buildMarkup() {
+  const [template, about, help, emblem] = await Promise.all(
+    ['index.html', 'shell/about.html', 'shell/help.html', 'shell/emblem.svg'].map(readSource));
+  return template
+    .replace('<!--ABOUT-->', () => about.trim())
+    .replace('<!--HELP-->', () => help.trim())
+    .replace(/<!--EMBLEM (\w+) (\d+)-->/g, (_, id, size) =>
+      emblem.trim().replaceAll('{id}', id).replaceAll('{size}', size));
+}
+
 async function buildIndex() {
   const [template, script, style] = await Promise.all([
-    readFile(join(pageDir, 'src', 'index.html'), 'utf8'),
+    buildMarkup(),
     bundle('src/main.js', { format: 'esm' }),
     bundle('src/styles.css', { loader: { '.woff': 'dataurl', '.woff2': 'dataurl', '.svg': 'dataurl' } }),
   ]);

@@ -1,4 +1,3 @@
 import { core } from './core.js';
 
-document.getElementById('core-answer').textContent =
-  `Ядро: roundUpTo(1.21, 0.05) = ${core.roundUpTo(1.21, 0.05)}`;
+window.__tarvexStarted = Boolean(core);
