@@ -1,9 +1,12 @@
 // Builds the page into exactly two files: build/dist/index.html (markup, styles, fonts,
-// script and the wasm core all inline) and build/dist/third-party-licenses.html.
+// script and the wasm core all inline) and build/dist/third-party-licenses.html (the credits,
+// generated from the components shipped). The fonts are inlined as committed; their
+// script (page/fonts/make-fonts.py) is not part of the build.
 import { build } from 'esbuild';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { buildCredits } from './credits/build-credits.mjs';
 
 const pageDir = dirname(fileURLToPath(import.meta.url));
 const distDir = join(pageDir, '..', 'build', 'dist');
@@ -49,10 +52,6 @@ async function buildIndex() {
   return template
     .replace('<!--STYLE-->', () => `<style>${inlineSafe(style, 'style')}</style>`)
     .replace('<!--SCRIPT-->', () => `<script type="module">${inlineSafe(script, 'script')}</script>`);
-}
-
-async function buildCredits() {
-  return readFile(join(pageDir, 'credits', 'third-party-licenses.html'), 'utf8');
 }
 
 await mkdir(distDir, { recursive: true });
