@@ -237,7 +237,7 @@ TEST(SpecXlsx, PackageHoldsTheSixPartsInOrder) {
 }
 
 std::string referencePart(const std::string &name) {
-  std::ifstream in(std::string(TARVEX_TEST_DATA) + "/xlsx/" + name, std::ios::binary);
+  std::ifstream in(std::string(TARVEX_FIXTURES_DIR) + "/xlsx/" + name, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
