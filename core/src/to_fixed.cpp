@@ -1,29 +1,22 @@
 #include "tarvex/to_fixed.hpp"
 
+#include "tarvex/numeric_format.hpp"
+
 #include <cmath>
 #include <cstdio>
-#include <string_view>
-#include <vector>
+#include <optional>
+#include <string>
 
 namespace tarvex {
 namespace {
 
-// Enough decimals for the exact value of any double (the smallest has 1074).
-constexpr int exactDecimals = 1100;
-
-std::string exactDecimal(double magnitude) {
-  std::vector<char> buffer(exactDecimals + 400);
-  const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", exactDecimals, magnitude);
-  return std::string(buffer.data(), static_cast<std::size_t>(length));
+std::string printedFixed(double magnitude, int digits) {
+  char buffer[400]; // below 1e21 at most 22 digits before the point
+  const int length = std::snprintf(buffer, sizeof buffer, "%.*f", digits, magnitude);
+  return std::string(buffer, static_cast<std::size_t>(length));
 }
 
-// The exact expansion is never cut short, so its first dropped digit decides: from "5" on
-// it rounds up, an exact half included.
-bool roundsUp(std::string_view dropped) {
-  return !dropped.empty() && dropped.front() >= '5';
-}
-
-// Adds one unit in the last place of a string of digits with one "." in it.
+// Adds one unit in the last place of a string of digits with at most one "." in it.
 void incrementLast(std::string &digits) {
   for (auto i = digits.size(); i-- > 0;) {
     if (digits[i] == '.') continue;
@@ -36,17 +29,27 @@ void incrementLast(std::string &digits) {
   digits.insert(digits.begin(), '1');
 }
 
+// printf rounds the exact value to the nearest and breaks an exact half to even, where
+// toFixed takes the larger. An exact half at `digits` decimals needs a value with exactly
+// digits + 1 binary places, and that value prints exactly with digits + 1 decimals.
+std::optional<std::string> exactHalf(double magnitude, int digits) {
+  const double scaled = std::ldexp(magnitude, digits + 1);
+  if (scaled != std::floor(scaled)) return std::nullopt;
+  std::string exact = printedFixed(magnitude, digits + 1);
+  if (exact.back() != '5') return std::nullopt;
+  exact.pop_back();
+  if (exact.back() == '.') exact.pop_back();
+  incrementLast(exact);
+  return exact;
+}
+
 } // namespace
 
 std::string toFixed(double value, int digits) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  const std::string exact = exactDecimal(std::abs(value));
-  const auto point = exact.find('.');
-  const auto keep = point + (digits > 0 ? static_cast<std::size_t>(digits) + 1 : 0);
-  std::string out = exact.substr(0, keep);
-  if (roundsUp(std::string_view(exact).substr(point + 1 + static_cast<std::size_t>(digits))))
-    incrementLast(out);
+  if (!std::isfinite(value) || std::abs(value) >= 1e21) return jsNumberText(value);
+  const double magnitude = std::abs(value);
+  const auto half = exactHalf(magnitude, digits);
+  const std::string out = half ? *half : printedFixed(magnitude, digits);
   return value < 0 ? "-" + out : out;
 }
 

@@ -1,5 +1,6 @@
 #include "tarvex/numeric.hpp"
 #include "tarvex/numeric_format.hpp"
+#include "tarvex/to_fixed.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ struct TextCase {
 class ToFixed3 : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ToFixed3, MatchesJavaScript) {
-  EXPECT_EQ(tarvex::toFixed3(GetParam().value), GetParam().expected) << GetParam().value;
+  EXPECT_EQ(tarvex::toFixed(GetParam().value, 3), GetParam().expected) << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,6 +33,30 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{8.0045, "8.005"}, TextCase{4503599627370495.5, "4503599627370495.500"},
                     TextCase{5e-324, "0.000"}, TextCase{999.9995, "1000.000"},
                     TextCase{0.9995, "1.000"}, TextCase{12.3455, "12.345"}));
+
+struct DigitsCase {
+  double value;
+  int digits;
+  const char *expected;
+};
+
+class ToFixed : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(ToFixed, MatchesJavaScriptForOtherDigits) {
+  const auto &c = GetParam();
+  EXPECT_EQ(tarvex::toFixed(c.value, c.digits), c.expected) << c.value << " " << c.digits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Node, ToFixed,
+    testing::Values(DigitsCase{2.5, 0, "3"}, DigitsCase{0.5, 0, "1"}, DigitsCase{1.5, 0, "2"},
+                    DigitsCase{-2.5, 0, "-3"}, DigitsCase{0.125, 2, "0.13"},
+                    DigitsCase{0.375, 2, "0.38"}, DigitsCase{1.005, 2, "1.00"},
+                    DigitsCase{0.3, 2, "0.30"},
+                    DigitsCase{4503599627370496.0, 0, "4503599627370496"},
+                    DigitsCase{562949953421311.9375, 3, "562949953421311.938"},
+                    DigitsCase{12.3456789, 5, "12.34568"}, DigitsCase{1e21, 2, "1e+21"},
+                    DigitsCase{999999999999999900000.0, 2, "999999999999999868928.00"}));
 
 class JsNumberText : public testing::TestWithParam<TextCase> {};
 

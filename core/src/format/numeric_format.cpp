@@ -3,7 +3,6 @@
 #include "tarvex/numeric.hpp"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -55,33 +54,10 @@ std::string positiveText(double x) {
   return exponentForm(d);
 }
 
-// True when |x| * 1000 lies exactly halfway between two whole numbers.
-bool isThousandthTie(double x) {
-  const double doubled = x * 2000;
-  if (std::fma(x, 2000, -doubled) != 0) return false; // the product was rounded
-  return std::fmod(doubled, 2) == 1;
-}
-
-std::string thousandthsText(std::uint64_t n) {
-  std::string digits = std::to_string(n);
-  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-  return digits.insert(digits.size() - 3, ".");
-}
-
 } // namespace
 
 double r3(double x) {
   return roundScaled(x, 1000);
-}
-
-std::string toFixed3(double x) {
-  if (!std::isfinite(x) || std::fabs(x) >= 1e21) return jsNumberText(x);
-  const std::string sign = x < 0 ? "-" : "";
-  const double magnitude = std::fabs(x);
-  // printf breaks exact ties to even; toFixed takes the larger of the two.
-  if (isThousandthTie(magnitude))
-    return sign + thousandthsText(static_cast<std::uint64_t>(magnitude * 2000 + 1) / 2);
-  return sign + printed("%.*f", 3, magnitude);
 }
 
 std::string jsNumberText(double x) {
