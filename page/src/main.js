@@ -5,6 +5,8 @@ import { installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
 import { installMenu } from './shell/menu.js';
 import { installWindows } from './shell/windows.js';
+import { installSpecExport } from './spec/export-xlsx.js';
+import { installSpec } from './spec/spec-window.js';
 
 // Key handlers run in the order they are installed: the shell's, the question's, the
 // credits window's.
@@ -13,6 +15,8 @@ installConfirm();
 installWindows();
 installHeader();
 installView();
+installSpec();
+installSpecExport();
 updateModeSwitch();
 resize();
 

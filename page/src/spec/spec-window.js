@@ -1,0 +1,41 @@
+// The specification window: the page of the set on screen on a sheet of A4, computed afresh
+// every time it is shown.
+import { core } from '../core.js';
+import { fmtDate, orderTitle, projectMeta, todayISO } from '../project/meta.js';
+import { byId, closeOverlay, openOverlay } from '../shell/dom.js';
+import { registerCommand } from '../shell/menu.js';
+import { specLinks } from './links.js';
+import { buildSpecHTML } from './spec-html.js';
+
+export function specView() {
+  const set = specLinks.currentSet();
+  return {
+    spec: core.buildSpecData(set),
+    material: set.material,
+    groupKey: set.groupKey,
+    meta: { ...projectMeta, title: orderTitle(), today: fmtDate(todayISO()) },
+  };
+}
+
+export const specHTML = (pageInfo) => buildSpecHTML(specView(), pageInfo);
+export const specPageHTML = () => `<section class="pg pg-port">${specHTML()}</section>`;
+
+export function renderSpec() {
+  byId('specPaper').innerHTML = specHTML();
+}
+
+export function openSpec() {
+  specLinks.leaveEditorDrawing();
+  renderSpec();
+  openOverlay('specBackdrop');
+}
+
+export const closeSpec = () => closeOverlay('specBackdrop');
+
+export function installSpec() {
+  byId('specClose').addEventListener('click', closeSpec);
+  byId('specReq').addEventListener('click', () => specLinks.openRequisites(renderSpec));
+  byId('specPrint').addEventListener('click', () => specLinks.printPages(specPageHTML()));
+  byId('btnResSpec').addEventListener('click', openSpec);
+  registerCommand('spec', openSpec);
+}
