@@ -1,0 +1,131 @@
+// The specification window and the Excel export, clicked as a person would. The set on
+// screen is handed to the page the way the layout working state hands it over: through
+// the specification's link to the current set, in a page built with that link filled in.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { build } from 'esbuild';
+import { DIST, startBrowser } from './harness/index.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+
+// The real page start, then the link to a set that the test puts on window.__specSet.
+const ENTRY = `
+import '../src/main.js';
+import { specLinks } from '../src/spec/links.js';
+const current = specLinks.currentSet;
+specLinks.currentSet = () => window.__specSet ?? current();
+`;
+
+async function pageWithSetLink() {
+  const [index, bundled] = await Promise.all([
+    readFile(join(DIST, 'index.html'), 'utf8'),
+    build({ stdin: { contents: ENTRY, resolveDir: here, loader: 'js' }, bundle: true, write: false, format: 'esm', target: 'chrome102', logLevel: 'error' }),
+  ]);
+  const script = bundled.outputFiles[0].text.replaceAll('</script', '<\\/script');
+  return index.replace(/<script type="module">[\s\S]*<\/script>/, () => `<script type="module">${script}</script>`);
+}
+
+const material = { id: 'm1', name: 'Профнастил С-21 & Ко', usefulWidth: 1, fullWidth: 1.051, lmax: 6, lmin: 0.5, overlap: 0.2, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right' };
+const rect = (id, w, h) => ({ id, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: w, y: 0 }, { x: w, y: h }, { x: 0, y: h }] });
+const SET = { polygons: [rect(1, 4, 3), rect(2, 2, 2), rect(3, 3, 5)], material, groupKey: 'profnastil', computed: [1, 3], layoutState: {} };
+
+let browser;
+let html;
+before(async () => {
+  [browser, html] = await Promise.all([startBrowser(), pageWithSetLink()]);
+});
+after(() => browser.close());
+
+async function openWith(set) {
+  const opened = await browser.open({
+    path: 'spec-test.html',
+    beforeLoad: async (page) => {
+      await page.route('**/spec-test.html', (route) => route.fulfill({ body: html, contentType: 'text/html; charset=utf-8' }));
+      await page.addInitScript((s) => { window.__specSet = s; }, set);
+    },
+  });
+  return opened;
+}
+
+// Файл → the command, as a person picks it from the menu bar.
+async function menu(page, command) {
+  await page.click('#menubar .mb-menu:first-child .mb-top');
+  await page.click(`#menubar [data-cmd="${command}"]`);
+}
+
+const cellTexts = (page, selector) => page.$$eval(selector, (rows) => rows.map((row) => [...row.children].map((c) => c.textContent)));
+
+describe('the specification window', () => {
+  test('shows a row per calculated slope, the totals and the slopes left out', { skip: !SET }, async () => {
+    const { page, host } = await openWith(SET);
+    await menu(page, 'spec');
+    await page.waitForSelector('#specBackdrop.open');
+    const rows = await cellTexts(page, '#specPaper .sp-table tbody tr');
+    assert.deepEqual(rows.map((r) => r[0]), ['1', '3', 'Итого']);
+    const expected = await page.evaluate((s) => window.__specExpected ?? null, SET);
+    assert.equal(expected, null);
+    const total = rows[2];
+    assert.equal(total[1], '');
+    assert.equal(total[2], (12 + 15).toFixed(3));
+    assert.match(await page.textContent('#specPaper .sp-warn'), /скат №2 не рассчитан и не вошёл/);
+    assert.match(await page.textContent('#specPaper .sp-mat'), /Профнастил С-21 & Ко/);
+    await page.click('#specClose');
+    assert.equal(await page.$('#specBackdrop.open'), null);
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('without a material shows the refusal and nothing else', async () => {
+    const { page, host } = await openWith(null);
+    await menu(page, 'spec');
+    await page.waitForSelector('#specBackdrop.open');
+    assert.equal(await page.textContent('#specPaper .sp-empty'), 'Материал проекта не выбран — спецификацию составить нельзя.');
+    assert.equal(await page.$('#specPaper .sp-sign'), null);
+    assert.deepEqual(host.errors, []);
+  });
+});
+
+describe('the Excel export', () => {
+  test('writes the workbook through the host and names the file on the status line', async () => {
+    const { page, host } = await openWith(SET);
+    host.answerDialog(host.path('Моя спецификация'));
+    await menu(page, 'xlsx');
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent !== '');
+    assert.equal(await page.textContent('#ioStatus'), 'Спецификация сохранена в Excel: Моя спецификация.xlsx');
+    const [dialog] = host.dialogs;
+    assert.match(dialog.options.defaultPath, /^Спецификация — Заказ №1 от \d\d\.\d\d\.\d{4}\.xlsx$/);
+    assert.deepEqual(dialog.options.filters, [{ name: 'Книга Excel', extensions: ['xlsx'] }]);
+    const bytes = await host.readFile('Моя спецификация.xlsx', null);
+    assert.equal(bytes.subarray(0, 4).toString('latin1'), 'PK\x03\x04');
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('a cancelled dialog writes nothing and says nothing', async () => {
+    const { page, host } = await openWith(SET);
+    await menu(page, 'xlsx');
+    await page.waitForFunction(() => true);
+    await page.waitForTimeout(200);
+    assert.equal(host.dialogs.length, 1);
+    assert.equal(host.invocations.filter((i) => i.command === 'write_base64_file').length, 0);
+    assert.equal(await page.textContent('#ioStatus'), '');
+  });
+
+  test('a failed write shows the host\'s error after the fixed prefix', async () => {
+    const { page, host } = await openWith(SET);
+    host.answerDialog(host.path('нет/такой/папки/спец.xlsx'));
+    await menu(page, 'xlsx');
+    await page.waitForSelector('#ioStatus.error');
+    assert.match(await page.textContent('#ioStatus'), /^Не удалось сохранить файл Excel: .+/);
+  });
+
+  test('without a material shows the error and writes nothing', async () => {
+    const { page, host } = await openWith(null);
+    await menu(page, 'xlsx');
+    await page.waitForSelector('#ioStatus.error');
+    assert.equal(await page.textContent('#ioStatus'), 'Сначала выберите материал и рассчитайте раскладку.');
+    assert.equal(host.dialogs.length, 0);
+    assert.deepEqual(host.invocations, []);
+  });
+});
