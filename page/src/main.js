@@ -1,9 +1,10 @@
 // The page's start: wires the frame, then draws the first screen.
 import { installView } from './editor/install.js';
 import { resize } from './editor/view.js';
-import { installConfirm } from './shell/confirm.js';
+import { askConfirm, installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
 import { installMenu } from './shell/menu.js';
+import { showIoStatus } from './shell/status.js';
 import { installWindows } from './shell/windows.js';
 import { installSpecExport } from './spec/export-xlsx.js';
 import { installSpec } from './spec/spec-window.js';
@@ -20,4 +21,6 @@ installSpecExport();
 updateModeSwitch();
 resize();
 
+// The shared helpers, for end-to-end tests and diagnostics in the web view's console.
+window.tarvexPage = { askConfirm, showIoStatus };
 window.__tarvexStarted = true;
