@@ -1,0 +1,110 @@
+#include "tarvex/layout/engine.hpp"
+
+#include "tarvex/layout/column_bands.hpp"
+#include "tarvex/layout/stretches.hpp"
+#include "tarvex/layout/uv_frame.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace tarvex {
+namespace {
+
+struct LocalSlope {
+  std::vector<LocalRing> rings; // the outline first, then the openings
+  double uMin = std::numeric_limits<double>::infinity();
+  double floor = std::numeric_limits<double>::infinity(); // the slope's lowest v
+  double top = -std::numeric_limits<double>::infinity();  // the slope's highest v
+};
+
+// Openings never change the extents of the slope.
+LocalSlope toLocalSlope(const UVMapper &frame, const Ring &points, const std::vector<Ring> &holes) {
+  LocalSlope slope;
+  slope.rings.push_back(frame.toLocal(points));
+  for (const auto &hole : holes)
+    if (hole.size() >= 3) slope.rings.push_back(frame.toLocal(hole));
+  for (const auto &p : slope.rings.front()) {
+    slope.uMin = std::min(slope.uMin, p.u);
+    slope.floor = std::min(slope.floor, p.v);
+    slope.top = std::max(slope.top, p.v);
+  }
+  return slope;
+}
+
+bool canLay(const Ring &points, const std::optional<LayoutParams> &params) {
+  return points.size() >= 3 && params && params->usefulWidth.value_or(0) > 0 &&
+         params->fullWidth.value_or(0) > 0;
+}
+
+struct Ladders {
+  RowLadder lower;
+  RowLadder lifted;
+};
+
+Ladders buildLadders(const LayoutParams &p, const CutLengths &cuts, double capEff, double top) {
+  const double overlap = p.overlap.value_or(0);
+  const LadderInput input{cuts.rowHeight, overlap, p.offsetV.value_or(0), top};
+  const auto joints = ladderJoints(cuts, capEff, input);
+  const double stagger = std::max(0.0, p.staggerOffset.value_or(0));
+  Ladders ladders{ladderFromJoints(joints, cuts.vBase, overlap, top), {}};
+  ladders.lifted =
+      stagger > 0 ? ladderFromJoints(liftedJoints(joints, stagger, top), cuts.vBase, overlap, top)
+                  : ladders.lower;
+  return ladders;
+}
+
+void emitColumn(const UVMapper &frame, const ColumnBand &band, double width,
+                const std::vector<Stretch> &stretches, std::vector<Sheet> &out) {
+  const std::string prefix = "s_" + std::to_string(band.index) + "_";
+  for (std::size_t s = 0; s < stretches.size(); ++s) {
+    for (const auto &piece : stretches[s].pieces) {
+      Sheet sheet;
+      sheet.id = prefix + std::to_string(s) + "_" + std::to_string(piece.course);
+      sheet.column = band.index;
+      sheet.course = piece.course;
+      sheet.length = piece.y1 - piece.y0;
+      sheet.width = width;
+      sheet.corners = {frame.toXY({band.uLo, piece.y0}), frame.toXY({band.uHi, piece.y0}),
+                       frame.toXY({band.uHi, piece.y1}), frame.toXY({band.uLo, piece.y1})};
+      sheet.atTop = piece.atTop;
+      out.push_back(std::move(sheet));
+    }
+  }
+}
+
+} // namespace
+
+SheetLayout layoutSkat(const std::vector<Point> &points, const std::optional<LayoutParams> &params,
+                       const std::vector<Ring> &holes) {
+  if (!canLay(points, params)) return {};
+  const LayoutParams &p = *params;
+  const UVMapper frame = makeUVMapper(points, p.direction, p.orient);
+  const LocalSlope slope = toLocalSlope(frame, points, holes);
+  // The first row always starts at the eave line, so the eave stays covered.
+  const double vBase = slope.floor - p.eaveOverhang.value_or(0);
+  const CutLengths cuts = makeCutLengths(p, vBase);
+  const double capEff = cuts.topCapEff();
+  const Ladders ladders = buildLadders(p, cuts, capEff, slope.top);
+  const double stagger = std::max(0.0, p.staggerOffset.value_or(0));
+
+  SheetLayout layout;
+  int laid = 0;
+  const ColumnGrid grid{*p.usefulWidth, *p.fullWidth, p.offsetU.value_or(0)};
+  for (const auto &band : columnBands(slope.rings.front(), grid)) {
+    const auto spans = columnSpans(slope.rings, band.uLo, band.measureHi, p.overlap.value_or(0));
+    if (spans.empty()) continue;
+    const bool lifted = stagger > 0 && (laid + p.staggerTier) % 2 == 1;
+    ++laid;
+    // A lifted column's first row is one stagger taller than a row.
+    const StretchRules rules{lifted ? &ladders.lifted : &ladders.lower, cuts, capEff,
+                             lifted ? capEff + stagger : capEff, slope.floor};
+    emitColumn(frame, band, *p.fullWidth, layStretches(rules, spans), layout.sheets);
+  }
+  // Handed out here, not taken from the sheets: on a sloping eave the lowest sheet lies
+  // above the eave line and a grid taken from it would miss the row joints.
+  layout.waveBase = frame.toXY({slope.uMin, vBase}).y;
+  return layout;
+}
+
+} // namespace tarvex
