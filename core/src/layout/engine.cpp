@@ -5,6 +5,7 @@
 #include "tarvex/layout/uv_frame.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <string>
 
@@ -54,13 +55,25 @@ Ladders buildLadders(const LayoutParams &p, const CutLengths &cuts, double capEf
   return ladders;
 }
 
+// "s_" and the column, stretch and course, joined by "_": ids depend only on positions,
+// so an unchanged recomputation gives the same ids and manual edits survive it.
+std::string sheetId(int column, std::size_t stretch, int course) {
+  char text[64] = "s_";
+  char *end = text + sizeof text;
+  char *at = std::to_chars(text + 2, end, column).ptr;
+  *at++ = '_';
+  at = std::to_chars(at, end, stretch).ptr;
+  *at++ = '_';
+  at = std::to_chars(at, end, course).ptr;
+  return std::string(text, at);
+}
+
 void emitColumn(const UVMapper &frame, const ColumnBand &band, double width,
                 const std::vector<Stretch> &stretches, std::vector<Sheet> &out) {
-  const std::string prefix = "s_" + std::to_string(band.index) + "_";
   for (std::size_t s = 0; s < stretches.size(); ++s) {
     for (const auto &piece : stretches[s].pieces) {
-      Sheet sheet;
-      sheet.id = prefix + std::to_string(s) + "_" + std::to_string(piece.course);
+      Sheet &sheet = out.emplace_back();
+      sheet.id = sheetId(band.index, s, piece.course);
       sheet.column = band.index;
       sheet.course = piece.course;
       sheet.length = piece.y1 - piece.y0;
@@ -68,7 +81,6 @@ void emitColumn(const UVMapper &frame, const ColumnBand &band, double width,
       sheet.corners = {frame.toXY({band.uLo, piece.y0}), frame.toXY({band.uHi, piece.y0}),
                        frame.toXY({band.uHi, piece.y1}), frame.toXY({band.uLo, piece.y1})};
       sheet.atTop = piece.atTop;
-      out.push_back(std::move(sheet));
     }
   }
 }

@@ -58,6 +58,7 @@ Stretch buildStretch(const StretchRules &rules, double lo, double hi) {
   const int rows = static_cast<int>(ladder.starts.size());
   const double vLo = std::abs(lo - rules.slopeFloor) < eaveReach ? rules.cuts.vBase : lo;
   Stretch stretch{lo, hi, {}};
+  stretch.pieces.reserve(ladder.starts.size());
   for (int r = 0; r < rows; ++r) {
     const bool hasNext = r + 1 < rows;
     if (hasNext && ladder.starts[r + 1] <= vLo + 1e-9) continue; // the next row covers it
@@ -73,6 +74,7 @@ Stretch buildStretch(const StretchRules &rules, double lo, double hi) {
 
 std::vector<Stretch> layStretches(const StretchRules &rules, const std::vector<Interval> &spans) {
   std::vector<Stretch> stretches;
+  stretches.reserve(spans.size());
   for (const auto &span : spans) {
     if (span.hi - span.lo < 1e-6) continue;
     Stretch next = buildStretch(rules, span.lo, span.hi);
