@@ -1,4 +1,5 @@
 #include "export.hpp"
+#include "sheet_list.hpp"
 
 #include "tarvex/layout/clipping.hpp"
 #include "tarvex/layout/column_spans.hpp"
@@ -28,7 +29,7 @@ val layoutSkat(val points, val params, val holes) {
         points.isArray() ? tarvex::wasm::toJson(points).get<tarvex::Ring>() : tarvex::Ring{};
     const auto record = tarvex::wasm::toJson(params).get<std::optional<tarvex::LayoutParams>>();
     const auto layout = tarvex::layoutSkat(ring, record, openingRings(holes));
-    val sheets = tarvex::wasm::toJs(tarvex::Json(layout.sheets));
+    val sheets = tarvex::wasm::sheetsToJs(layout.sheets);
     if (layout.waveBase) sheets.set("waveBase", *layout.waveBase);
     return sheets;
   } catch (const std::exception &error) {

@@ -49,3 +49,21 @@ test('the column helpers answer on plain records', () => {
   assert.equal(clipped.length, 4);
   assert.equal(Math.max(...clipped.map((p) => p.u)), 2);
 });
+
+test('NaN and the infinities cross as themselves', () => {
+  const nan = core.bandEdgeIntersection({ u: NaN, v: 0 }, { u: 1, v: 1 }, 1, 0);
+  assert.ok(Number.isNaN(nan.u));
+  const far = core.bandEdgeIntersection({ u: 0, v: 0 }, { u: 1, v: -1 }, 1, 1);
+  assert.deepEqual(far, { u: Infinity, v: -Infinity });
+});
+
+test('a field that is not a number is not taken for a missing one', () => {
+  const fixture = fixtures.find((f) => f.name === 'hip_with_dormer_opening.json');
+  const lay = (params) => core.layoutSkat(fixture.points, params, fixture.holes);
+  // A missing or undefined overlap counts as 0; a text overlap is not a number at all.
+  const { overlap, ...withoutOverlap } = fixture.params;
+  assert.deepEqual([...lay({ ...fixture.params, overlap: undefined })], [...lay(withoutOverlap)]);
+  assert.deepEqual([...lay({ ...fixture.params, overlap: null })], [...lay(withoutOverlap)]);
+  assert.ok(!('waveBase' in lay({ ...fixture.params, usefulWidth: '1.085' })));
+  assert.ok('waveBase' in lay(fixture.params));
+});
