@@ -80,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ClipCase{"touching_the_tip_within_tolerance", 4 + 5e-10, 5, 3, 4}),
     CaseName());
 
+TEST(ClipHalfPlane, CutsAlongAnySignedValue) {
+  // The unit square without its corner beyond the line u + v = 1.5.
+  const tarvex::LocalRing square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const auto cut = tarvex::clipHalfPlane(square, [](const UV &p) { return 1.5 - p.u - p.v; });
+  EXPECT_EQ(cut, (tarvex::LocalRing{{0, 0}, {1, 0}, {1, 0.5}, {0.5, 1}, {0, 1}}));
+}
+
 TEST(BandEdgeIntersection, SplitsTheSideByTheValues) {
   const UV cut = tarvex::bandEdgeIntersection({0, 0}, {4, 2}, 1, -3);
   EXPECT_DOUBLE_EQ(cut.u, 1);

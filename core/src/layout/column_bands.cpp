@@ -48,10 +48,12 @@ std::vector<ColumnBand> columnBands(const LocalRing &outline, const ColumnGrid &
   const double uStart = firstColumnStart(slope.lo, grid);
   double coveredUntil = -std::numeric_limits<double>::infinity();
   std::vector<ColumnBand> bands;
+  LocalRing between;
+  LocalRing clipped;
   for (int i = 0; uStart + i * grid.usefulWidth < slope.hi - 1e-9; ++i) {
     const double uLo = uStart + i * grid.usefulWidth;
     const double uHi = uLo + grid.fullWidth;
-    const auto clipped = clipToBand(outline, uLo, uHi);
+    clipToBandInto(outline, uLo, uHi, between, clipped);
     if (clipped.empty()) continue;
     // A column that would only hook the slope with the previous column's side lap.
     if (uExtent(clipped).hi <= coveredUntil + lapTolerance) continue;

@@ -103,8 +103,9 @@ SheetLayout layoutSkat(const std::vector<Point> &points, const std::optional<Lay
   SheetLayout layout;
   int laid = 0;
   const ColumnGrid grid{*p.usefulWidth, *p.fullWidth, p.offsetU.value_or(0)};
+  ColumnSampler sampler(slope.rings);
   for (const auto &band : columnBands(slope.rings.front(), grid)) {
-    const auto spans = columnSpans(slope.rings, band.uLo, band.measureHi, p.overlap.value_or(0));
+    const auto &spans = sampler.spans(band.uLo, band.measureHi, p.overlap.value_or(0));
     if (spans.empty()) continue;
     const bool lifted = stagger > 0 && (laid + p.staggerTier) % 2 == 1;
     ++laid;

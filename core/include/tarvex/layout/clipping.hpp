@@ -8,11 +8,11 @@ namespace tarvex {
 // Where side a-b crosses the line on which the signed value is 0.
 UV bandEdgeIntersection(const UV &a, const UV &b, double valA, double valB);
 
-// The part of the ring where valueFn is at least -1e-9 (Sutherland-Hodgman).
-template <typename ValueFn> LocalRing clipHalfPlane(const LocalRing &points, ValueFn valueFn) {
+// The part of the ring where valueFn is at least -1e-9 (Sutherland-Hodgman), into out.
+template <typename ValueFn>
+void clipHalfPlaneInto(const LocalRing &points, ValueFn valueFn, LocalRing &out) {
   constexpr double insideTolerance = 1e-9;
-  LocalRing out;
-  out.reserve(points.size() + 2);
+  out.clear();
   const std::size_t n = points.size();
   for (std::size_t i = 0; i < n; ++i) {
     const UV &prev = points[(i + n - 1) % n];
@@ -24,8 +24,18 @@ template <typename ValueFn> LocalRing clipHalfPlane(const LocalRing &points, Val
     if (curIn != prevIn) out.push_back(bandEdgeIntersection(prev, cur, valPrev, valCur));
     if (curIn) out.push_back(cur);
   }
+}
+
+template <typename ValueFn> LocalRing clipHalfPlane(const LocalRing &points, ValueFn valueFn) {
+  LocalRing out;
+  clipHalfPlaneInto(points, valueFn, out);
   return out;
 }
+
+// The part of the ring with uLo <= u <= uHi, into out; between is scratch space, so
+// that a caller clipping many bands allocates once.
+void clipToBandInto(const LocalRing &points, double uLo, double uHi, LocalRing &between,
+                    LocalRing &out);
 
 // The part of the ring with uLo <= u <= uHi.
 LocalRing clipToBand(const LocalRing &points, double uLo, double uHi);

@@ -26,4 +26,27 @@ std::vector<Interval> verticalSpansAt(const std::vector<LocalRing> &rings, doubl
 std::vector<Interval> columnSpans(const std::vector<LocalRing> &rings, double uLo, double uHi,
                                   double mergeGap);
 
+// columnSpans for many columns of one slope, keeping its working space between columns
+// so that a layout allocates it once.
+class ColumnSampler {
+public:
+  explicit ColumnSampler(const std::vector<LocalRing> &rings) : rings_(rings) {}
+
+  // Valid until the next call.
+  const std::vector<Interval> &spans(double uLo, double uHi, double mergeGap);
+
+private:
+  const std::vector<LocalRing> &rings_;
+  std::vector<double> breaks_;
+  std::vector<double> hits_;
+  std::vector<Interval> first_;
+  std::vector<Interval> last_;
+  std::vector<Interval> swept_;
+  std::vector<Interval> merged_;
+
+  void addBreakPoints(double uLo, double uHi);
+  void addStripSweep(double xs, double xe);
+  void merge(double mergeGap);
+};
+
 } // namespace tarvex
