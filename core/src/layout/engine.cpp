@@ -38,6 +38,11 @@ bool canLay(const Ring &points, const std::optional<LayoutParams> &params) {
          params->fullWidth.value_or(0) > 0;
 }
 
+// The lift of every other column's ladder; 0 means none.
+double staggerOf(const LayoutParams &p) {
+  return std::max(0.0, p.staggerOffset.value_or(0));
+}
+
 struct Ladders {
   RowLadder lower;
   RowLadder lifted;
@@ -47,7 +52,7 @@ Ladders buildLadders(const LayoutParams &p, const CutLengths &cuts, double capEf
   const double overlap = p.overlap.value_or(0);
   const LadderInput input{cuts.rowHeight, overlap, p.offsetV.value_or(0), top};
   const auto joints = ladderJoints(cuts, capEff, input);
-  const double stagger = std::max(0.0, p.staggerOffset.value_or(0));
+  const double stagger = staggerOf(p);
   Ladders ladders{ladderFromJoints(joints, cuts.vBase, overlap, top), {}};
   ladders.lifted =
       stagger > 0 ? ladderFromJoints(liftedJoints(joints, stagger, top), cuts.vBase, overlap, top)
@@ -98,7 +103,7 @@ SheetLayout layoutSkat(const std::vector<Point> &points, const std::optional<Lay
   const CutLengths cuts = makeCutLengths(p, vBase);
   const double capEff = cuts.topCapEff();
   const Ladders ladders = buildLadders(p, cuts, capEff, slope.top);
-  const double stagger = std::max(0.0, p.staggerOffset.value_or(0));
+  const double stagger = staggerOf(p);
 
   SheetLayout layout;
   int laid = 0;
