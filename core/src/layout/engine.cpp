@@ -109,7 +109,10 @@ SheetLayout layoutSkat(const std::vector<Point> &points, const std::optional<Lay
   int laid = 0;
   const ColumnGrid grid{*p.usefulWidth, *p.fullWidth, p.offsetU.value_or(0)};
   ColumnSampler sampler(slope.rings);
-  for (const auto &band : columnBands(slope.rings.front(), grid)) {
+  const auto bands = columnBands(slope.rings.front(), grid);
+  // Most columns lay one sheet per row; a wide facade lays hundreds of sheets.
+  layout.sheets.reserve(bands.size() * ladders.lower.starts.size());
+  for (const auto &band : bands) {
     const auto &spans = sampler.spans(band.uLo, band.measureHi, p.overlap.value_or(0));
     if (spans.empty()) continue;
     const bool lifted = stagger > 0 && (laid + p.staggerTier) % 2 == 1;

@@ -30,19 +30,6 @@ void from_json(const Json &json, UV &point) {
   point.v = numberOrNaN(json, "v");
 }
 
-UV UVMapper::toUV(const Point &p) const {
-  UV q{swap ? p.y : p.x, swap ? p.x : p.y};
-  if (flipU) q.u = mirrorU - q.u;
-  if (flipV) q.v = mirrorV - q.v;
-  return q;
-}
-
-Point UVMapper::toXY(const UV &q) const {
-  const double u = flipU ? mirrorU - q.u : q.u;
-  const double v = flipV ? mirrorV - q.v : q.v;
-  return swap ? Point{v, u} : Point{u, v};
-}
-
 LocalRing UVMapper::toLocal(const Ring &ring) const {
   LocalRing local;
   local.reserve(ring.size());

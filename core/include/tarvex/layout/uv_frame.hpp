@@ -29,8 +29,19 @@ struct UVMapper {
   double mirrorU = 0; // the line that u is mirrored against
   double mirrorV = 0; // the line that v is mirrored against
 
-  UV toUV(const Point &p) const;
-  Point toXY(const UV &q) const;
+  UV toUV(const Point &p) const {
+    UV q{swap ? p.y : p.x, swap ? p.x : p.y};
+    if (flipU) q.u = mirrorU - q.u;
+    if (flipV) q.v = mirrorV - q.v;
+    return q;
+  }
+
+  Point toXY(const UV &q) const {
+    const double u = flipU ? mirrorU - q.u : q.u;
+    const double v = flipV ? mirrorV - q.v : q.v;
+    return swap ? Point{v, u} : Point{u, v};
+  }
+
   LocalRing toLocal(const Ring &ring) const;
 };
 
