@@ -97,9 +97,15 @@ EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle), {
   return at;
 });
 
-// Copies the stream written by the call above into the core's memory.
-EM_JS(void, tarvex_take_encoded, (std::uint8_t * out, std::uint32_t length),
-      { HEAPU8.set(Module.tarvexWire.subarray(0, length), out); });
+// Copies the stream written by the call above into the core's memory. A buffer grown
+// for a large record (a whole file) is let go rather than kept for the page's lifetime.
+EM_JS(void, tarvex_take_encoded, (std::uint8_t * out, std::uint32_t length), {
+  HEAPU8.set(Module.tarvexWire.subarray(0, length), out);
+  if (Module.tarvexWire.length > 1048576) {
+    Module.tarvexWire = null;
+    Module.tarvexWireView = null;
+  }
+});
 
 // Builds the JS value that a byte stream of the core describes.
 EM_JS(EM_VAL, tarvex_decode_js_value, (const std::uint8_t *data, std::uint32_t length), {

@@ -67,3 +67,10 @@ test('a field that is not a number is not taken for a missing one', () => {
   assert.ok(!('waveBase' in lay({ ...fixture.params, usefulWidth: '1.085' })));
   assert.ok('waveBase' in lay(fixture.params));
 });
+
+test('a large record crosses whole, and the next one after it too', () => {
+  const fixture = fixtures.find((f) => f.name === 'hip_with_dormer_opening.json');
+  const bulky = { ...fixture.params, note: 'ж'.repeat(600000) };
+  assert.deepEqual([...core.layoutSkat(fixture.points, bulky, fixture.holes)], fixture.expected.sheets);
+  assert.deepEqual([...core.layoutSkat(fixture.points, fixture.params, fixture.holes)], fixture.expected.sheets);
+});
