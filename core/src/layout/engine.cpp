@@ -5,7 +5,6 @@
 #include "tarvex/layout/uv_frame.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
 
@@ -63,14 +62,13 @@ Ladders buildLadders(const LayoutParams &p, const CutLengths &cuts, double capEf
 // "s_" and the column, stretch and course, joined by "_": ids depend only on positions,
 // so an unchanged recomputation gives the same ids and manual edits survive it.
 std::string sheetId(int column, std::size_t stretch, int course) {
-  char text[64] = "s_";
-  char *end = text + sizeof text;
-  char *at = std::to_chars(text + 2, end, column).ptr;
-  *at++ = '_';
-  at = std::to_chars(at, end, stretch).ptr;
-  *at++ = '_';
-  at = std::to_chars(at, end, course).ptr;
-  return std::string(text, at);
+  std::string id = "s_";
+  id += std::to_string(column);
+  id += '_';
+  id += std::to_string(stretch);
+  id += '_';
+  id += std::to_string(course);
+  return id;
 }
 
 void emitColumn(const UVMapper &frame, const ColumnBand &band, double width,
