@@ -2,6 +2,8 @@
 // materials rather than by restating the sheets.
 #include "layout_support.hpp"
 
+#include "tarvex/model/ring_relations.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,17 +80,6 @@ std::string combinationName(const testing::TestParamInfo<Combination> &info) {
   return std::string(info.param.slope->name) + "__" + info.param.material->name;
 }
 
-// Even-odd, as the slope's own rings are read.
-bool inside(const Ring &ring, Point p) {
-  bool in = false;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-    const Point a = ring[i];
-    const Point b = ring[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
-
 bool covered(const std::vector<Sheet> &sheets, Point p) {
   for (const auto &sheet : sheets) {
     const Box box = boxOf(sheet);
@@ -108,9 +99,10 @@ TEST_P(DefaultLayout, CoversEveryPointOfTheSlopeOutsideItsOpenings) {
   for (double x = 0.0131; x < 13; x += 0.0497) {
     for (double y = 0.0173; y < 20; y += 0.0511) {
       const Point p{x, y};
-      if (!inside(slope->outline, p)) continue;
+      if (!tarvex::pointInRing(p, slope->outline)) continue;
       bool inOpening = false;
-      for (const auto &opening : slope->openings) inOpening = inOpening || inside(opening, p);
+      for (const auto &opening : slope->openings)
+        inOpening = inOpening || tarvex::pointInRing(p, opening);
       if (inOpening) continue;
       ASSERT_TRUE(covered(sheets, p)) << "bare at " << x << ", " << y;
     }
