@@ -10,7 +10,7 @@ import { buildSpecHTML } from './spec-html.js';
 export function specView() {
   const set = specLinks.currentSet();
   return {
-    spec: core.buildSpecData(set),
+    spec: set.material ? core.buildSpecData(set) : null, // without a material there is no bill
     material: set.material,
     groupKey: set.groupKey,
     meta: { ...projectMeta, title: orderTitle(), today: fmtDate(todayISO()) },
