@@ -1,0 +1,36 @@
+#include "guarded_page.hpp"
+
+#include "page_scheme.hpp"
+
+#include <QWebEngineFullScreenRequest>
+
+namespace {
+
+bool isOwnPage(const QUrl &url) {
+  return url.scheme() == PageScheme::name && url.host() == PageScheme::host;
+}
+
+// Frames may also hold empty and inline documents, which load nothing from elsewhere.
+bool isLocalFrameDocument(const QUrl &url) {
+  return url.scheme() == QStringLiteral("about");
+}
+
+} // namespace
+
+GuardedPage::GuardedPage(QWebEngineProfile *profile, QObject *parent)
+    : QWebEnginePage(profile, parent) {
+  connect(this, &QWebEnginePage::featurePermissionRequested, this,
+          [this](const QUrl &origin, Feature feature) {
+            setFeaturePermission(origin, feature, PermissionDeniedByUser);
+          });
+  connect(this, &QWebEnginePage::fullScreenRequested, this,
+          [](QWebEngineFullScreenRequest request) { request.reject(); });
+}
+
+bool GuardedPage::acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) {
+  return isOwnPage(url) || (!isMainFrame && isLocalFrameDocument(url));
+}
+
+QWebEnginePage *GuardedPage::createWindow(WebWindowType) {
+  return nullptr;
+}
