@@ -1,5 +1,15 @@
 #include "bridge.hpp"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+QString jsonText(const QJsonValue &value) {
+  const QByteArray list = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(list.mid(1, list.size() - 2));
+}
+} // namespace
+
 QJsonObject Bridge::invoke(const QString &name, const QJsonValue &args) {
   const auto reply = commands_.run(name, args.toObject());
   if (!reply) return {{"error", QStringLiteral("command %1 not found").arg(name)}};
@@ -11,7 +21,7 @@ void Bridge::listen(const QString &event) {
   ++listeners_[event];
   const auto pending = pending_.extract(event);
   if (pending.empty()) return;
-  for (const QJsonValue &payload : pending.mapped()) emit hostEvent(event, payload);
+  for (const QJsonValue &payload : pending.mapped()) emit hostEvent(event, jsonText(payload));
 }
 
 void Bridge::unlisten(const QString &event) {
@@ -29,7 +39,7 @@ QJsonValue Bridge::saveDialog(const QJsonObject &options) {
 
 void Bridge::send(const QString &event, const QJsonValue &payload) {
   if (listeners_.contains(event)) {
-    emit hostEvent(event, payload);
+    emit hostEvent(event, jsonText(payload));
     return;
   }
   pending_[event].push_back(payload);
@@ -37,6 +47,6 @@ void Bridge::send(const QString &event, const QJsonValue &payload) {
 
 bool Bridge::requestClose() {
   if (!listeners_.contains(closeRequested)) return false;
-  emit hostEvent(closeRequested, QJsonValue::Null);
+  emit hostEvent(closeRequested, jsonText(QJsonValue::Null));
   return true;
 }

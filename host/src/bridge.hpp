@@ -35,7 +35,8 @@ public:
   bool requestClose();
 
 signals:
-  void hostEvent(const QString &event, const QJsonValue &payload);
+  // The payload travels as JSON text: the channel would not carry a bare JSON value whole.
+  void hostEvent(const QString &event, const QString &payload);
 
 private:
   FileCommands &commands_;

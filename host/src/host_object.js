@@ -10,7 +10,8 @@
 
   const handlers = new Map();
   bridge.then((host) => {
-    host.hostEvent.connect((event, payload) => {
+    host.hostEvent.connect((event, json) => {
+      const payload = JSON.parse(json);
       for (const handler of [...(handlers.get(event) ?? [])]) handler({ event, payload });
     });
     // Listeners of an earlier document of this window are gone.

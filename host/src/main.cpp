@@ -31,6 +31,13 @@ void describeApplication() {
   QApplication::setWindowIcon(icon);
 }
 
+// A later launch only hands over and ends: with a bare core application, it connects to
+// no display and starts no web engine, so it is quick.
+bool handedOver(int argc, char *argv[], const QString &instanceName, const Handover &handover) {
+  QCoreApplication probe(argc, argv);
+  return SingleInstance::handOver(instanceName, handover);
+}
+
 std::optional<QString> startupProject(const QStringList &arguments) {
   const auto path = find_project_argument(arguments);
   if (!path) return std::nullopt;
@@ -41,13 +48,12 @@ std::optional<QString> startupProject(const QStringList &arguments) {
 
 int main(int argc, char *argv[]) {
   const QStringList arguments = commandLine(argc, argv);
+  const QString instanceName = SingleInstance::defaultServerName();
+  if (handedOver(argc, argv, instanceName, {arguments, QDir::currentPath()})) return 0;
+
   PageScheme::registerScheme();
   QApplication app(argc, argv);
   describeApplication();
-
-  // A later launch only hands over, before any window or web engine exists.
-  const QString instanceName = SingleInstance::defaultServerName();
-  if (SingleInstance::handOver(instanceName, {arguments, QDir::currentPath()})) return 0;
   SingleInstance instance(instanceName);
   // Without the guard the program still works; later launches then open windows of their own.
   instance.listen();

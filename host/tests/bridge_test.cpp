@@ -14,13 +14,13 @@ public:
   bool destroyed = false;
 };
 
-using Sent = std::pair<QString, QJsonValue>;
+using Sent = std::pair<QString, QString>;
 
 class BridgeTest : public testing::Test {
 protected:
   BridgeTest() {
     QObject::connect(&bridge, &Bridge::hostEvent,
-                     [this](const QString &e, const QJsonValue &p) { sent.emplace_back(e, p); });
+                     [this](const QString &e, const QString &p) { sent.emplace_back(e, p); });
   }
   StartupFile startupFile{QString("/p/Дом.tvp")};
   FileCommands commands{startupFile};
@@ -37,8 +37,9 @@ TEST_F(BridgeTest, HandoverBeforeThePageListensWaitsForTheFirstListener) {
   EXPECT_TRUE(sent.empty());
   bridge.listen(openProject);
   bridge.send(openProject, "/c.tvp");
-  EXPECT_EQ(sent, (std::vector<Sent>{
-                      {openProject, "/a.tvp"}, {openProject, "/b.tvp"}, {openProject, "/c.tvp"}}));
+  EXPECT_EQ(sent, (std::vector<Sent>{{openProject, R"("/a.tvp")"},
+                                     {openProject, R"("/b.tvp")"},
+                                     {openProject, R"("/c.tvp")"}}));
 }
 
 TEST_F(BridgeTest, EventsWaitAgainOnceTheLastListenerLeaves) {
@@ -48,14 +49,14 @@ TEST_F(BridgeTest, EventsWaitAgainOnceTheLastListenerLeaves) {
   bridge.send(openProject, "/a.tvp");
   bridge.unlisten(openProject);
   bridge.send(openProject, "/b.tvp");
-  EXPECT_EQ(sent, (std::vector<Sent>{{openProject, "/a.tvp"}}));
+  EXPECT_EQ(sent, (std::vector<Sent>{{openProject, R"("/a.tvp")"}}));
 }
 
 TEST_F(BridgeTest, CloseRequestGoesToThePageOnlyWhenItListens) {
   EXPECT_FALSE(bridge.requestClose());
   bridge.listen(Bridge::closeRequested);
   EXPECT_TRUE(bridge.requestClose());
-  EXPECT_EQ(sent, (std::vector<Sent>{{Bridge::closeRequested, QJsonValue::Null}}));
+  EXPECT_EQ(sent, (std::vector<Sent>{{Bridge::closeRequested, "null"}}));
   // A new document has not yet installed its close guard.
   bridge.startDocument();
   EXPECT_FALSE(bridge.requestClose());

@@ -1,0 +1,94 @@
+// The real program under its own X display: start-up file, second launch, title and close.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { startSession, waitFor } from './program.mjs';
+
+let session;
+let first;
+let page;
+let projects;
+
+// The program's top-level windows as the window manager lists them: id, pid and title.
+function windowsOf(pid) {
+  const lines = execFileSync('wmctrl', ['-l', '-p'], { env: session.env, encoding: 'utf8' }).split('\n');
+  return lines.map((line) => line.match(/^(0x[0-9a-f]+)\s+\S+\s+(\d+)\s+\S+\s(.*)$/))
+    .filter((m) => m && Number(m[2]) === pid)
+    .map(([, id, , title]) => ({ id, title }));
+}
+
+function windowState(id) {
+  return execFileSync('xprop', ['-id', id, '_NET_WM_STATE'], { env: session.env, encoding: 'utf8' });
+}
+
+before(async () => {
+  session = await startSession();
+  projects = path.join(session.base, 'Проекты');
+  mkdirSync(projects);
+  writeFileSync(path.join(projects, 'Дом.TVP'), '{}');
+  first = session.launch(['Дом.TVP'], projects);
+  page = await session.connect();
+});
+
+after(() => session?.stop());
+
+test('the page takes the start-up project once, as an absolute path', async () => {
+  const taken = await page.evaluate(async () => {
+    const { invoke } = window.tarvexHost.core;
+    return [await invoke('take_startup_file'), await invoke('take_startup_file')];
+  });
+  assert.deepEqual(taken, [{ path: path.join(projects, 'Дом.TVP') }, null]);
+});
+
+test('the window opens maximized on a first start', async () => {
+  const [window] = await waitFor(() => windowsOf(first.pid).length && windowsOf(first.pid), 'the window');
+  await waitFor(() => windowState(window.id).includes('_NET_WM_STATE_MAXIMIZED_HORZ'), 'maximized');
+});
+
+test('the window title follows setTitle', async () => {
+  await page.evaluate(() => window.tarvexHost.window.getCurrentWindow().setTitle('Tarvex — Дом Петрова'));
+  await waitFor(() => windowsOf(first.pid).some((w) => w.title === 'Tarvex — Дом Петрова'), 'the title');
+});
+
+test('a second launch hands its project to the running page and ends at once', async () => {
+  await page.evaluate(() => {
+    window.handedOver = [];
+    return window.tarvexHost.event.listen('open-project-file', ({ payload }) => window.handedOver.push(payload));
+  });
+  const started = Date.now();
+  const second = session.launch(['Второй.tvp'], projects);
+  assert.equal(await second.exited, 0);
+  assert.ok(Date.now() - started < 1000, `the second launch took ${Date.now() - started} ms`);
+  const bare = session.launch([], projects);
+  assert.equal(await bare.exited, 0);
+  const received = await waitFor(() => page.evaluate(() => window.handedOver.length && window.handedOver),
+    'the hand-over');
+  assert.deepEqual(received, [path.join(projects, 'Второй.tvp')]);
+  assert.equal(windowsOf(first.pid).length, 1);
+});
+
+test('a close request reaches the page, and preventDefault keeps the window open', async () => {
+  await page.evaluate(() => {
+    window.closeRequests = 0;
+    return window.tarvexHost.window.getCurrentWindow().onCloseRequested((event) => {
+      window.closeRequests += 1;
+      event.preventDefault();
+    });
+  });
+  const [window] = windowsOf(first.pid);
+  execFileSync('wmctrl', ['-i', '-c', window.id], { env: session.env });
+  await waitFor(() => page.evaluate(() => window.closeRequests === 1), 'the close request');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(first.exitCode, null);
+  assert.equal(windowsOf(first.pid).length, 1);
+});
+
+test('destroy ends the program and keeps the window state', async () => {
+  page.evaluate(() => window.tarvexHost.window.getCurrentWindow().destroy()).catch(() => {});
+  assert.equal(await first.exited, 0);
+  const stateFile = path.join(session.env.XDG_CONFIG_HOME, 'ru.tarvex.Tarvex', '.window-state.json');
+  assert.ok(existsSync(stateFile));
+  assert.equal(JSON.parse(readFileSync(stateFile, 'utf8')).main.maximized, true);
+});
