@@ -7,9 +7,11 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const programPath = path.join(root, 'build/host/tarvex');
-const { chromium } = await import(path.join(root, 'page/node_modules/playwright-core/index.mjs'));
+const playwright = path.join(root, 'page/node_modules/playwright-core');
+const { chromium } = await import(path.join(playwright, 'index.mjs'));
+const { ws: WebSocket } = (await import(path.join(playwright, 'lib/utilsBundle.js'))).default;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -74,6 +76,10 @@ export async function startSession() {
   const port = await freePort();
   const env = isolatedEnvironment(base, display, port);
   const children = [];
+  // Nothing of the session outlives a test run that ends early.
+  process.once('exit', () => {
+    for (const child of [...children, windowManager, xvfb]) if (child.exitCode === null) child.kill('SIGKILL');
+  });
   const session = {
     base,
     env,
@@ -99,6 +105,22 @@ export async function startSession() {
       await waitFor(() => page.evaluate(() => document.readyState === 'complete'), 'the page to load');
       session.browser = browser;
       return page;
+    },
+    // Evaluates in the main page over a connection of its own. Playwright holds every new
+    // window until it has attached to it, which a refused window never lets it do.
+    async evaluateDirectly(expression) {
+      await session.browser?.close();
+      session.browser = undefined;
+      const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
+      const target = targets.find((t) => t.url.startsWith('tarvex://localhost/'));
+      const socket = new WebSocket(target.webSocketDebuggerUrl);
+      await new Promise((resolve, reject) => socket.once('open', resolve).once('error', reject));
+      const answer = new Promise((resolve) => socket.once('message', (m) => resolve(JSON.parse(m))));
+      socket.send(JSON.stringify({ id: 1, method: 'Runtime.evaluate',
+        params: { expression, awaitPromise: true, returnByValue: true } }));
+      const { result } = await answer;
+      socket.close();
+      return result.result.value;
     },
     async stop() {
       await session.browser?.close().catch(() => {});

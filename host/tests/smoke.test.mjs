@@ -4,7 +4,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { startSession, waitFor } from './program.mjs';
+import { root, startSession, waitFor } from './program.mjs';
 
 let session;
 let first;
@@ -85,10 +85,58 @@ test('a close request reaches the page, and preventDefault keeps the window open
   assert.equal(windowsOf(first.pid).length, 1);
 });
 
-test('destroy ends the program and keeps the window state', async () => {
+test('the page stays on the program\'s own pages and opens no other window', async () => {
+  const outcome = await session.evaluateDirectly(`(async () => {
+    window.stillHere = true;
+    const opened = window.open('https://example.com/');
+    for (const address of ['https://example.com/', 'file:///etc/passwd']) {
+      window.location.href = address;
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    }
+    return { openedClosed: opened === null || opened.closed, href: window.location.href, stillHere };
+  })()`);
+  assert.deepEqual(outcome, { openedClosed: true, href: 'tarvex://localhost/index.html', stillHere: true });
+  page = await session.connect();
+  assert.equal(windowsOf(first.pid).length, 1);
+});
+
+test('the embedded pages are found by name, and an unknown path gives the main page', async () => {
+  const served = await page.evaluate(() => Promise.all(['third-party-licenses', 'no/such/page'].map(
+    (address) => new Promise((resolve) => {
+      const request = new XMLHttpRequest();
+      request.open('GET', address);
+      request.onload = () => resolve(request.responseText);
+      request.send();
+    }))));
+  const [credits, fallback] = served;
+  assert.equal(credits, readFileSync(path.join(root, 'build/dist/third-party-licenses.html'), 'utf8'));
+  assert.equal(fallback, readFileSync(path.join(root, 'build/dist/index.html'), 'utf8'));
+});
+
+test('Ctrl with the wheel does not zoom the page', async () => {
+  const width = () => page.evaluate(() => window.innerWidth);
+  const before = await width();
+  await page.mouse.move(5, 5);
+  await page.keyboard.down('Control');
+  await page.mouse.wheel(0, -300);
+  await page.keyboard.up('Control');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(await width(), before);
+});
+
+test('destroy ends the program, and the next start restores the window as it was left', async () => {
+  const [window] = windowsOf(first.pid);
+  execFileSync('wmctrl', ['-i', '-r', window.id, '-b', 'remove,maximized_vert,maximized_horz'], { env: session.env });
+  await waitFor(() => !windowState(window.id).includes('MAXIMIZED'), 'the window to be restored');
   page.evaluate(() => window.tarvexHost.window.getCurrentWindow().destroy()).catch(() => {});
   assert.equal(await first.exited, 0);
   const stateFile = path.join(session.env.XDG_CONFIG_HOME, 'ru.tarvex.Tarvex', '.window-state.json');
-  assert.ok(existsSync(stateFile));
-  assert.equal(JSON.parse(readFileSync(stateFile, 'utf8')).main.maximized, true);
+  const saved = JSON.parse(readFileSync(stateFile, 'utf8')).main;
+  assert.equal(saved.maximized, false);
+  assert.deepEqual([saved.width, saved.height], [1440, 900]);
+
+  const next = session.launch([], projects);
+  const [reopened] = await waitFor(() => windowsOf(next.pid).length && windowsOf(next.pid), 'the window');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.ok(!windowState(reopened.id).includes('MAXIMIZED'));
 });
