@@ -124,7 +124,8 @@ test('Ctrl with the wheel does not zoom the page', async () => {
   assert.equal(await width(), before);
 });
 
-test('destroy ends the program, and the next start restores the window as it was left', async () => {
+test('destroy ends the program; the next start restores the window and the local storage', async () => {
+  await page.evaluate(() => localStorage.setItem('tarvex_smoke', 'Дом Петрова'));
   const [window] = windowsOf(first.pid);
   execFileSync('wmctrl', ['-i', '-r', window.id, '-b', 'remove,maximized_vert,maximized_horz'], { env: session.env });
   await waitFor(() => !windowState(window.id).includes('MAXIMIZED'), 'the window to be restored');
@@ -139,4 +140,6 @@ test('destroy ends the program, and the next start restores the window as it was
   const [reopened] = await waitFor(() => windowsOf(next.pid).length && windowsOf(next.pid), 'the window');
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.ok(!windowState(reopened.id).includes('MAXIMIZED'));
+  page = await session.connect();
+  assert.equal(await page.evaluate(() => localStorage.getItem('tarvex_smoke')), 'Дом Петрова');
 });
