@@ -29,12 +29,12 @@ void Bridge::unlisten(const QString &event) {
   if (found != listeners_.end() && --found->second <= 0) listeners_.erase(found);
 }
 
-QJsonValue Bridge::openDialog(const QJsonObject &options) {
-  return window_.openDialog(options);
+QJsonObject Bridge::openDialog(const QJsonObject &options) {
+  return {{"value", window_.openDialog(options)}};
 }
 
-QJsonValue Bridge::saveDialog(const QJsonObject &options) {
-  return window_.saveDialog(options);
+QJsonObject Bridge::saveDialog(const QJsonObject &options) {
+  return {{"value", window_.saveDialog(options)}};
 }
 
 void Bridge::send(const QString &event, const QJsonValue &payload) {

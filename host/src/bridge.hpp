@@ -26,8 +26,10 @@ public:
   Q_INVOKABLE void unlisten(const QString &event);
   Q_INVOKABLE void setTitle(const QString &title) { window_.setTitle(title); }
   Q_INVOKABLE void destroy() { window_.destroyWindow(); }
-  Q_INVOKABLE QJsonValue openDialog(const QJsonObject &options);
-  Q_INVOKABLE QJsonValue saveDialog(const QJsonObject &options);
+  // The chosen path or null, as the record's "value": the channel would not carry a bare
+  // JSON value whole.
+  Q_INVOKABLE QJsonObject openDialog(const QJsonObject &options);
+  Q_INVOKABLE QJsonObject saveDialog(const QJsonObject &options);
 
   // Sends an event to the page; held back until the page listens for it.
   void send(const QString &event, const QJsonValue &payload);

@@ -45,8 +45,10 @@ QJsonValue pathOrNull(const QString &path) {
 bool mayReplace(QWidget *parent, const QString &path) {
   const QString question =
       QStringLiteral("Файл «%1» уже существует.\nЗаменить его?").arg(QFileInfo(path).fileName());
-  return QMessageBox::question(parent, QStringLiteral("Подтверждение"), question) ==
-         QMessageBox::Yes;
+  // Replacing loses the old file, so a hasty Enter keeps it.
+  return QMessageBox::question(parent, QStringLiteral("Подтверждение"), question,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace

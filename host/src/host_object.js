@@ -52,8 +52,8 @@
       core: Object.freeze({ invoke }),
       event: Object.freeze({ listen }),
       dialog: Object.freeze({
-        open: (options = {}) => call('openDialog', options ?? {}),
-        save: (options = {}) => call('saveDialog', options ?? {}),
+        open: (options = {}) => call('openDialog', options ?? {}).then((reply) => reply.value),
+        save: (options = {}) => call('saveDialog', options ?? {}).then((reply) => reply.value),
       }),
       window: Object.freeze({ getCurrentWindow: () => mainWindow }),
     }),

@@ -85,6 +85,38 @@ test('a close request reaches the page, and preventDefault keeps the window open
   assert.equal(windowsOf(first.pid).length, 1);
 });
 
+// Keys typed into whichever window has the focus, as a person would.
+const press = (key) => execFileSync('xdotool', ['key', key], { env: session.env });
+
+async function waitForWindow(title) {
+  await waitFor(() => windowsOf(first.pid).some((w) => w.title === title), `the window "${title}"`);
+  // Give the new window the time to take the focus.
+  await new Promise((resolve) => setTimeout(resolve, 300));
+}
+
+test('the save dialog asks about the very file that will be written', async () => {
+  writeFileSync(path.join(session.env.HOME, 'Дом.tvp'), 'old');
+  const save = () => page.evaluate((home) => window.tarvexHost.dialog.save({
+    defaultPath: `${home}/Дом`, filters: [{ name: 'Проект Tarvex', extensions: ['tvp'] }],
+  }), session.env.HOME);
+
+  const kept = save();
+  await waitForWindow('Save As');
+  press('Return');
+  await waitForWindow('Подтверждение');
+  press('n');
+  await waitForWindow('Save As');
+  press('Escape');
+  assert.equal(await kept, null);
+
+  const replaced = save();
+  await waitForWindow('Save As');
+  press('Return');
+  await waitForWindow('Подтверждение');
+  press('y');
+  assert.equal(await replaced, path.join(session.env.HOME, 'Дом.tvp'));
+});
+
 test('the page stays on the program\'s own pages and opens no other window', async () => {
   const outcome = await session.evaluateDirectly(`(async () => {
     window.stillHere = true;
