@@ -2,6 +2,7 @@
 
 #include "page_scheme.hpp"
 
+#include <QAction>
 #include <QWebEngineFullScreenRequest>
 
 namespace {
@@ -19,6 +20,13 @@ bool isLocalFrameDocument(const QUrl &url) {
 
 GuardedPage::GuardedPage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent) {
+  // The context menu of a text field keeps its editing entries; developer tools, entries
+  // that would reload or leave the page (losing the open project) and downloads, which the
+  // program never takes, do not show.
+  for (const WebAction hidden :
+       {InspectElement, ViewSource, SavePage, Back, Forward, Reload, ReloadAndBypassCache,
+        DownloadImageToDisk, DownloadLinkToDisk, DownloadMediaToDisk})
+    action(hidden)->setVisible(false);
   connect(this, &QWebEnginePage::featurePermissionRequested, this,
           [this](const QUrl &origin, Feature feature) {
             setFeaturePermission(origin, feature, PermissionDeniedByUser);
