@@ -1,7 +1,7 @@
 // The real program under its own X display: start-up file, second launch, title and close.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { root, startSession, waitFor } from './program.mjs';
@@ -28,6 +28,8 @@ before(async () => {
   projects = path.join(session.base, 'Проекты');
   mkdirSync(projects);
   writeFileSync(path.join(projects, 'Дом.TVP'), '{}');
+  // Read since its last change: any read from now on moves its access time.
+  utimesSync(path.join(projects, 'Дом.TVP'), new Date('2001-01-01'), new Date('2002-01-01'));
   first = session.launch(['Дом.TVP'], projects);
   page = await session.connect();
 });
@@ -35,11 +37,18 @@ before(async () => {
 after(() => session?.stop());
 
 test('the page takes the start-up project once, as an absolute path', async () => {
+  const project = path.join(projects, 'Дом.TVP');
   const taken = await page.evaluate(async () => {
     const { invoke } = window.tarvexHost.core;
     return [await invoke('take_startup_file'), await invoke('take_startup_file')];
   });
-  assert.deepEqual(taken, [{ path: path.join(projects, 'Дом.TVP') }, null]);
+  assert.equal(taken[1], null);
+  if (taken[0] !== null) {
+    assert.deepEqual(taken[0], { path: project });
+    return;
+  }
+  // The page's own start-up took it first, and then read that very file.
+  await waitFor(() => statSync(project).atimeMs > Date.parse('2002-01-01'), 'the page to read the project');
 });
 
 test('the window opens maximized on a first start', async () => {
