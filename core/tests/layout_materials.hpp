@@ -7,7 +7,7 @@
 
 namespace fixtures {
 
-inline tarvex::Material groupDefaults(const std::string& groupKey) {
+inline tarvex::Material groupDefaults(const std::string &groupKey) {
   tarvex::Material m;
   m.id = "m_" + groupKey;
   m.name = groupKey;
@@ -35,7 +35,7 @@ inline tarvex::Material groupDefaults(const std::string& groupKey) {
 
 // An upright sheet from y0 to y1 over x0..x1.
 inline tarvex::Sheet sheetSpan(double y0, double y1, bool atTop, bool edited, double x0 = 0,
-                               double x1 = 1.18, const std::string& id = "s_0_0_0") {
+                               double x1 = 1.18, const std::string &id = "s_0_0_0") {
   tarvex::Sheet sheet;
   sheet.id = id;
   sheet.length = y1 - y0;

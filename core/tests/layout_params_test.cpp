@@ -27,7 +27,7 @@ MaybeMaterial seamWithLongest(double lmax) {
 }
 
 struct ParamsCase {
-  const char* name;
+  const char *name;
   MaybeMaterial material;
   std::string group;
   double wave, rowStep, stagger, rowMin, rowMax, rowHeight, eave, eaveMax;
@@ -37,7 +37,7 @@ struct ParamsCase {
 class Accessors : public testing::TestWithParam<ParamsCase> {};
 
 TEST_P(Accessors, GiveTheValuesInForce) {
-  const auto& c = GetParam();
+  const auto &c = GetParam();
   const SkatState st;
   EXPECT_NEAR(tarvex::activeWave(c.material, c.group, st), c.wave, tol);
   EXPECT_NEAR(tarvex::rowStep(c.material, c.group, st), c.rowStep, tol);
@@ -54,34 +54,33 @@ TEST_P(Accessors, GiveTheValuesInForce) {
 
 INSTANTIATE_TEST_SUITE_P(
     GroupDefaults, Accessors,
-    testing::Values(
-        ParamsCase{"no_material", std::nullopt, "", 0, 0.05, 0, 0, 0, 0, 0, 0.3, "v",
-                   "left_to_right"},
-        ParamsCase{"profiled_sheet", groupDefaults("profnastil"), "profnastil", 0, 0.05, 0, 0.5,
-                   8.0, 8.0, 0.05, 0.3, "v", "left_to_right"},
-        ParamsCase{"metal_tile_wave_035", withWave(0.35), "metallocherepitsa", 0.35, 0.35, 0, 0.5,
-                   8.0, 7.85, 0.05, 0.34, "v", "left_to_right"},
-        ParamsCase{"metal_tile_wave_04", withWave(0.4), "metallocherepitsa", 0.4, 0.4, 0, 0.55,
-                   8.0, 7.75, 0.05, 0.39, "v", "left_to_right"},
-        ParamsCase{"wave_outside_metal_tile_is_ignored", withWave(0.35), "profnastil", 0, 0.05,
-                   0, 0.5, 8.0, 8.0, 0.05, 0.3, "v", "left_to_right"},
-        ParamsCase{"standing_seam_stagger_04", seamWithLongest(8.0), "falts", 0, 0.05, 0.4, 0.5,
-                   7.6, 7.6, 0.05, 0.3, "v", "left_to_right"},
-        ParamsCase{"standing_seam_longest_12", seamWithLongest(12.0), "falts", 0, 0.05, 0.4, 0.5,
-                   11.6, 11.6, 0.05, 0.3, "v", "left_to_right"},
-        ParamsCase{"siding_defaults", groupDefaults("siding"), "siding", 0, 0.05, 0, 0.5, 6.0,
-                   6.0, 0, 0.3, "h", "bottom_to_top"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(ParamsCase{"no_material", std::nullopt, "", 0, 0.05, 0, 0, 0, 0, 0, 0.3, "v",
+                               "left_to_right"},
+                    ParamsCase{"profiled_sheet", groupDefaults("profnastil"), "profnastil", 0, 0.05,
+                               0, 0.5, 8.0, 8.0, 0.05, 0.3, "v", "left_to_right"},
+                    ParamsCase{"metal_tile_wave_035", withWave(0.35), "metallocherepitsa", 0.35,
+                               0.35, 0, 0.5, 8.0, 7.85, 0.05, 0.34, "v", "left_to_right"},
+                    ParamsCase{"metal_tile_wave_04", withWave(0.4), "metallocherepitsa", 0.4, 0.4,
+                               0, 0.55, 8.0, 7.75, 0.05, 0.39, "v", "left_to_right"},
+                    ParamsCase{"wave_outside_metal_tile_is_ignored", withWave(0.35), "profnastil",
+                               0, 0.05, 0, 0.5, 8.0, 8.0, 0.05, 0.3, "v", "left_to_right"},
+                    ParamsCase{"standing_seam_stagger_04", seamWithLongest(8.0), "falts", 0, 0.05,
+                               0.4, 0.5, 7.6, 7.6, 0.05, 0.3, "v", "left_to_right"},
+                    ParamsCase{"standing_seam_longest_12", seamWithLongest(12.0), "falts", 0, 0.05,
+                               0.4, 0.5, 11.6, 11.6, 0.05, 0.3, "v", "left_to_right"},
+                    ParamsCase{"siding_defaults", groupDefaults("siding"), "siding", 0, 0.05, 0,
+                               0.5, 6.0, 6.0, 0, 0.3, "h", "bottom_to_top"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct StepCase {
-  const char* name;
+  const char *name;
   double value, delta, step, expected;
 };
 
 class StepToMultiple : public testing::TestWithParam<StepCase> {};
 
 TEST_P(StepToMultiple, LandsOnTheGridByAtLeastOneStep) {
-  const auto& c = GetParam();
+  const auto &c = GetParam();
   EXPECT_NEAR(tarvex::stepToMultiple(c.value, c.delta, c.step), c.expected, tol);
 }
 
@@ -93,28 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"off_grid_down_lands_on_grid", 7.62, -0.1, 0.05, 7.5},
                     StepCase{"no_step_is_a_plain_sum", 7.6, 0.01, 0, 7.61},
                     StepCase{"negative_step_is_a_plain_sum", 7.6, -0.01, -1, 7.59}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct QuantizeCase {
-  const char* name;
+  const char *name;
   double value, expected;
 };
 
 class QuantizeRowHeight : public testing::TestWithParam<QuantizeCase> {};
 
 TEST_P(QuantizeRowHeight, GivesWholeWavesPlusTheOverlap) {
-  const auto& c = GetParam();
+  const auto &c = GetParam();
   EXPECT_NEAR(tarvex::quantizeRowHeight(withWave(0.35), "metallocherepitsa", {}, c.value),
               c.expected, tol);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wave035, QuantizeRowHeight,
-    testing::Values(QuantizeCase{"one_wave_above_default", 8.2, 8.2},
-                    QuantizeCase{"half_wave_rounds_up", 0.15 + 0.175, 0.5},
-                    QuantizeCase{"below_one_wave_keeps_one", 0.1, 0.5},
-                    QuantizeCase{"in_between_rounds_to_nearest", 2.0, 1.9}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wave035, QuantizeRowHeight,
+                         testing::Values(QuantizeCase{"one_wave_above_default", 8.2, 8.2},
+                                         QuantizeCase{"half_wave_rounds_up", 0.15 + 0.175, 0.5},
+                                         QuantizeCase{"below_one_wave_keeps_one", 0.1, 0.5},
+                                         QuantizeCase{"in_between_rounds_to_nearest", 2.0, 1.9}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(QuantizeRowHeight, LeavesTheValueWithoutAWave) {
   EXPECT_EQ(tarvex::quantizeRowHeight(groupDefaults("profnastil"), "profnastil", {}, 2.013), 2.013);
@@ -159,7 +157,7 @@ TEST(SlopeOwnValues, SidingHasNoEaveEvenWhenOneIsStored) {
 }
 
 struct SidingCase {
-  const char* name;
+  const char *name;
   std::optional<std::string> stored, orient, materialOrientation;
   std::string expectedOrient, expectedDirection;
 };
@@ -167,7 +165,7 @@ struct SidingCase {
 class SidingDirection : public testing::TestWithParam<SidingCase> {};
 
 TEST_P(SidingDirection, ReadsTheStoredSideInTheOrientation) {
-  const auto& c = GetParam();
+  const auto &c = GetParam();
   auto m = groupDefaults("siding");
   m.orientation = c.materialOrientation;
   SkatState st;
@@ -179,17 +177,16 @@ TEST_P(SidingDirection, ReadsTheStoredSideInTheOrientation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SidingDirection,
-    testing::Values(
-        SidingCase{"other_side_horizontal_lays_from_top", "right_to_left", std::nullopt,
-                   "horizontal", "h", "top_to_bottom"},
-        SidingCase{"other_side_vertical_lays_from_right", "right_to_left", "v", "horizontal", "v",
-                   "right_to_left"},
-        SidingCase{"first_side_vertical_material", std::nullopt, std::nullopt, "vertical", "v",
-                   "left_to_right"},
-        SidingCase{"unknown_orient_counts_as_h", "bottom_to_top", "x", "vertical", "h",
-                   "bottom_to_top"},
-        SidingCase{"missing_material_orientation_is_h", std::nullopt, std::nullopt, std::nullopt,
-                   "h", "bottom_to_top"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(SidingCase{"other_side_horizontal_lays_from_top", "right_to_left", std::nullopt,
+                               "horizontal", "h", "top_to_bottom"},
+                    SidingCase{"other_side_vertical_lays_from_right", "right_to_left", "v",
+                               "horizontal", "v", "right_to_left"},
+                    SidingCase{"first_side_vertical_material", std::nullopt, std::nullopt,
+                               "vertical", "v", "left_to_right"},
+                    SidingCase{"unknown_orient_counts_as_h", "bottom_to_top", "x", "vertical", "h",
+                               "bottom_to_top"},
+                    SidingCase{"missing_material_orientation_is_h", std::nullopt, std::nullopt,
+                               std::nullopt, "h", "bottom_to_top"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,8 +5,8 @@ namespace tarvex {
 // The shift keys act in screen directions: with the axes swapped (horizontal siding) the
 // horizontal shift moves the joints along the wall and the vertical shift the rows, and
 // the sign follows the mirror so that a shift right or up always moves the layout that way.
-std::optional<LayoutParams> layoutParams(const MaybeMaterial& m, const std::string& groupKey,
-                                         const SkatState& st) {
+std::optional<LayoutParams> layoutParams(const MaybeMaterial &m, const std::string &groupKey,
+                                         const SkatState &st) {
   if (!m) return std::nullopt;
   const std::string direction = activeDirection(m, groupKey, st);
   const std::string orient = activeOrient(m, groupKey, st);

@@ -8,9 +8,13 @@
 namespace tarvex {
 namespace {
 
-double round6(double value) { return roundScaled(value, 1e6); }
+double round6(double value) {
+  return roundScaled(value, 1e6);
+}
 
-StateChange unchanged(const SkatState& st) { return {st, false}; }
+StateChange unchanged(const SkatState &st) {
+  return {st, false};
+}
 
 StateChange moved(SkatState st) {
   st.mods.clear();
@@ -18,8 +22,8 @@ StateChange moved(SkatState st) {
 }
 
 // Row heights with a wave grid move by whole waves and stay on achievable heights.
-double nextWaveRowHeight(const MaybeMaterial& m, const std::string& groupKey,
-                         const SkatState& st, int dir) {
+double nextWaveRowHeight(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
+                         int dir) {
   const double step = rowStep(m, groupKey, st);
   const double lo = rowHeightMin(m, groupKey, st);
   const double hi = rowHeightMax(m, groupKey, st);
@@ -30,26 +34,25 @@ double nextWaveRowHeight(const MaybeMaterial& m, const std::string& groupKey,
 }
 
 // Without a wave a press lands on the rounding grid and stops exactly at a limit.
-double nextPlainRowHeight(const MaybeMaterial& m, const std::string& groupKey,
-                          const SkatState& st, int dir, double stepAll) {
+double nextPlainRowHeight(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
+                          int dir, double stepAll) {
   const auto limits = rowHeightLimits(m, groupKey, st);
   const double next =
       stepToMultiple(activeRowHeight(m, groupKey, st), dir * stepAll, roundingStep(m));
   return std::min(std::max(next, limits.lo), limits.hi);
 }
 
-bool isHorizontalSiding(const MaybeMaterial& m, const std::string& groupKey,
-                        const SkatState& st) {
+bool isHorizontalSiding(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st) {
   return activeOrient(m, groupKey, st) == "h";
 }
 
 } // namespace
 
-void to_json(Json& json, const StateChange& change) {
+void to_json(Json &json, const StateChange &change) {
   json = Json{{"state", change.state}, {"moved", change.moved}};
 }
 
-StateChange changeEave(const MaybeMaterial& m, const std::string& groupKey, const SkatState& st,
+StateChange changeEave(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
                        int dir) {
   if (!m) return unchanged(st);
   const double current = activeEave(m, groupKey, st);
@@ -61,19 +64,19 @@ StateChange changeEave(const MaybeMaterial& m, const std::string& groupKey, cons
   return moved(std::move(out));
 }
 
-StateChange changeRowHeight(const MaybeMaterial& m, const std::string& groupKey,
-                            const SkatState& st, int dir, double stepAll) {
+StateChange changeRowHeight(const MaybeMaterial &m, const std::string &groupKey,
+                            const SkatState &st, int dir, double stepAll) {
   if (!m) return unchanged(st);
-  const double next = round6(activeWave(m, groupKey, st) > 0
-                                 ? nextWaveRowHeight(m, groupKey, st, dir)
-                                 : nextPlainRowHeight(m, groupKey, st, dir, stepAll));
+  const double next =
+      round6(activeWave(m, groupKey, st) > 0 ? nextWaveRowHeight(m, groupKey, st, dir)
+                                             : nextPlainRowHeight(m, groupKey, st, dir, stepAll));
   if (std::abs(next - activeRowHeight(m, groupKey, st)) < 1e-9) return unchanged(st);
   SkatState out = st;
   out.rowHeight = next;
   return moved(std::move(out));
 }
 
-StateChange nudgeWholeLayout(const SkatState& st, double dx, double dy) {
+StateChange nudgeWholeLayout(const SkatState &st, double dx, double dy) {
   SkatState out = st;
   out.gdx += dx;
   out.gdy += dy;
@@ -82,7 +85,7 @@ StateChange nudgeWholeLayout(const SkatState& st, double dx, double dy) {
 
 // A metal-tile row joint can only sit on a gridline, so the rows move by whole waves;
 // other roofs land on whole rounding steps, so the filler row at the eave is whole steps.
-StateChange nudgeVertical(const MaybeMaterial& m, const std::string& groupKey, const SkatState& st,
+StateChange nudgeVertical(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
                           int dir, double stepAll) {
   if (isHorizontalSiding(m, groupKey, st)) return nudgeWholeLayout(st, 0, dir * stepAll);
   if (activeWave(m, groupKey, st) > 0)
@@ -92,13 +95,13 @@ StateChange nudgeVertical(const MaybeMaterial& m, const std::string& groupKey, c
 
 // Columns move by exactly the chosen step; for horizontal siding this shift moves the
 // joints along the wall, so it lands on whole rounding steps.
-StateChange nudgeHorizontal(const MaybeMaterial& m, const std::string& groupKey,
-                            const SkatState& st, int dir, double stepAll) {
+StateChange nudgeHorizontal(const MaybeMaterial &m, const std::string &groupKey,
+                            const SkatState &st, int dir, double stepAll) {
   if (!isHorizontalSiding(m, groupKey, st)) return nudgeWholeLayout(st, dir * stepAll, 0);
   return nudgeWholeLayout(st, stepToMultiple(st.gdx, dir * stepAll, roundingStep(m)) - st.gdx, 0);
 }
 
-StateChange setDirection(const MaybeMaterial& m, const std::string& groupKey, const SkatState& st,
+StateChange setDirection(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
                          bool toFirstSide) {
   const std::string wanted = isHorizontalSiding(m, groupKey, st)
                                  ? (toFirstSide ? "bottom_to_top" : "top_to_bottom")
@@ -112,8 +115,8 @@ StateChange setDirection(const MaybeMaterial& m, const std::string& groupKey, co
 
 // Everything positional starts over in the new orientation; the stored direction stays
 // and reads there as the first or the other side.
-StateChange setOrient(const MaybeMaterial& m, const std::string& groupKey, const SkatState& st,
-                      const std::string& orient) {
+StateChange setOrient(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
+                      const std::string &orient) {
   if (!m || groupKey != "siding" || activeOrient(m, groupKey, st) == orient) return unchanged(st);
   SkatState out = st;
   out.orient = orient;
@@ -123,13 +126,15 @@ StateChange setOrient(const MaybeMaterial& m, const std::string& groupKey, const
   return moved(std::move(out));
 }
 
-StateChange flipStagger(const MaybeMaterial& m, const std::string& groupKey, const SkatState& st) {
+StateChange flipStagger(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st) {
   if (activeStagger(m, groupKey, st) <= 0) return unchanged(st);
   SkatState out = st;
   out.staggerTier = st.staggerTier == 0 ? 1 : 0;
   return moved(std::move(out));
 }
 
-StateChange resetSkatEdits() { return {SkatState{}, true}; }
+StateChange resetSkatEdits() {
+  return {SkatState{}, true};
+}
 
 } // namespace tarvex

@@ -10,11 +10,11 @@ namespace tarvex {
 namespace {
 
 Sheet transposed(Sheet sheet) {
-  for (Point& p : sheet.corners) std::swap(p.x, p.y);
+  for (Point &p : sheet.corners) std::swap(p.x, p.y);
   return sheet;
 }
 
-std::array<Sheet, 2> splitUpright(const Sheet& sheet, double lmin, double overlap,
+std::array<Sheet, 2> splitUpright(const Sheet &sheet, double lmin, double overlap,
                                   double rounding) {
   const auto up = [rounding](double v) { return rounding > 0 ? roundUpTo(v, rounding) : v; };
   SheetBox lowBox = boxOf(sheet);
@@ -37,14 +37,14 @@ std::array<Sheet, 2> splitUpright(const Sheet& sheet, double lmin, double overla
 
 } // namespace
 
-Sheet applySheetMod(const Sheet& sheet, const std::optional<SheetMod>& mod, double lmin,
-                    const std::string& orient) {
+Sheet applySheetMod(const Sheet &sheet, const std::optional<SheetMod> &mod, double lmin,
+                    const std::string &orient) {
   const double dTop = mod ? mod->dTop.value_or(0) : 0;
   const double dBottom = mod ? mod->dBottom.value_or(0) : 0;
   if (dTop == 0 && dBottom == 0) return sheet; // a delete or split alone is no edit
   SheetBox box = boxOf(sheet);
-  double& low = orient == "h" ? box.x0 : box.y0;
-  double& high = orient == "h" ? box.x1 : box.y1;
+  double &low = orient == "h" ? box.x0 : box.y0;
+  double &high = orient == "h" ? box.x1 : box.y1;
   low += dBottom;
   high += dTop;
   const double length = high - low;
@@ -54,13 +54,15 @@ Sheet applySheetMod(const Sheet& sheet, const std::optional<SheetMod>& mod, doub
   return edited;
 }
 
-std::array<Sheet, 2> splitSheetInTwo(const Sheet& sheet, double lmin, double overlap,
-                                     double rounding, const std::string& orient) {
+std::array<Sheet, 2> splitSheetInTwo(const Sheet &sheet, double lmin, double overlap,
+                                     double rounding, const std::string &orient) {
   if (orient != "h") return splitUpright(sheet, lmin, overlap, rounding);
   auto halves = splitUpright(transposed(sheet), lmin, overlap, rounding);
   return {transposed(halves[0]), transposed(halves[1])};
 }
 
-bool canSplit(const Sheet& sheet, double lmin, double) { return sheet.length >= lmin - 1e-9; }
+bool canSplit(const Sheet &sheet, double lmin, double) {
+  return sheet.length >= lmin - 1e-9;
+}
 
 } // namespace tarvex

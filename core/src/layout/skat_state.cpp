@@ -7,7 +7,7 @@ namespace {
 
 // Records made by older versions lack fields and files may carry junk: anything that is
 // not a finite number reads as missing rather than failing the whole project.
-std::optional<double> finiteNumber(const Json& json, const char* key) {
+std::optional<double> finiteNumber(const Json &json, const char *key) {
   const auto it = json.find(key);
   if (it == json.end() || !it->is_number()) return std::nullopt;
   const double value = it->get<double>();
@@ -15,18 +15,18 @@ std::optional<double> finiteNumber(const Json& json, const char* key) {
   return value;
 }
 
-std::optional<std::string> text(const Json& json, const char* key) {
+std::optional<std::string> text(const Json &json, const char *key) {
   const auto it = json.find(key);
   if (it == json.end() || !it->is_string()) return std::nullopt;
   return it->get<std::string>();
 }
 
-bool isTrue(const Json& json, const char* key) {
+bool isTrue(const Json &json, const char *key) {
   const auto it = json.find(key);
   return it != json.end() && it->is_boolean() && it->get<bool>();
 }
 
-int tier(const Json& json) {
+int tier(const Json &json) {
   const auto it = json.find("staggerTier");
   if (it == json.end()) return 0;
   if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
@@ -36,12 +36,12 @@ int tier(const Json& json) {
 
 } // namespace
 
-std::optional<double> handRowHeight(const SkatState& state) {
+std::optional<double> handRowHeight(const SkatState &state) {
   if (!state.rowHeight || *state.rowHeight == 0) return std::nullopt;
   return state.rowHeight;
 }
 
-void to_json(Json& json, const SheetMod& mod) {
+void to_json(Json &json, const SheetMod &mod) {
   json = Json::object();
   if (mod.dTop) json["dTop"] = *mod.dTop;
   if (mod.dBottom) json["dBottom"] = *mod.dBottom;
@@ -49,7 +49,7 @@ void to_json(Json& json, const SheetMod& mod) {
   if (mod.split) json["split"] = true;
 }
 
-void from_json(const Json& json, SheetMod& mod) {
+void from_json(const Json &json, SheetMod &mod) {
   mod = SheetMod{};
   if (!json.is_object()) return;
   mod.dTop = finiteNumber(json, "dTop");
@@ -58,21 +58,25 @@ void from_json(const Json& json, SheetMod& mod) {
   mod.split = isTrue(json, "split");
 }
 
-void to_json(Json& json, const SkatState& state) {
+void to_json(Json &json, const SkatState &state) {
   Json mods = Json::object();
-  for (const auto& [id, mod] : state.mods) mods[id] = mod;
-  json = Json{{"direction", state.direction}, {"mods", std::move(mods)},
-              {"gdx", state.gdx},             {"gdy", state.gdy},
-              {"rowHeight", state.rowHeight}, {"eave", state.eave},
-              {"staggerTier", state.staggerTier}, {"orient", state.orient}};
+  for (const auto &[id, mod] : state.mods) mods[id] = mod;
+  json = Json{{"direction", state.direction},
+              {"mods", std::move(mods)},
+              {"gdx", state.gdx},
+              {"gdy", state.gdy},
+              {"rowHeight", state.rowHeight},
+              {"eave", state.eave},
+              {"staggerTier", state.staggerTier},
+              {"orient", state.orient}};
 }
 
-void from_json(const Json& json, SkatState& state) {
+void from_json(const Json &json, SkatState &state) {
   state = SkatState{};
   if (!json.is_object()) return;
   state.direction = text(json, "direction");
   if (const auto it = json.find("mods"); it != json.end() && it->is_object())
-    for (const auto& [id, mod] : it->items()) state.mods[id] = mod.get<SheetMod>();
+    for (const auto &[id, mod] : it->items()) state.mods[id] = mod.get<SheetMod>();
   state.gdx = finiteNumber(json, "gdx").value_or(0);
   state.gdy = finiteNumber(json, "gdy").value_or(0);
   state.rowHeight = finiteNumber(json, "rowHeight");

@@ -19,14 +19,14 @@ double aboveGridline(double top, double base, double wave) {
 // Rounding is for cut-to-order top pieces only: a hand-adjusted sheet is an exact fit
 // (a 1 cm press must not vanish in a 5 cm step), and an intermediate piece must keep its
 // upper edge on the joint line.
-double roundingFor(const Sheet& sheet, const MaybeMaterial& m) {
+double roundingFor(const Sheet &sheet, const MaybeMaterial &m) {
   return !sheet.edited && sheet.atTop ? roundingStep(m) : 0;
 }
 
 // An untouched sheet must fit the row height, a hand-edited one answers only to the
 // longest sheet, and so does the top piece unless a row height was set by hand.
-std::optional<double> capFor(const Sheet& sheet, const MaybeMaterial& m,
-                             const std::string& groupKey, const SkatState& st) {
+std::optional<double> capFor(const Sheet &sheet, const MaybeMaterial &m,
+                             const std::string &groupKey, const SkatState &st) {
   if (sheet.edited || (sheet.atTop && !handRowHeight(st))) return m->lmax;
   const double rowHeight = activeRowHeight(m, groupKey, st);
   return rowHeight != 0 ? std::optional<double>(rowHeight) : m->lmax;
@@ -65,8 +65,8 @@ bool clearOfCrest(double top, double base, double wave) {
   return d <= 1e-9 || d >= WAVE_MIN_CUT - 1e-9;
 }
 
-Sheet snapSheetToWave(const Sheet& sheet, const MaybeMaterial& m, const std::string& groupKey,
-                      const SkatState& st, double waveBase) {
+Sheet snapSheetToWave(const Sheet &sheet, const MaybeMaterial &m, const std::string &groupKey,
+                      const SkatState &st, double waveBase) {
   const double wave = activeWave(m, groupKey, st);
   if (wave <= 0) return sheet;
   SheetBox box = boxOf(sheet);

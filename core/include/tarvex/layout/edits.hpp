@@ -16,40 +16,40 @@ struct StateChange {
   SkatState state;
   bool moved = false;
 };
-void to_json(Json& json, const StateChange& change);
+void to_json(Json &json, const StateChange &change);
 
 using SheetIds = std::vector<std::string>;
 
 // dir is +1 or -1.
-StateChange changeEave(const MaybeMaterial& m, const std::string& groupKey, const SkatState& st,
+StateChange changeEave(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
                        int dir);
 // stepAll: the whole-layout step chosen on the panel, used without a wave grid.
-StateChange changeRowHeight(const MaybeMaterial& m, const std::string& groupKey,
-                            const SkatState& st, int dir, double stepAll);
+StateChange changeRowHeight(const MaybeMaterial &m, const std::string &groupKey,
+                            const SkatState &st, int dir, double stepAll);
 
-StateChange nudgeWholeLayout(const SkatState& st, double dx, double dy);
-StateChange nudgeVertical(const MaybeMaterial& m, const std::string& groupKey, const SkatState& st,
+StateChange nudgeWholeLayout(const SkatState &st, double dx, double dy);
+StateChange nudgeVertical(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
                           int dir, double stepAll);
-StateChange nudgeHorizontal(const MaybeMaterial& m, const std::string& groupKey,
-                            const SkatState& st, int dir, double stepAll);
+StateChange nudgeHorizontal(const MaybeMaterial &m, const std::string &groupKey,
+                            const SkatState &st, int dir, double stepAll);
 
-StateChange setDirection(const MaybeMaterial& m, const std::string& groupKey, const SkatState& st,
+StateChange setDirection(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
                          bool toFirstSide);
-StateChange setOrient(const MaybeMaterial& m, const std::string& groupKey, const SkatState& st,
-                      const std::string& orient);
-StateChange flipStagger(const MaybeMaterial& m, const std::string& groupKey, const SkatState& st);
+StateChange setOrient(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
+                      const std::string &orient);
+StateChange flipStagger(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st);
 StateChange resetSkatEdits();
 
 // Moves one end ("top" or "bottom") of every picked sheet of `sheets` by delta (positive:
 // up, or right for horizontal siding); the other end stays, so the sheet changes length.
 // `waveBase` is the eave gridline of the metal-tile wave grid.
-StateChange moveSelectedEdge(const MaybeMaterial& m, const std::string& groupKey,
-                             const SkatState& st, const std::vector<Sheet>& sheets,
-                             const SheetIds& picked, double waveBase, const std::string& edge,
+StateChange moveSelectedEdge(const MaybeMaterial &m, const std::string &groupKey,
+                             const SkatState &st, const std::vector<Sheet> &sheets,
+                             const SheetIds &picked, double waveBase, const std::string &edge,
                              double delta);
-StateChange splitSelectedSheets(const MaybeMaterial& m, const std::string& groupKey,
-                                const SkatState& st, const std::vector<Sheet>& sheets,
-                                const SheetIds& picked);
-StateChange deleteSelectedSheets(const SkatState& st, const SheetIds& picked);
+StateChange splitSelectedSheets(const MaybeMaterial &m, const std::string &groupKey,
+                                const SkatState &st, const std::vector<Sheet> &sheets,
+                                const SheetIds &picked);
+StateChange deleteSelectedSheets(const SkatState &st, const SheetIds &picked);
 
 } // namespace tarvex

@@ -30,11 +30,11 @@ struct SkatState {
 };
 
 // The row height set by hand, when there is one (0 counts as none).
-std::optional<double> handRowHeight(const SkatState& state);
+std::optional<double> handRowHeight(const SkatState &state);
 
-void to_json(Json& json, const SheetMod& mod);
-void from_json(const Json& json, SheetMod& mod);
-void to_json(Json& json, const SkatState& state);
-void from_json(const Json& json, SkatState& state);
+void to_json(Json &json, const SheetMod &mod);
+void from_json(const Json &json, SheetMod &mod);
+void to_json(Json &json, const SkatState &state);
+void from_json(const Json &json, SkatState &state);
 
 } // namespace tarvex

@@ -13,7 +13,7 @@ inline constexpr double WAVE_MIN_CUT = 0.1; // height of the crest band above ev
 bool clearOfCrest(double top, double base, double wave);
 
 // The sheet re-cut to the wave rules on the grid from `waveBase`; unchanged without a wave.
-Sheet snapSheetToWave(const Sheet& sheet, const MaybeMaterial& m, const std::string& groupKey,
-                      const SkatState& st, double waveBase);
+Sheet snapSheetToWave(const Sheet &sheet, const MaybeMaterial &m, const std::string &groupKey,
+                      const SkatState &st, double waveBase);
 
 } // namespace tarvex
