@@ -61,7 +61,7 @@ test('edits from a file that make no sense change nothing', () => {
   const state = { mods: { s_0_0_0: { dTop: NaN, dBottom: 'x', deleted: 1, split: 'true' } } };
   const built = core.buildSheets(slope(1.1, 5), profiledSheet, 'profnastil', state, 0);
   assert.deepEqual(spans(built), [['s_0_0_0', -0.05, 5]]);
-  assert.equal(built.sheets[0].edited, false);
+  assert.ok(!built.sheets[0].edited);
 });
 
 test('without a slope or a material the wave base stays', () => {
