@@ -1,9 +1,10 @@
 // The page's start: wires the frame, then draws the first screen.
 import { installView } from './editor/install.js';
 import { resize } from './editor/view.js';
-import { installConfirm } from './shell/confirm.js';
+import { askConfirm, installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
 import { installMenu } from './shell/menu.js';
+import { showIoStatus } from './shell/status.js';
 import { installWindows } from './shell/windows.js';
 
 // Key handlers run in the order they are installed: the shell's, the question's, the
@@ -16,4 +17,6 @@ installView();
 updateModeSwitch();
 resize();
 
+// The shared helpers, for end-to-end tests and diagnostics in the web view's console.
+window.tarvexPage = { askConfirm, showIoStatus };
 window.__tarvexStarted = true;
