@@ -13,6 +13,7 @@ struct EditContext {
   const std::string &groupKey;
   const SkatState &state;
   double waveBase;
+  double wave;
   double lmin;
   std::string orient;
 };
@@ -22,26 +23,25 @@ const SheetMod *modOf(const SkatState &st, const std::string &id) {
   return it == st.mods.end() ? nullptr : &it->second;
 }
 
-std::optional<SheetMod> asOptional(const SheetMod *mod) {
-  return mod ? std::optional<SheetMod>(*mod) : std::nullopt;
+// Most sheets carry no edit and no wave grid: they move through untouched.
+void emit(const EditContext &ctx, Sheet sheet, std::vector<Sheet> &out) {
+  if (const SheetMod *mod = modOf(ctx.state, sheet.id))
+    sheet = applySheetMod(sheet, *mod, ctx.lmin, ctx.orient);
+  if (ctx.wave > 0)
+    sheet = snapSheetToWave(sheet, ctx.material, ctx.groupKey, ctx.state, ctx.waveBase);
+  out.push_back(std::move(sheet));
 }
 
-void emit(const EditContext &ctx, const Sheet &sheet, std::vector<Sheet> &out) {
-  const Sheet edited =
-      applySheetMod(sheet, asOptional(modOf(ctx.state, sheet.id)), ctx.lmin, ctx.orient);
-  out.push_back(snapSheetToWave(edited, ctx.material, ctx.groupKey, ctx.state, ctx.waveBase));
-}
-
-void layOver(const EditContext &ctx, const Sheet &sheet, std::vector<Sheet> &out) {
+void layOver(const EditContext &ctx, Sheet sheet, std::vector<Sheet> &out) {
   const SheetMod *mod = modOf(ctx.state, sheet.id);
   if (mod && mod->deleted) return;
-  if (!mod || !mod->split) return emit(ctx, sheet, out);
+  if (!mod || !mod->split) return emit(ctx, std::move(sheet), out);
   const Sheet base = applySheetMod(sheet, *mod, ctx.lmin, ctx.orient);
   const double overlap = ctx.material->overlap.value_or(0);
-  for (const Sheet &half :
+  for (Sheet &half :
        splitSheetInTwo(base, ctx.lmin, overlap, roundingStep(ctx.material), ctx.orient)) {
     const SheetMod *own = modOf(ctx.state, half.id);
-    if (!own || !own->deleted) emit(ctx, half, out);
+    if (!own || !own->deleted) emit(ctx, std::move(half), out);
   }
 }
 
@@ -54,17 +54,18 @@ void to_json(Json &json, const BuiltSheets &built) {
 BuiltSheets buildSheets(const std::optional<Skat> &skat, const MaybeMaterial &m,
                         const std::string &groupKey, const SkatState &st, double prevWaveBase) {
   if (!skat || !m) return {{}, prevWaveBase};
-  const SheetLayout raw = layoutSkat(skat->points, layoutParams(m, groupKey, st), holeRings(*skat));
+  SheetLayout raw = layoutSkat(skat->points, layoutParams(m, groupKey, st), holeRings(*skat));
   // The engine leaves the wave base out only when it could lay nothing at all.
   const EditContext ctx{m,
                         groupKey,
                         st,
                         raw.waveBase.value_or(0),
+                        activeWave(m, groupKey, st),
                         m->lmin.value_or(0),
                         activeOrient(m, groupKey, st)};
   BuiltSheets built{{}, ctx.waveBase};
   built.sheets.reserve(raw.sheets.size());
-  for (const Sheet &sheet : raw.sheets) layOver(ctx, sheet, built.sheets);
+  for (Sheet &sheet : raw.sheets) layOver(ctx, std::move(sheet), built.sheets);
   return built;
 }
 
