@@ -1,6 +1,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { core } from './core.mjs';
+import { runFixtures } from './fixtures.mjs';
+
+runFixtures('pipeline');
 
 const metalTile = {
   id: 'm',
