@@ -1,5 +1,6 @@
 #include "export.hpp"
 
+#include "tarvex/spec/build_spec_data.hpp"
 #include "tarvex/spec/crc32.hpp"
 #include "tarvex/spec/spec_xlsx.hpp"
 #include "tarvex/spec/zip_store.hpp"
@@ -7,6 +8,7 @@
 using tarvex::wasm::exportFunction;
 
 EMSCRIPTEN_BINDINGS(spec) {
+  exportFunction<&tarvex::buildSpecData>("buildSpecData");
   exportFunction<&tarvex::buildSpecXlsx>("buildSpecXlsx");
   exportFunction<&tarvex::crc32>("crc32");
   exportFunction<&tarvex::zipStore>("zipStore");

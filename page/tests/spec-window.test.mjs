@@ -59,17 +59,16 @@ async function menu(page, command) {
 const cellTexts = (page, selector) => page.$$eval(selector, (rows) => rows.map((row) => [...row.children].map((c) => c.textContent)));
 
 describe('the specification window', () => {
-  test('shows a row per calculated slope, the totals and the slopes left out', { skip: !SET }, async () => {
+  test('shows a row per calculated slope, the totals and the slopes left out', async () => {
     const { page, host } = await openWith(SET);
     await menu(page, 'spec');
     await page.waitForSelector('#specBackdrop.open');
     const rows = await cellTexts(page, '#specPaper .sp-table tbody tr');
     assert.deepEqual(rows.map((r) => r[0]), ['1', '3', 'Итого']);
-    const expected = await page.evaluate((s) => window.__specExpected ?? null, SET);
-    assert.equal(expected, null);
     const total = rows[2];
     assert.equal(total[1], '');
-    assert.equal(total[2], (12 + 15).toFixed(3));
+    assert.equal(total[2], '27.000'); // 4 × 3 and 3 × 5
+    assert.equal(Number(total[3]), Number(rows[0][3]) + Number(rows[1][3]));
     assert.match(await page.textContent('#specPaper .sp-warn'), /скат №2 не рассчитан и не вошёл/);
     assert.match(await page.textContent('#specPaper .sp-mat'), /Профнастил С-21 & Ко/);
     await page.click('#specClose');
@@ -105,7 +104,7 @@ describe('the Excel export', () => {
   test('a cancelled dialog writes nothing and says nothing', async () => {
     const { page, host } = await openWith(SET);
     await menu(page, 'xlsx');
-    await page.waitForFunction(() => true);
+    await page.waitForFunction(() => document.querySelector('#menubar .mb-menu.open') === null);
     await page.waitForTimeout(200);
     assert.equal(host.dialogs.length, 1);
     assert.equal(host.invocations.filter((i) => i.command === 'write_base64_file').length, 0);

@@ -17,6 +17,25 @@ const specData = {
 };
 const stamp = { year: 2026, month: 10, day: 17, hours: 9, minutes: 5, seconds: 59 };
 
+const rect = (id, w, h) => ({ id, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: w, y: 0 }, { x: w, y: h }, { x: 0, y: h }] });
+const laid = { ...material, lmax: 6, lmin: 0.5, rounding: 0.05, direction: 'left_to_right' };
+
+test('buildSpecData lays the calculated slopes of the set as the page holds it', () => {
+  const set = {
+    polygons: [rect(1, 4, 7), rect(2, 2, 2), { ...rect(3, 3, 3), holes: [{ label: 'b', points: [{ x: 1, y: 1 }, { x: 2, y: 1 }, { x: 2, y: 2 }] }] }],
+    material: laid,
+    groupKey: 'profnastil',
+    computed: [1, 3],
+    layoutState: { 3: { mods: {}, gdx: 0, gdy: 0, eave: 0.07 } },
+  };
+  const spec = core.buildSpecData(set);
+  assert.deepEqual(spec.rows.map((r) => [r.id, r.len, r.area]), [[1, 7, 28], [3, 3, 8.5]]);
+  assert.deepEqual(spec.missing, [2]);
+  assert.deepEqual(spec.eaves, ['№3 — 0.070 м']);
+  assert.equal(spec.lengths.reduce((n, l) => n + l.n, 0), spec.total.count);
+  assert.equal(spec.total.run, spec.rows.reduce((sum, r) => Math.round((sum + r.run) * 1000) / 1000, 0));
+});
+
 test('crc32 takes bytes and gives the unsigned check value', () => {
   assert.equal(core.crc32(encode('123456789')), 0xcbf43926);
   assert.equal(core.crc32(new Uint8Array(0)), 0);

@@ -37,33 +37,29 @@ function convertToCsv(dir, file) {
 
 const rowsOf = (csv) => csv.trimEnd().split('\n').map((line) => line.split(','));
 
-// The totals handed in are deliberately wrong, so the Итого row can only show the sums
-// of the rows above it when the reader really recalculates the formulas.
-const material = { id: 'm1', name: 'Профнастил', usefulWidth: 1.15, fullWidth: 1.2, overlap: 0.2, eaveOverhang: 0.05 };
+const material = { id: 'm1', name: 'Профнастил', usefulWidth: 1.15, fullWidth: 1.2, lmax: 6, lmin: 0.5, overlap: 0.2, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right' };
 const meta = { orderNo: 7, orderDate: '2026-10-16', customer: 'Заказчик & Ко', company: '', responsible: 'Петров' };
-const specData = {
-  rows: [
-    { id: 1, len: 6.2, area: 40.5, count: 12, run: 70.8, useful: 81.42, full: 84.96 },
-    { id: 2, len: 3.1, area: 15.25, count: 5, run: 12.5, useful: 14.375, full: 15 },
-  ],
-  lengths: [{ len: 2.5, n: 5 }, { len: 5.9, n: 12 }],
-  missing: [],
-  eaves: [],
-  total: { area: 1, count: 1, run: 1, useful: 1, full: 1 },
-};
+const rect = (id, w, h) => ({ id, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: w, y: 0 }, { x: w, y: h }, { x: 0, y: h }] });
+const set = { polygons: [rect(1, 12, 8), rect(2, 5.5, 3.3)], material, groupKey: 'profnastil', computed: [1, 2], layoutState: {} };
+const spec = core.buildSpecData(set);
+// The totals handed to the writer are deliberately wrong, so the Итого row can only show
+// the bill's totals when the reader really recalculates the formulas.
+const wronglyCached = { ...spec, total: { area: 1, count: 1, run: 1, useful: 1, full: 1 } };
 const stamp = { year: 2026, month: 10, day: 17, hours: 9, minutes: 5, seconds: 59 };
 
 test('LibreOffice opens the workbook and its recalculated totals equal the bill', { skip: !has('libreoffice') && 'libreoffice is not installed' }, () => {
   const dir = mkdtempSync(join(tmpdir(), 'tarvex-xlsx-'));
   try {
     const file = join(dir, 'spec.xlsx');
-    writeFileSync(file, core.buildSpecXlsx(specData, material, 'profnastil', meta, '2026-10-17', stamp));
+    writeFileSync(file, core.buildSpecXlsx(wronglyCached, material, 'profnastil', meta, '2026-10-17', stamp));
     if (has('unzip')) execFileSync('unzip', ['-tq', file], { stdio: 'ignore' });
     const rows = rowsOf(convertToCsv(dir, file));
-    assert.deepEqual(rows[14], ['Итого', '', '55.750', '17', '83.300', '95.795', '99.960']);
-    assert.deepEqual(rows[18].slice(0, 3), ['2.500', '5', '12.500']);
-    assert.deepEqual(rows[19].slice(0, 3), ['5.900', '12', '70.800']);
-    assert.deepEqual(rows[20].slice(0, 3), ['Всего', '17', '83.300']);
+    const t = spec.total;
+    assert.deepEqual(rows[14], ['Итого', '', ...[t.area, t.count, t.run, t.useful, t.full].map((v, i) => (i === 1 ? String(v) : v.toFixed(3)))]);
+    const lengthRows = rows.slice(18, 18 + spec.lengths.length);
+    assert.deepEqual(lengthRows.map((r) => r.slice(0, 2)), spec.lengths.map((l) => [l.len.toFixed(3), String(l.n)]));
+    const metres = spec.lengths.reduce((sum, l) => sum + l.len * l.n, 0);
+    assert.deepEqual(rows[18 + spec.lengths.length].slice(0, 3), ['Всего', String(t.count), metres.toFixed(3)]);
     assert.equal(rows[3][1], 'Заказчик & Ко');
     assert.equal(rows[2][1], '—');
   } finally {
