@@ -1,6 +1,6 @@
 // The specification window and the Excel export, clicked as a person would. The set on
-// screen is handed to the page the way the layout working state hands it over: through
-// the specification's link to the current set, in a page built with that link filled in.
+// screen is put into the page's working state the way a loaded project puts it there, by
+// a page built with one more step after its start.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
@@ -11,12 +11,16 @@ import { DIST, startBrowser } from './harness/index.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
-// The real page start, then the link to a set that the test puts on window.__specSet.
+// The real page start, then the set that the test puts on window.__specSet.
 const ENTRY = `
 import '../src/main.js';
-import { specLinks } from '../src/spec/links.js';
-const current = specLinks.currentSet;
-specLinks.currentSet = () => window.__specSet ?? current();
+import { slopes } from '../src/layout/slopes.js';
+import { layout } from '../src/layout/state.js';
+const set = window.__specSet;
+if (set) {
+  slopes.polygons = set.polygons;
+  Object.assign(layout, { layoutMaterial: set.material, layoutGroupKey: set.groupKey, layoutState: set.layoutState, computedSkaty: new Set(set.computed) });
+}
 `;
 
 async function pageWithSetLink() {

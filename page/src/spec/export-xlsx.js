@@ -5,6 +5,7 @@ import { orderTitle, projectMeta, todayISO } from '../project/meta.js';
 import { byId } from '../shell/dom.js';
 import { registerCommand } from '../shell/menu.js';
 import { showIoStatus } from '../shell/status.js';
+import { currentSet } from './current-set.js';
 import { specLinks } from './links.js';
 
 function localStamp(now) {
@@ -21,13 +22,13 @@ function localStamp(now) {
 // The workbook is complete before the dialog opens, so what the user does meanwhile does
 // not change the file.
 export function buildSpecXlsx() {
-  const set = specLinks.currentSet();
+  const set = currentSet();
   const spec = core.buildSpecData(set);
   return core.buildSpecXlsx(spec, set.material, set.groupKey, projectMeta, todayISO(), localStamp(new Date()));
 }
 
 export async function exportSpecXlsx() {
-  if (!specLinks.currentSet().material) {
+  if (!currentSet().material) {
     showIoStatus('Сначала выберите материал и рассчитайте раскладку.', true);
     return;
   }

@@ -4,11 +4,12 @@ import { core } from '../core.js';
 import { fmtDate, orderTitle, projectMeta, todayISO } from '../project/meta.js';
 import { byId, closeOverlay, openOverlay } from '../shell/dom.js';
 import { registerCommand } from '../shell/menu.js';
+import { currentSet } from './current-set.js';
 import { specLinks } from './links.js';
 import { buildSpecHTML } from './spec-html.js';
 
 export function specView() {
-  const set = specLinks.currentSet();
+  const set = currentSet();
   return {
     spec: set.material ? core.buildSpecData(set) : null, // without a material there is no bill
     material: set.material,

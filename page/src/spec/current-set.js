@@ -1,0 +1,12 @@
+// The set on screen as the core's bill of materials takes it. Only this set is ever used,
+// never the parked one.
+import { slopes } from '../layout/slopes.js';
+import { layout } from '../layout/state.js';
+
+export const currentSet = () => ({
+  polygons: slopes.polygons,
+  material: layout.layoutMaterial,
+  groupKey: layout.layoutGroupKey,
+  computed: [...layout.computedSkaty],
+  layoutState: layout.layoutState,
+});
