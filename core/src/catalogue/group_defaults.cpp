@@ -1,0 +1,9 @@
+#include "group_defaults.hpp"
+
+namespace tarvex {
+
+Material groupDefaults(std::string_view) {
+  return Material{};
+}
+
+} // namespace tarvex
