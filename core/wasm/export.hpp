@@ -42,4 +42,13 @@ template <auto F> void exportFunction(const char* name) {
   emscripten::function(name, &Exported<F>::call);
 }
 
+// Sets the module's property `name` to the value of the JSON text.
+extern "C" void publishConstant(const char* name, const char* json);
+
+// Exposes a constant to JS as a plain value (not a function) under its name. Bindings run
+// before embind knows std::string or double, so the value travels as JSON text.
+template <typename T> void exportConstant(const char* name, const T& value) {
+  publishConstant(name, tarvex::Json(value).dump().c_str());
+}
+
 } // namespace tarvex::wasm

@@ -28,7 +28,7 @@ std::optional<std::string> makerOf(const Json &material) {
   return "other";
 }
 
-std::string makerLabel(std::string_view key) {
+std::string makerLabel(const std::string &key) {
   for (const auto &maker : MAKERS)
     if (maker.key == key) return std::string(maker.label);
   return "";

@@ -25,6 +25,6 @@ Json makersJson();
 std::optional<std::string> makerOf(const Json &material);
 
 // The maker's label, or an empty text for a key that names no maker.
-std::string makerLabel(std::string_view key);
+std::string makerLabel(const std::string &key);
 
 } // namespace tarvex
