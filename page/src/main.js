@@ -1,4 +1,19 @@
-import { core } from './core.js';
+// The page's start: wires the frame, then draws the first screen.
+import { installView } from './editor/install.js';
+import { resize } from './editor/view.js';
+import { installConfirm } from './shell/confirm.js';
+import { installHeader, updateModeSwitch } from './shell/header.js';
+import { installMenu } from './shell/menu.js';
+import { installWindows } from './shell/windows.js';
 
-document.getElementById('core-answer').textContent =
-  `Ядро: roundUpTo(1.21, 0.05) = ${core.roundUpTo(1.21, 0.05)}`;
+// Key handlers run in the order they are installed: the shell's, the question's, the
+// credits window's.
+installMenu();
+installConfirm();
+installWindows();
+installHeader();
+installView();
+updateModeSwitch();
+resize();
+
+window.__tarvexStarted = true;

@@ -9,14 +9,14 @@ namespace tarvex {
 struct Point {
   double x = 0;
   double y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
+  friend bool operator==(const Point &, const Point &) = default;
 };
 
 // An implicitly closed ring: the side from the last point back to the first counts.
 using Ring = std::vector<Point>;
 
 // A coordinate that is not a number reads as NaN, so callers can drop the ring.
-void to_json(Json& json, const Point& point);
-void from_json(const Json& json, Point& point);
+void to_json(Json &json, const Point &point);
+void from_json(const Json &json, Point &point);
 
 } // namespace tarvex

@@ -1,0 +1,17 @@
+#pragma once
+// Cleaning of outlines read from files or drawn by hand. Nothing here changes its argument.
+#include "tarvex/model/point.hpp"
+
+#include <optional>
+
+namespace tarvex {
+
+// A copy without points within 1e-6 m of the point taken before them, and without
+// trailing points that repeat the first (a file's ring may end on its first point).
+Ring dropDuplicatePoints(const Ring &points);
+
+// A copy without vertices within tol (0.001 m when not given) of the segment joining
+// their neighbours. Never fewer than 3 vertices: a triangle comes back unchanged.
+Ring removeCollinearPoints(const Ring &points, std::optional<double> tol = std::nullopt);
+
+} // namespace tarvex

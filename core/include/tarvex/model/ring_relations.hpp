@@ -1,0 +1,17 @@
+#pragma once
+// How points, segments and rings lie to each other.
+#include "tarvex/model/point.hpp"
+
+namespace tarvex {
+
+// Even-odd rule without tolerance: a point on the boundary may come out either way.
+bool pointInRing(const Point &pt, const Ring &ring);
+
+// A proper crossing only: touching at an end, an end on the other segment and collinear
+// overlap are not crossings.
+bool segmentsCross(const Point &p1, const Point &p2, const Point &p3, const Point &p4);
+
+// Some side of one ring (closing sides included) properly crosses some side of the other.
+bool ringsCross(const Ring &a, const Ring &b);
+
+} // namespace tarvex

@@ -1,0 +1,114 @@
+#include "tarvex/editor/view.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvex {
+namespace {
+
+constexpr double MIN_SPAN_M = 1e-6;
+constexpr double MIN_AXIS_PX = 120;
+constexpr double OVERVIEW_MARGIN_PX = 40;
+constexpr double MIN_OVERVIEW_PX = 200;
+constexpr double LINE_SLACK_M = 1e-9;
+constexpr double MAJOR_TOLERANCE_M = 0.001;
+
+double clampScale(double scale) {
+  return std::clamp(scale, VIEW_MIN_SCALE, VIEW_MAX_SCALE);
+}
+
+struct Bounds {
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+// The origin always counts towards the minimum, so anything left of or below zero widens
+// the span.
+Bounds boundsWithOrigin(const std::vector<Point> &points) {
+  Bounds b{0, points.front().x, 0, points.front().y};
+  for (const auto &p : points) {
+    b.minX = std::min(b.minX, p.x);
+    b.maxX = std::max(b.maxX, p.x);
+    b.minY = std::min(b.minY, p.y);
+    b.maxY = std::max(b.maxY, p.y);
+  }
+  return b;
+}
+
+bool isMajor(double metres) {
+  return std::abs(metres - RULER_STEP_M * std::round(metres / RULER_STEP_M)) < MAJOR_TOLERANCE_M;
+}
+
+std::vector<GridLine> wholeMetres(double from, double to) {
+  std::vector<GridLine> lines;
+  for (double at = std::max(0.0, std::floor(from)); at <= std::ceil(to) + LINE_SLACK_M; at += 1) {
+    lines.push_back({at, isMajor(at)});
+  }
+  return lines;
+}
+
+std::vector<double> rulerTicks(double from, double to) {
+  std::vector<double> ticks;
+  for (double k = std::ceil(from / RULER_STEP_M); k * RULER_STEP_M <= to; k += 1) {
+    if (k != 0) ticks.push_back(k * RULER_STEP_M);
+  }
+  return ticks;
+}
+
+} // namespace
+
+std::optional<View> frameView(const std::vector<Point> &points, double width, double height,
+                              std::optional<double> alignX) {
+  if (points.empty()) return std::nullopt;
+  const Bounds b = boundsWithOrigin(points);
+  const double spanX = std::max(b.maxX - b.minX, MIN_SPAN_M);
+  const double spanY = std::max(b.maxY - b.minY, MIN_SPAN_M);
+  const double axisX = std::max(MIN_AXIS_PX, width - VIEW_PAD);
+  const double axisY = std::max(MIN_AXIS_PX, height - VIEW_PAD);
+  const double scale = clampScale(std::min(FIT_SHARE * axisX / spanX, FIT_SHARE * axisY / spanY));
+  const bool aligned = alignX && *alignX > 0 && *alignX < width / 3;
+  const double padX = aligned ? *alignX : VIEW_PAD;
+  return View{scale, std::max(padX, VIEW_PAD + (-b.minX) * scale),
+              height - VIEW_PAD - (-b.minY) * scale};
+}
+
+View overviewView(double width, double height) {
+  const double usable = std::max(MIN_OVERVIEW_PX, width - VIEW_PAD - OVERVIEW_MARGIN_PX);
+  return View{clampScale(usable / DEFAULT_SPAN_M), VIEW_PAD, height - VIEW_PAD};
+}
+
+View zoomAt(const View &view, double sx, double sy, double factor) {
+  const double scale = clampScale(view.scale * factor);
+  if (scale == view.scale) return view;
+  const double worldX = (sx - view.originX) / view.scale;
+  const double worldY = -(sy - view.originY) / view.scale;
+  return View{scale, sx - worldX * scale, sy + worldY * scale};
+}
+
+ViewGrid viewGrid(const View &view, double width, double height) {
+  const double left = -view.originX / view.scale;
+  const double right = (width - view.originX) / view.scale;
+  const double bottom = -(height - view.originY) / view.scale;
+  const double top = view.originY / view.scale;
+  return ViewGrid{wholeMetres(left, right), wholeMetres(bottom, top), rulerTicks(left, right),
+                  rulerTicks(bottom, top)};
+}
+
+void to_json(Json &json, const View &view) {
+  json = Json{{"scale", view.scale}, {"originX", view.originX}, {"originY", view.originY}};
+}
+
+void from_json(const Json &json, View &view) {
+  view.scale = json.at("scale").get<double>();
+  view.originX = json.at("originX").get<double>();
+  view.originY = json.at("originY").get<double>();
+}
+
+void to_json(Json &json, const GridLine &line) {
+  json = Json{{"at", line.at}, {"major", line.major}};
+}
+
+void to_json(Json &json, const ViewGrid &grid) {
+  json = Json{{"xs", grid.xs}, {"ys", grid.ys}, {"tickXs", grid.tickXs}, {"tickYs", grid.tickYs}};
+}
+
+} // namespace tarvex

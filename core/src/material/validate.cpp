@@ -1,0 +1,112 @@
+#include "tarvex/material/validate.hpp"
+
+#include "tarvex/material/groups.hpp"
+#include "tarvex/numeric.hpp"
+#include "tarvex/to_fixed.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvex {
+namespace {
+
+using Message = std::optional<std::string>;
+
+constexpr double lengthTolerance = 1e-9;
+constexpr double multipleTolerance = 1e-6;
+// The shortest row a stagger may leave above the lap.
+constexpr double minRowAboveLap = 0.05;
+// Narrower columns would make a slope take millions of sheets and freeze the page.
+constexpr double minUsefulWidth = 0.01;
+
+// The material's numbers with a missing or non-numeric value read as 0.
+struct Numbers {
+  double fullWidth, usefulWidth, lmax, lmin, overlap, rounding, waveLength, staggerOffset;
+};
+
+double orZero(const std::optional<double> &value) {
+  return value && !std::isnan(*value) ? *value : 0.0;
+}
+
+Numbers numbersOf(const Material &m) {
+  return {orZero(m.fullWidth),  orZero(m.usefulWidth),  orZero(m.lmax),
+          orZero(m.lmin),       orZero(m.overlap),      orZero(m.rounding),
+          orZero(m.waveLength), orZero(m.staggerOffset)};
+}
+
+bool positiveNumber(const std::optional<double> &value) {
+  return value && *value > 0;
+}
+
+Message checkWidths(const Material &m) {
+  if (positiveNumber(m.fullWidth) && positiveNumber(m.usefulWidth)) return std::nullopt;
+  return "Укажите положительную полную и полезную ширину листа.";
+}
+
+Message checkSmallestLap(const std::string &group, const Numbers &n) {
+  const auto limits = GROUP_LIMITS.find(group);
+  if (limits == GROUP_LIMITS.end() || !limits->contains("overlapMin")) return std::nullopt;
+  const double overlapMin = limits->at("overlapMin").get<double>();
+  if (!(n.overlap < overlapMin - lengthTolerance)) return std::nullopt;
+  return "Нахлёст между листами по длине для этой группы — не менее " + toFixed(overlapMin, 2) +
+         " м.";
+}
+
+bool usesStagger(const std::string &group) {
+  return group == "falts" || group == "siding";
+}
+
+Message checkStagger(const std::string &group, const Numbers &n) {
+  if (!usesStagger(group)) return std::nullopt;
+  const double sg = n.staggerOffset;
+  if (sg < 0) return "Разбежка листов не может быть отрицательной.";
+  if (!(sg > 0)) return std::nullopt;
+  // The lifted columns' bottom sheet is a row plus the stagger and must fit within lmax.
+  if (n.lmax - sg < std::max(n.lmin, n.overlap + minRowAboveLap) - lengthTolerance)
+    return "Разбежка слишком велика: Lmax минус разбежка должна быть не меньше Lmin.";
+  const double r = n.rounding;
+  if (!(r > 0)) return std::nullopt;
+  const double steps = sg / r;
+  if (!(std::abs(steps - jsRound(steps)) > multipleTolerance)) return std::nullopt;
+  return "Разбежка должна быть кратна шагу округления длины листа (" + toFixed(r, 3) +
+         " м): иначе удлинённые листы получатся некратной длины.";
+}
+
+Message checkUsefulWidth(const Numbers &n) {
+  if (n.usefulWidth > n.fullWidth + lengthTolerance)
+    return "Полезная ширина листа не может быть больше полной.";
+  if (n.usefulWidth < minUsefulWidth - lengthTolerance)
+    return "Полезная ширина листа — не менее " + toFixed(minUsefulWidth, 2) + " м.";
+  return std::nullopt;
+}
+
+Message checkLengths(const Numbers &n) {
+  if (!(n.lmin > 0)) return "Укажите положительную минимальную длину листа Lmin.";
+  if (n.lmin > n.lmax + lengthTolerance) return "Lmin не может быть больше Lmax.";
+  if (!(n.lmax > n.overlap + lengthTolerance))
+    return "Lmax должна быть больше нахлёста между листами по длине.";
+  return std::nullopt;
+}
+
+Message checkSteps(const std::string &group, const Numbers &n) {
+  if (n.overlap < 0) return "Нахлёст между листами по длине не может быть отрицательным.";
+  if (n.rounding < 0) return "Шаг округления длины листа не может быть отрицательным.";
+  if (group == "metallocherepitsa" && !(n.waveLength > 0))
+    return "Укажите положительную длину волны металлочерепицы.";
+  return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> validateMaterial(const std::string &group, const Material &m) {
+  if (auto message = checkWidths(m)) return message;
+  const Numbers n = numbersOf(m);
+  if (auto message = checkSmallestLap(group, n)) return message;
+  if (auto message = checkStagger(group, n)) return message;
+  // These refuse materials that would lay plainly wrong sheets or freeze the page.
+  if (auto message = checkUsefulWidth(n)) return message;
+  if (auto message = checkLengths(n)) return message;
+  return checkSteps(group, n);
+}
+
+} // namespace tarvex

@@ -1,0 +1,24 @@
+// The view's own controls: the zoom and reset buttons, the wheel, and redrawing once the
+// drawing font has been decoded.
+import { updateHud } from './hud.js';
+import { draw, onCanvasWheel, resetView, resize, zoomAtCenter } from './view.js';
+
+const viewCommands = {
+  btnZoomOut: () => zoomAtCenter(1 / 1.3),
+  btnZoomIn: () => zoomAtCenter(1.3),
+  btnResetView: () => { resetView(); draw(); },
+};
+
+// `beforeViewCommand` lets the vertex move panel close itself first.
+export function installView({ beforeViewCommand = () => {} } = {}) {
+  for (const [id, run] of Object.entries(viewCommands)) {
+    document.getElementById(id).addEventListener('click', () => { beforeViewCommand(); run(); });
+  }
+  document.getElementById('canvas').addEventListener('wheel', (evt) => {
+    evt.preventDefault();
+    onCanvasWheel(evt);
+  }, { passive: false });
+  window.addEventListener('resize', resize);
+  updateHud();
+  document.fonts.load('12px TarvexDrawing').then(() => draw(), () => {});
+}

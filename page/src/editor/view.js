@@ -1,0 +1,140 @@
+// The canvas view: one uniform scale in CSS pixels per metre and the screen position of
+// the world origin. The arithmetic of framing and zoom lives in the core; this module
+// holds the state, the backing store and the frame's drawing order.
+import { core } from '../core.js';
+import { drawBaseLayers } from './base-layers.js';
+
+export const SCREEN_MIN_DPR = 2;
+
+export const view = {
+  scale: 40,
+  originX: 100,
+  originY: 400,
+  dpr: SCREEN_MIN_DPR,
+  viewInited: false,
+  mouseScreen: { x: 0, y: 0 },
+  mouseWorld: { x: 0, y: 0 },
+  hasMouse: false,
+};
+
+// What the rest of the editor tells the view. `framePoints` gives the points `resetView`
+// frames (null for the overview); `extraFramePoints` the points framing adds to a slope's
+// outline (the laid sheets' corners); `paint` draws everything above the base layers.
+const hooks = {
+  framePoints: () => null,
+  extraFramePoints: () => [],
+  paint: () => {},
+};
+
+export function setViewHooks(given) {
+  Object.assign(hooks, given);
+}
+
+const stage = () => document.getElementById('stage');
+const canvas = () => document.getElementById('canvas');
+
+export const worldToScreen = (p) => ({ x: view.originX + p.x * view.scale, y: view.originY - p.y * view.scale });
+export const screenToWorld = (sx, sy) => ({ x: (sx - view.originX) / view.scale, y: -(sy - view.originY) / view.scale });
+
+export function getScreenPos(evt) {
+  const rect = canvas().getBoundingClientRect();
+  return { x: evt.clientX - rect.left, y: evt.clientY - rect.top };
+}
+
+const applyView = (next) => {
+  view.scale = next.scale;
+  view.originX = next.originX;
+  view.originY = next.originY;
+};
+
+export const isLayoutMode = () => document.body.classList.contains('layout-mode');
+
+// On the layout screen the Y axis lines up with the gold last letter of the word mark.
+function logoAlignX() {
+  if (!isLayoutMode()) return null;
+  const letter = document.querySelector('.hd-title .logo-r');
+  return letter ? letter.getBoundingClientRect().left - stage().getBoundingClientRect().left : null;
+}
+
+export function frameView(pts, areaWidth) {
+  if (!pts || pts.length === 0) return false;
+  const rect = stage().getBoundingClientRect();
+  const next = core.frameView(pts, areaWidth ?? rect.width, rect.height, logoAlignX());
+  if (!next) return false;
+  applyView(next);
+  return true;
+}
+
+export function skatFramePoints(skat) {
+  return [...skat.points.map((p) => ({ x: p.x, y: p.y })), ...hooks.extraFramePoints(skat)];
+}
+
+export function fitViewToSkat(skat) {
+  if (!skat || !skat.points || skat.points.length === 0) return;
+  frameView(skatFramePoints(skat));
+  draw();
+}
+
+export function resetView() {
+  if (frameView(hooks.framePoints())) return;
+  const rect = stage().getBoundingClientRect();
+  applyView(core.overviewView(rect.width, rect.height));
+}
+
+export function zoomAt(sx, sy, factor) {
+  applyView(core.zoomAt(view, sx, sy, factor));
+  draw();
+}
+
+export function zoomAtCenter(factor) {
+  const rect = stage().getBoundingClientRect();
+  zoomAt(rect.width / 2, rect.height / 2, factor);
+}
+
+// Wheel up zooms in; wheel down and a wheel without vertical movement zoom out.
+export function onCanvasWheel(evt) {
+  const at = getScreenPos(evt);
+  zoomAt(at.x, at.y, evt.deltaY < 0 ? 1.1 : 1 / 1.1);
+}
+
+let panStart = null;
+
+export function startPan(sx, sy) {
+  panStart = { sx, sy, originX: view.originX, originY: view.originY };
+}
+
+export function panTo(sx, sy) {
+  if (!panStart) return;
+  view.originX = panStart.originX + (sx - panStart.sx);
+  view.originY = panStart.originY + (sy - panStart.sy);
+  draw();
+}
+
+export function endPan() {
+  panStart = null;
+}
+
+export const isPanning = () => panStart !== null;
+
+export function resize() {
+  const rect = stage().getBoundingClientRect();
+  const el = canvas();
+  view.dpr = Math.max(window.devicePixelRatio || 1, SCREEN_MIN_DPR);
+  el.width = Math.round(rect.width * view.dpr);
+  el.height = Math.round(rect.height * view.dpr);
+  el.style.width = `${rect.width}px`;
+  el.style.height = `${rect.height}px`;
+  if (!view.viewInited) {
+    resetView();
+    view.viewInited = true;
+  }
+  draw();
+}
+
+// The whole canvas is repainted on every change; nothing is kept between frames.
+export function draw() {
+  const el = canvas();
+  const ctx = el.getContext('2d');
+  drawBaseLayers(ctx, view, el.width / view.dpr, el.height / view.dpr);
+  hooks.paint(ctx);
+}

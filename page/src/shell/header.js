@@ -1,0 +1,89 @@
+// The header's two set boxes and the mode switch. The sets and the layout screen belong to
+// other parts of the page: they hand in their state and take the clicks through
+// `setHeaderSource`. Until they do, the header shows a fresh project.
+import { byId } from './dom.js';
+
+const source = {
+  // { active: 0 or 1, materials: [material or null, material or null] }
+  sets: () => ({ active: 0, materials: [null, null] }),
+  // { appMode: 'editor' or 'layout', hasMaterial, hasComputed } of the live set
+  mode: () => ({ appMode: 'editor', hasMaterial: false, hasComputed: false }),
+  switchSet: () => false, // true when the switch happened
+  openLayoutView: () => {},
+  exitLayoutMode: () => {},
+};
+
+export function setHeaderSource(given) {
+  Object.assign(source, given);
+}
+
+const shownName = (material) => (material ? material.name || 'без названия' : 'материал не выбран');
+
+function renderSetBoxes(sets) {
+  for (const index of [0, 1]) {
+    const material = sets.materials[index];
+    const name = shownName(material);
+    const isActive = index === sets.active;
+    const button = byId(`btnMat${index}`);
+    byId(`btnMatName${index}`).textContent = name;
+    button.classList.toggle('empty', !material);
+    button.title = `Набор ${index + 1} — ${material ? `материал: ${name}. ` : 'материал не выбран. '}`
+      + (isActive ? 'Нажмите, чтобы выбрать материал' : 'Нажмите, чтобы перейти к этому набору и выбрать материал');
+    const box = document.querySelector(`.mat-set[data-set="${index}"]`);
+    box.classList.toggle('on', isActive);
+    box.querySelector('input').checked = isActive;
+  }
+  byId('setTag').textContent = `· Набор ${sets.active + 1}`;
+}
+
+function layoutTabTitle(mode) {
+  if (mode.appMode === 'layout') return 'Раскладка материала по скатам';
+  if (!mode.hasMaterial) return 'Сначала выберите материал';
+  if (mode.hasComputed) return 'Открыть сделанные раскладки без пересчёта';
+  return 'Нет рассчитанных скатов — рассчитайте раскладку в правой панели';
+}
+
+const canOpenLayout = (mode) => mode.hasMaterial && mode.hasComputed;
+
+function renderModeSwitch(mode) {
+  const inLayout = mode.appMode === 'layout';
+  const layoutTab = byId('tabLayout');
+  byId('tabSkaty').classList.toggle('active', !inLayout);
+  layoutTab.classList.toggle('active', inLayout);
+  const muted = !inLayout && !canOpenLayout(mode);
+  layoutTab.classList.toggle('muted', muted);
+  if (muted) layoutTab.setAttribute('aria-disabled', 'true');
+  else layoutTab.removeAttribute('aria-disabled');
+  layoutTab.title = layoutTabTitle(mode);
+}
+
+export const updateMaterialButton = () => renderSetBoxes(source.sets());
+
+export function updateModeSwitch() {
+  updateMaterialButton();
+  renderModeSwitch(source.mode());
+}
+
+function chooseSet(index) {
+  return index === source.sets().active || source.switchSet(index) === true;
+}
+
+export function installHeader() {
+  for (const radio of document.querySelectorAll('input[name="matset"]')) {
+    radio.addEventListener('change', () => {
+      if (!chooseSet(Number(radio.value))) updateMaterialButton();
+    });
+  }
+  for (const button of document.querySelectorAll('.material-btn')) {
+    button.addEventListener('click', () => {
+      if (chooseSet(Number(button.dataset.set))) window.openMaterialWizard?.();
+    });
+  }
+  byId('tabSkaty').addEventListener('click', () => {
+    if (byId('tabLayout').classList.contains('active')) source.exitLayoutMode();
+  });
+  byId('tabLayout').addEventListener('click', (event) => {
+    const tab = event.currentTarget;
+    if (!tab.classList.contains('active') && !tab.classList.contains('muted')) source.openLayoutView();
+  });
+}

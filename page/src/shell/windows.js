@@ -1,0 +1,40 @@
+// The about, help and credits windows. Esc closes the about window through the shell's key
+// handler and the credits window through its own; the help window ignores Esc but closes
+// on a click beside it.
+import { desktop } from '../project/desktop.js';
+import { byId, closeOverlay, isOpen, openOverlay } from './dom.js';
+
+export function openAbout() {
+  byId('aboutThirdP').hidden = !desktop();
+  openOverlay('aboutBackdrop');
+}
+export const closeAbout = () => closeOverlay('aboutBackdrop');
+export const openHelp = () => openOverlay('helpBackdrop');
+export const closeHelp = () => closeOverlay('helpBackdrop');
+export const openCredits = () => openOverlay('creditsBackdrop');
+export const closeCredits = () => closeOverlay('creditsBackdrop');
+
+function onCreditsKey(event) {
+  if (event.key !== 'Escape' || !isOpen('creditsBackdrop')) return;
+  event.preventDefault();
+  event.stopImmediatePropagation();
+  closeCredits();
+}
+
+const onClick = (id, action) => byId(id).addEventListener('click', action);
+
+// Must run after the question dialog's key handler is installed, so that a question open
+// above the credits window takes Esc first.
+export function installWindows() {
+  onClick('aboutClose', closeAbout);
+  onClick('aboutOk', closeAbout);
+  onClick('aboutThird', () => { closeAbout(); openCredits(); });
+  onClick('btnHelp', openHelp);
+  onClick('helpClose', closeHelp);
+  onClick('helpCloseBtn', closeHelp);
+  const help = byId('helpBackdrop');
+  help.addEventListener('click', (event) => { if (event.target === help) closeHelp(); });
+  onClick('creditsClose', closeCredits);
+  onClick('creditsOk', closeCredits);
+  window.addEventListener('keydown', onCreditsKey, true);
+}

@@ -1,0 +1,58 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from './harness/index.mjs';
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(() => browser.close());
+
+describe('the frame', () => {
+  test('starts without errors and stacks the dialogs so a question lies above every window', async () => {
+    const { page, host } = await browser.open();
+    const order = await page.$$eval('.backdrop', (all) => all.map((el) => el.id));
+    const at = (id) => order.indexOf(id);
+    assert.ok(at('reqBackdrop') > at('specBackdrop') && at('reqBackdrop') > at('prBackdrop'));
+    assert.equal(order.at(-1), 'confirmBackdrop');
+    assert.deepEqual(host.errors, []);
+  });
+});
+
+describe('the host stand-in', () => {
+  test('answers the file commands from its folder and hands the start-up file over once', async () => {
+    const { page, host } = await browser.open({ files: { 'a.tvp': 'проект' }, startupFile: 'a.tvp' });
+    const answers = await page.evaluate(async () => {
+      const invoke = (command, args) => window.tarvexHost.core.invoke(command, args).catch((error) => `error: ${error}`);
+      return [
+        await invoke('take_startup_file'),
+        await invoke('take_startup_file'),
+        await invoke('read_text_file', { path: 'a.tvp' }),
+        await invoke('write_text_file', { path: 'b.txt', contents: 'да' }),
+        await invoke('write_base64_file', { path: 'c.bin', data: 'AQI=' }),
+        await invoke('file_exists', { path: 'c.bin' }),
+        await invoke('read_text_file', { path: 'missing.tvp' }),
+      ];
+    });
+    assert.deepEqual(answers, [
+      { path: host.path('a.tvp') }, null, 'проект', null, null, true,
+      'error: No such file or directory (os error 2)',
+    ]);
+    assert.equal(await host.readFile('b.txt'), 'да');
+    assert.deepEqual([...(await host.readFile('c.bin', null))], [1, 2]);
+  });
+
+  test('passes dialogs to the test, events to the page and records the window calls', async () => {
+    const { page, host } = await browser.open();
+    host.answerDialog('/tmp/x.tvp');
+    const chosen = await page.evaluate(async () => {
+      const { dialog, event, window: win } = window.tarvexHost;
+      await event.listen('open-project-file', (e) => { window.lastOpened = e.payload; });
+      win.getCurrentWindow().setTitle('Tarvex — x');
+      return [await dialog.save({ defaultPath: 'x.tvp' }), await dialog.open({})];
+    });
+    assert.deepEqual(chosen, ['/tmp/x.tvp', null]);
+    assert.deepEqual(host.dialogs.map((d) => d.kind), ['save', 'open']);
+    await host.emit('open-project-file', '/tmp/y.tvp');
+    assert.equal(await page.evaluate(() => window.lastOpened), '/tmp/y.tvp');
+    assert.equal(host.title(), 'Tarvex — x');
+  });
+});

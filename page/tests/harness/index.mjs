@@ -1,0 +1,115 @@
+// The browser harness for the page's end-to-end tests: Debian's Chromium driven by
+// playwright-core against the built page, with a stand-in for the host backed by a
+// temporary folder. One browser (fresh profile) per test file, one host per page.
+//
+//   const browser = await startBrowser();          // in before()
+//   const { page, host } = await browser.open();   // the page has finished starting
+//   ...
+//   await browser.close();                         // in after()
+import { chromium } from 'playwright-core';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { fileCommands } from './commands.mjs';
+import { startServer } from './server.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const DIST = join(here, '..', '..', '..', 'build', 'dist');
+const CHROMIUM = '/usr/bin/chromium';
+const FLAGS = [
+  '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--disable-quic',
+];
+export const VIEWPORT = { width: 1440, height: 900 };
+
+// What the test sees of the host: its folder, the calls it recorded, and its controls.
+function makeHost(folder, startupFile) {
+  const commands = fileCommands(folder, startupFile);
+  const dialogAnswers = [];
+  const host = {
+    folder,
+    path: (name) => join(folder, name),
+    titles: [],
+    destroyed: false,
+    dialogs: [],
+    invocations: [],
+    errors: [],
+    // Queues the answer of the next native dialog: a path, a list of paths, or null (cancel).
+    answerDialog: (answer) => dialogAnswers.push(answer),
+    title: () => host.titles.at(-1),
+    readFile: (name, encoding = 'utf8') => readFile(join(folder, name), encoding),
+    writeFile: (name, contents) => writeFile(join(folder, name), contents),
+  };
+  const handlers = {
+    async invoke(command, args) {
+      host.invocations.push({ command, args });
+      const run = commands[command];
+      if (!run) return { ok: false, error: `command ${command} not found` };
+      try {
+        return { ok: true, value: await run(args) };
+      } catch (error) {
+        return { ok: false, error: error.message };
+      }
+    },
+    dialog(kind, options) {
+      host.dialogs.push({ kind, options });
+      return dialogAnswers.length ? dialogAnswers.shift() : null;
+    },
+    setTitle(title) {
+      host.titles.push(title);
+    },
+    destroy() {
+      host.destroyed = true;
+    },
+  };
+  return { host, handlers };
+}
+
+async function openPage(context, baseUrl, options) {
+  const folder = await mkdtemp(join(tmpdir(), 'tarvex-host-'));
+  for (const [name, contents] of Object.entries(options.files ?? {})) await writeFile(join(folder, name), contents);
+  const startup = options.startupFile ? join(folder, options.startupFile) : null;
+  const { host, handlers } = makeHost(folder, startup);
+  const page = await context.newPage();
+  await page.setViewportSize(options.viewport ?? VIEWPORT);
+  page.on('pageerror', (error) => host.errors.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && host.errors.push(message.text()));
+  await page.exposeBinding('__hostCall', (_source, name, ...args) => handlers[name](...args));
+  await page.addInitScript({ path: join(here, 'host-script.js') });
+  if (options.beforeLoad) await options.beforeLoad(page);
+  host.emit = (name, payload) => page.evaluate(([n, p]) => window.__hostTest.emit(n, p), [name, payload]);
+  host.requestClose = () => page.evaluate(() => window.__hostTest.requestClose());
+  await page.goto(baseUrl + (options.path ?? 'index.html'));
+  if (options.waitForStart !== false) await page.waitForFunction(() => window.__tarvexStarted === true);
+  return { page, host };
+}
+
+export async function startBrowser() {
+  const profile = await mkdtemp(join(tmpdir(), 'tarvex-profile-'));
+  const server = await startServer(DIST);
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM,
+    headless: true,
+    args: FLAGS,
+    viewport: VIEWPORT,
+  });
+  const folders = [profile];
+  return {
+    context,
+    url: server.url,
+    // Options: files ({name: contents} put in the host's folder), startupFile (a name among
+    // them handed over at start-up), viewport, path, beforeLoad(page) (e.g. to install
+    // the clock), waitForStart (false to return right after navigation).
+    async open(options = {}) {
+      const opened = await openPage(context, server.url, options);
+      folders.push(opened.host.folder);
+      return opened;
+    },
+    async close() {
+      await context.close();
+      await server.close();
+      await Promise.all(folders.map((folder) => rm(folder, { recursive: true, force: true })));
+    },
+  };
+}
