@@ -1,3 +1,4 @@
+#include "case_name.hpp"
 #include "catalogue_fixtures.hpp"
 #include "tarvex/catalogue/factory_catalog.hpp"
 #include "tarvex/catalogue/makers.hpp"
@@ -50,6 +51,48 @@ TEST(FactoryCatalog, HoldsFortyNineUniqueMaterialsInGroupOrder) {
   EXPECT_EQ(ids.size(), 49u);
   EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
 }
+
+struct ValueCase {
+  const char *name;
+  const char *group;
+  const char *id;
+  const char *field;
+  Json expected; // null: the record has no such field
+};
+
+class FactoryValue : public testing::TestWithParam<ValueCase> {};
+
+// The group's defaults lie under every row, and a row's further field lies over them.
+TEST_P(FactoryValue, LaysDefaultsRowAndFurtherFieldInOrder) {
+  const auto &c = GetParam();
+  Json list = tarvex::factoryCatalog().at(c.group);
+  const Json *record = findRecord(list, c.id);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->contains(c.field) ? record->at(c.field) : Json(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, FactoryValue,
+    testing::Values(
+        ValueCase{"tile_default_wave", "metallocherepitsa", "gl-mt-01", "waveLength", 0.35},
+        ValueCase{"tile_own_wave", "metallocherepitsa", "mp-mt-02", "waveLength", 0.4},
+        ValueCase{"tile_lap", "metallocherepitsa", "mp-mt-06", "overlap", 0.15},
+        ValueCase{"seam_stagger", "falts", "mp-f-01", "staggerOffset", 0.4},
+        ValueCase{"seam_row_lmin", "falts", "mp-f-01", "lmin", 1.2},
+        ValueCase{"flat_sheet_no_eave", "profnastil", "gl-p-01", "eaveOverhang", 0.0},
+        ValueCase{"mp_flat_sheet_no_eave", "profnastil", "mp-p-01", "eaveOverhang", 0.0},
+        ValueCase{"sheet_default_eave", "profnastil", "gl-p-02", "eaveOverhang", 0.05},
+        ValueCase{"sheet_no_wave", "profnastil", "gl-p-02", "waveLength", nullptr},
+        ValueCase{"sheet_no_stagger", "profnastil", "mp-p-10", "staggerOffset", nullptr},
+        ValueCase{"sheet_direction", "profnastil", "mp-p-10", "direction", "left_to_right"},
+        ValueCase{"siding_direction", "siding", "gl-s-01", "direction", "bottom_to_top"},
+        ValueCase{"siding_orientation", "siding", "mp-s-04", "orientation", "horizontal"},
+        ValueCase{"siding_no_stagger", "siding", "mp-s-04", "staggerOffset", 0.0},
+        ValueCase{"siding_row_width", "siding", "gl-s-07", "fullWidth", 0.366},
+        ValueCase{"siding_lap", "siding", "gl-s-07", "overlap", 0.0},
+        ValueCase{"siding_keeps_common_eave", "siding", "gl-s-07", "eaveOverhang", 0.05},
+        ValueCase{"siding_rounding", "siding", "gl-s-07", "rounding", 0.05}),
+    CaseName());
 
 TEST(FactoryTables, WriteRowsInTheStoredShape) {
   const Json table = tarvex::factoryTableJson(tarvex::FACTORY_TABLE_MP);

@@ -11,9 +11,6 @@ namespace catalogue_fixtures {
 
 using tarvex::Json;
 
-// Names parameterised cases after their `name` field.
-inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };
-
 inline std::vector<std::string> idsOf(const Json &list) {
   std::vector<std::string> ids;
   for (const auto &record : list) ids.push_back(record.at("id").get<std::string>());

@@ -1,3 +1,4 @@
+#include "case_name.hpp"
 #include "catalogue_fixtures.hpp"
 #include "tarvex/catalogue/installation.hpp"
 
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FirstStartCase{"empty_text", ""}, FirstStartCase{"not_json", "{oops"},
                     FirstStartCase{"earlier_entries",
                                    R"({"profnastil":[{"id":"m_1_aaaaa","name":"Старый"}]})"}),
-    caseName);
+    CaseName());
 
 TEST(SecondStart, ChangesAndWritesNothing) {
   const auto first = installFactoryCatalog(std::nullopt, std::nullopt);
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WaveFixCase{"deleted_by_user", 2, std::nullopt, true, std::nullopt},
                     WaveFixCase{"never_given_comes_fresh", 2, std::nullopt, false, 0.400},
                     WaveFixCase{"current_stamp_touches_nothing", 3, 0.350, true, 0.350}),
-    caseName);
+    CaseName());
 
 TEST(WaveFix, AppendsARecordNeverGivenAtTheEndOfItsGroup) {
   Json stored = tarvex::factoryCatalog();
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Stamps, DamagedStamp,
                                          DamagedStampCase{"empty_text", ""},
                                          DamagedStampCase{"json_null", "null"},
                                          DamagedStampCase{"json_list", "[3]"}),
-                         caseName);
+                         CaseName());
 
 TEST(DamagedCatalogue, WithACurrentStampStaysEmptyAndWritesNothing) {
   for (const auto &text : {"{oops", "[1,2]", "42", ""}) {

@@ -1,3 +1,4 @@
+#include "case_name.hpp"
 #include "catalogue_fixtures.hpp"
 #include "tarvex/catalogue/makers.hpp"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-using catalogue_fixtures::caseName;
 using tarvex::Json;
 
 struct MakerCase {
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "other"},
                     MakerCase{"own_unknown_maker", R"({"maker":"xyz"})", "other"},
                     MakerCase{"own_maker_not_text", R"({"maker":5})", "other"}),
-    caseName);
+    CaseName());
 
 struct LabelCase {
   const char *key;

@@ -1,3 +1,4 @@
+#include "case_name.hpp"
 #include "catalogue_fixtures.hpp"
 #include "tarvex/catalogue/restore.hpp"
 
@@ -95,6 +96,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RestoreOrder,
                                                      {"gl-mt-03", "gl-mt-01", "mp-mt-01",
                                                       "mp-mt-02", "mp-mt-03", "mp-mt-04",
                                                       "mp-mt-05", "mp-mt-06"}}),
-                         caseName);
+                         CaseName());
 
 } // namespace

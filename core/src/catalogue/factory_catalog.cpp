@@ -1,8 +1,8 @@
 #include "tarvex/catalogue/factory_catalog.hpp"
 
 #include "catalog_json.hpp"
-#include "group_defaults.hpp"
 #include "tarvex/catalogue/makers.hpp"
+#include "tarvex/material/defaults.hpp"
 
 #include <string>
 
@@ -25,18 +25,20 @@ Json factoryFixesJson() {
 }
 
 Material factoryMaterial(std::string_view group, const FactoryRow &row) {
-  Material material = groupDefaults(group);
-  material.id = std::string(row.id);
-  material.factoryId = std::string(row.id);
-  material.name = std::string(row.name);
-  material.fullWidth = row.fullWidth;
-  material.usefulWidth = row.usefulWidth;
-  material.lmin = row.lmin;
-  material.lmax = row.lmax;
-  if (!row.further) return material;
-  Json json = material;
-  json[std::string(row.further->field)] = row.further->value;
-  return json.get<Material>();
+  Material own;
+  own.id = std::string(row.id);
+  own.factoryId = std::string(row.id);
+  own.name = std::string(row.name);
+  own.fullWidth = row.fullWidth;
+  own.usefulWidth = row.usefulWidth;
+  own.lmin = row.lmin;
+  own.lmax = row.lmax;
+  if (row.further) {
+    Json json = own;
+    json[std::string(row.further->field)] = row.further->value;
+    own = json.get<Material>();
+  }
+  return withMaterialDefaults(std::string(group), own);
 }
 
 Json factoryCatalog() {

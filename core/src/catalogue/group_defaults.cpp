@@ -1,9 +1,0 @@
-#include "group_defaults.hpp"
-
-namespace tarvex {
-
-Material groupDefaults(std::string_view) {
-  return Material{};
-}
-
-} // namespace tarvex
