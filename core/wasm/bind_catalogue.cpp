@@ -32,11 +32,12 @@ tarvex::Material factoryMaterialOfRow(const std::string &group, const Json &row)
 } // namespace
 
 EMSCRIPTEN_BINDINGS(catalogue) {
-  exportConstant("FACTORY_TABLE", tarvex::factoryTableJson(tarvex::FACTORY_TABLE));
-  exportConstant("FACTORY_TABLE_MP", tarvex::factoryTableJson(tarvex::FACTORY_TABLE_MP));
-  exportConstant("MAKERS", tarvex::makersJson());
-  exportConstant("FACTORY_VERSION", tarvex::FACTORY_VERSION);
-  exportConstant("FACTORY_FIXES", tarvex::factoryFixesJson());
+  exportConstant<[] { return tarvex::factoryTableJson(tarvex::FACTORY_TABLE); }>("FACTORY_TABLE");
+  exportConstant<[] { return tarvex::factoryTableJson(tarvex::FACTORY_TABLE_MP); }>(
+      "FACTORY_TABLE_MP");
+  exportConstant<tarvex::makersJson>("MAKERS");
+  exportConstant<[] { return tarvex::FACTORY_VERSION; }>("FACTORY_VERSION");
+  exportConstant<tarvex::factoryFixesJson>("FACTORY_FIXES");
   exportFunction<&tarvex::makerOf>("makerOf");
   exportFunction<&tarvex::makerLabel>("makerLabel");
   exportFunction<&factoryMaterialOfRow>("factoryMaterial");

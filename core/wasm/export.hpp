@@ -9,6 +9,7 @@
 #include <emscripten/bind.h>
 
 #include <exception>
+#include <string>
 #include <type_traits>
 
 namespace tarvex::wasm {
@@ -42,13 +43,17 @@ template <auto F> void exportFunction(const char* name) {
   emscripten::function(name, &Exported<F>::call);
 }
 
-// Sets the module's property `name` to the value of the JSON text.
-extern "C" void publishConstant(const char* name, const char* json);
+// Makes the module's property `name` read the module's function `getter` on every access.
+extern "C" void defineConstant(const char* name, const char* getter);
+
+template <auto Get> emscripten::val constantValue() { return toJs(tarvex::Json(Get())); }
 
 // Exposes a constant to JS as a plain value (not a function) under its name. Bindings run
-// before embind knows std::string or double, so the value travels as JSON text.
-template <typename T> void exportConstant(const char* name, const T& value) {
-  publishConstant(name, tarvex::Json(value).dump().c_str());
+// before the core's own globals are built, so the value is read on access, after start-up.
+template <auto Get> void exportConstant(const char* name) {
+  const std::string getter = std::string("constant_") + name;
+  emscripten::function(getter.c_str(), &constantValue<Get>);
+  defineConstant(name, getter.c_str());
 }
 
 } // namespace tarvex::wasm
