@@ -2,6 +2,7 @@
 #include "catalogue_fixtures.hpp"
 #include "tarvex/catalogue/factory_catalog.hpp"
 #include "tarvex/catalogue/makers.hpp"
+#include "tarvex/material/validate.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -93,6 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"siding_keeps_common_eave", "siding", "gl-s-07", "eaveOverhang", 0.05},
         ValueCase{"siding_rounding", "siding", "gl-s-07", "rounding", 0.05}),
     CaseName());
+
+TEST(FactoryCatalog, EveryMaterialPassesTheCheckOfItsGroup) {
+  for (const auto &[group, list] : tarvex::factoryCatalog().items())
+    for (const auto &record : list)
+      EXPECT_EQ(tarvex::validateMaterial(group, record.get<tarvex::Material>()), std::nullopt)
+          << record.at("id");
+}
 
 TEST(FactoryTables, WriteRowsInTheStoredShape) {
   const Json table = tarvex::factoryTableJson(tarvex::FACTORY_TABLE_MP);

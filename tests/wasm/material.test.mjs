@@ -16,7 +16,7 @@ test('a constant changed by the page stays as the core has it', () => {
 });
 
 test('validateMaterial takes form values from the page', () => {
-  const tile = { fullWidth: 1.18, usefulWidth: 1.1, overlap: 0.05 };
+  const tile = { fullWidth: 1.18, usefulWidth: 1.1, lmax: 8, lmin: 0.5, overlap: 0.05, waveLength: 0.35 };
   assert.equal(core.validateMaterial('metallocherepitsa', tile),
     'Нахлёст между листами по длине для этой группы — не менее 0.10 м.');
   assert.equal(core.validateMaterial('profnastil', { ...tile, overlap: 0 }), null);
