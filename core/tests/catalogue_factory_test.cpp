@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(FactoryCatalog, EveryMaterialPassesTheCheckOfItsGroup) {
-  for (const auto &[group, list] : tarvex::factoryCatalog().items())
+  const Json catalog = tarvex::factoryCatalog();
+  for (const auto &[group, list] : catalog.items())
     for (const auto &record : list)
       EXPECT_EQ(tarvex::validateMaterial(group, record.get<tarvex::Material>()), std::nullopt)
           << record.at("id");
