@@ -1,7 +1,9 @@
 // The page's start: wires the frame, then draws the first screen.
+import './catalogue/index.js';
 import { installView } from './editor/install.js';
 import { resize } from './editor/view.js';
 import { installConfirm } from './shell/confirm.js';
+import { installSetMaterial } from './layout/material.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
 import { installMenu } from './shell/menu.js';
 import { installWindows } from './shell/windows.js';
@@ -13,6 +15,7 @@ installConfirm();
 installWindows();
 installHeader();
 installView();
+installSetMaterial();
 updateModeSwitch();
 resize();
 
