@@ -7,7 +7,7 @@
 namespace {
 
 struct RoundCase {
-  const char* name;
+  const char *name;
   double value;
   std::optional<double> step;
   double expected;
@@ -16,7 +16,7 @@ struct RoundCase {
 class RoundUpTo : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundUpTo, RoundsUpToWholeSteps) {
-  const auto& c = GetParam();
+  const auto &c = GetParam();
   EXPECT_DOUBLE_EQ(tarvex::roundUpTo(c.value, c.step), c.expected) << c.name;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,6 +34,12 @@ TEST(SkatJson, ReadsADamagedRecordAsEmptyFields) {
   const Skat read = Json::parse(R"({"id":"x","points":5,"color":null,"holes":{}})").get<Skat>();
   EXPECT_EQ(read, Skat{});
   EXPECT_EQ(Json::array({1, 2}).get<Hole>(), Hole{});
+}
+
+TEST(SkatJson, ReadsOnlyAWholeNumberAsTheId) {
+  for (const char *id : {"1.5", "1e300", "-1e300", "\"3\""})
+    EXPECT_EQ(Json::parse(std::string(R"({"id":)") + id + "}").get<Skat>().id, 0) << id;
+  EXPECT_EQ(Json::parse(R"({"id":3.0})").get<Skat>().id, 3);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "export.hpp"
+#include "export_constant.hpp"
 
 #include "tarvex/catalogue/factory_catalog.hpp"
 #include "tarvex/catalogue/installation.hpp"
@@ -12,6 +13,14 @@ using tarvex::wasm::exportConstant;
 using tarvex::wasm::exportFunction;
 
 namespace {
+
+// The tables as the page reads them: constants, called without arguments.
+Json factoryTableGl() {
+  return tarvex::factoryTableJson(tarvex::FACTORY_TABLE);
+}
+Json factoryTableMp() {
+  return tarvex::factoryTableJson(tarvex::FACTORY_TABLE_MP);
+}
 
 // A row as the page holds it: [id, name, full, useful, Lmin, Lmax, {further}]. The row's
 // texts are viewed, not copied, so the record is built while the row lives.
@@ -32,12 +41,11 @@ tarvex::Material factoryMaterialOfRow(const std::string &group, const Json &row)
 } // namespace
 
 EMSCRIPTEN_BINDINGS(catalogue) {
-  exportConstant<[] { return tarvex::factoryTableJson(tarvex::FACTORY_TABLE); }>("FACTORY_TABLE");
-  exportConstant<[] { return tarvex::factoryTableJson(tarvex::FACTORY_TABLE_MP); }>(
-      "FACTORY_TABLE_MP");
-  exportConstant<tarvex::makersJson>("MAKERS");
-  exportConstant<[] { return tarvex::FACTORY_VERSION; }>("FACTORY_VERSION");
-  exportConstant<tarvex::factoryFixesJson>("FACTORY_FIXES");
+  exportFunction<&factoryTableGl>("FACTORY_TABLE");
+  exportFunction<&factoryTableMp>("FACTORY_TABLE_MP");
+  exportFunction<&tarvex::makersJson>("MAKERS");
+  exportConstant<&tarvex::FACTORY_VERSION>("FACTORY_VERSION");
+  exportFunction<&tarvex::factoryFixesJson>("FACTORY_FIXES");
   exportFunction<&tarvex::makerOf>("makerOf");
   exportFunction<&tarvex::makerLabel>("makerLabel");
   exportFunction<&factoryMaterialOfRow>("factoryMaterial");

@@ -9,7 +9,6 @@
 #include <emscripten/bind.h>
 
 #include <exception>
-#include <string>
 #include <type_traits>
 
 namespace tarvex::wasm {
@@ -41,19 +40,6 @@ template <typename R, typename... Args, R (*F)(Args...)> struct Exported<F> {
 
 template <auto F> void exportFunction(const char* name) {
   emscripten::function(name, &Exported<F>::call);
-}
-
-// Makes the module's property `name` read the module's function `getter` on every access.
-extern "C" void defineConstant(const char* name, const char* getter);
-
-template <auto Get> emscripten::val constantValue() { return toJs(tarvex::Json(Get())); }
-
-// Exposes a constant to JS as a plain value (not a function) under its name. Bindings run
-// before the core's own globals are built, so the value is read on access, after start-up.
-template <auto Get> void exportConstant(const char* name) {
-  const std::string getter = std::string("constant_") + name;
-  emscripten::function(getter.c_str(), &constantValue<Get>);
-  defineConstant(name, getter.c_str());
 }
 
 } // namespace tarvex::wasm

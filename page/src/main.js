@@ -2,10 +2,11 @@
 import './catalogue/index.js';
 import { installView } from './editor/install.js';
 import { resize } from './editor/view.js';
-import { installConfirm } from './shell/confirm.js';
 import { installSetMaterial } from './layout/material.js';
+import { askConfirm, installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
 import { installMenu } from './shell/menu.js';
+import { showIoStatus } from './shell/status.js';
 import { installWindows } from './shell/windows.js';
 
 // Key handlers run in the order they are installed: the shell's, the question's, the
@@ -19,4 +20,6 @@ installSetMaterial();
 updateModeSwitch();
 resize();
 
+// The shared helpers, for end-to-end tests and diagnostics in the web view's console.
+window.tarvexPage = { askConfirm, showIoStatus };
 window.__tarvexStarted = true;

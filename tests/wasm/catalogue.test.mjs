@@ -3,16 +3,16 @@ import assert from 'node:assert/strict';
 import { core } from './core.mjs';
 
 test('the catalogue constants arrive as plain values', () => {
-  assert.equal(core.FACTORY_VERSION, 3);
-  assert.deepEqual(core.MAKERS.map((m) => [m.key, m.label]), [
+  assert.equal(core.FACTORY_VERSION(), 3);
+  assert.deepEqual(core.MAKERS().map((m) => [m.key, m.label]), [
     ['gl', 'Листград'],
     ['mp', 'Сталькров'],
     ['other', 'Прочие'],
   ]);
-  assert.deepEqual(Object.keys(core.MAKERS[2].table), []);
-  assert.equal(core.FACTORY_TABLE.falts.length, 5);
-  assert.deepEqual(core.FACTORY_TABLE_MP.metallocherepitsa[1].slice(0, 2), ['mp-mt-02', 'Металлочерепица Терра XL']);
-  assert.deepEqual(core.FACTORY_FIXES[0], {
+  assert.deepEqual(Object.keys(core.MAKERS()[2].table), []);
+  assert.equal(core.FACTORY_TABLE().falts.length, 5);
+  assert.deepEqual(core.FACTORY_TABLE_MP().metallocherepitsa[1].slice(0, 2), ['mp-mt-02', 'Металлочерепица Терра XL']);
+  assert.deepEqual(core.FACTORY_FIXES()[0], {
     since: 3, group: 'metallocherepitsa', id: 'mp-mt-02', field: 'waveLength', from: 0.35, to: 0.4,
   });
 });
@@ -30,7 +30,7 @@ test('makerOf and makerLabel read records and keys from the page', () => {
 });
 
 test('factoryMaterial takes a row as the tables hold it', () => {
-  const row = core.FACTORY_TABLE_MP.profnastil[0];
+  const row = core.FACTORY_TABLE_MP().profnastil[0];
   const record = core.factoryMaterial('profnastil', row);
   assert.equal(record.id, 'mp-p-01');
   assert.equal(record.factoryId, 'mp-p-01');

@@ -1,5 +1,8 @@
 #include "tarvex/model/skat.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace tarvex {
 namespace {
 
@@ -15,6 +18,15 @@ std::string readText(const Json &json, const char *key) {
   const auto it = json.find(key);
   if (it == json.end() || !it->is_string()) return {};
   return it->get<std::string>();
+}
+
+// A slope id is a whole number; anything else (text, 1.5, 1e300) reads as 0.
+int readId(const Json &json) {
+  const auto it = json.find("id");
+  if (it == json.end() || !it->is_number()) return 0;
+  const double id = it->get<double>();
+  if (!(std::abs(id) <= std::numeric_limits<int>::max()) || id != std::trunc(id)) return 0;
+  return static_cast<int>(id);
 }
 
 } // namespace
@@ -38,8 +50,7 @@ void to_json(Json &json, const Skat &skat) {
 void from_json(const Json &json, Skat &skat) {
   skat = Skat{};
   if (!json.is_object()) return;
-  const auto id = json.find("id");
-  if (id != json.end() && id->is_number()) skat.id = id->get<int>();
+  skat.id = readId(json);
   skat.points = readRing(json, "points");
   skat.color = readText(json, "color");
   const auto holes = json.find("holes");

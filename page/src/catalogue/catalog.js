@@ -2,8 +2,8 @@
 import { core } from '../core.js';
 import { wizard } from './state.js';
 
-export const GROUPS = core.GROUPS;
-export const MAKERS = core.MAKERS;
+export const GROUPS = core.GROUPS();
+export const MAKERS = core.MAKERS();
 
 export const groupLabel = (group) => GROUPS[group]?.label ?? '';
 

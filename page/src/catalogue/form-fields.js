@@ -27,14 +27,14 @@ function listField(id, text, options, selected, hint, note) {
 const section = (title) => `<div class="section-title">${title}</div>`;
 
 function lapField(group, v) {
-  const overlapMin = core.GROUP_LIMITS[group]?.overlapMin;
+  const overlapMin = core.GROUP_LIMITS()[group]?.overlapMin;
   if (overlapMin === undefined) return numberField('f_overlap', 'Нахлёст между листами по длине, м', v.overlap, 0.01);
   return numberField('f_overlap', 'Нахлёст между листами по длине, м', v.overlap, 0.01,
     { hint: `(не менее ${overlapMin.toFixed(2)})`, min: overlapMin });
 }
 
 function directionField(group, v) {
-  const options = core.DIRECTION_OPTIONS;
+  const options = core.DIRECTION_OPTIONS();
   return listField('f_direction', 'Направление укладки', options[group] ?? options.default, v.direction,
     '(по умолчанию)',
     'Стартовое значение для всех скатов проекта — на экране раскладки можно будет поменять направление для каждого ската отдельно.');

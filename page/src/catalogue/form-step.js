@@ -9,7 +9,7 @@ import { byId, showFormStatus, showStep } from './view.js';
 const defaultName = (group) => `${groupLabel(group)} ${groupList(group).length + 1}`;
 
 function formValues(group) {
-  const defaults = { ...core.COMMON_DEFAULTS, ...core.GROUP_EXTRA_DEFAULTS[group] };
+  const defaults = { ...core.COMMON_DEFAULTS(), ...core.GROUP_EXTRA_DEFAULTS()[group] };
   const stored = wizard.editingMaterialId === null ? null : findMaterial(group, wizard.editingMaterialId);
   return stored ? { ...defaults, ...stored } : { ...defaults, name: defaultName(group) };
 }

@@ -1,0 +1,141 @@
+#include "tarvex/material/validate.hpp"
+
+#include "case_name.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using tarvex::Json;
+using tarvex::Material;
+
+const std::string widths = "Укажите положительную полную и полезную ширину листа.";
+const std::string tileLap = "Нахлёст между листами по длине для этой группы — не менее 0.10 м.";
+const std::string negativeStagger = "Разбежка листов не может быть отрицательной.";
+const std::string staggerTooLarge =
+    "Разбежка слишком велика: Lmax минус разбежка должна быть не меньше Lmin.";
+const std::string staggerNotMultiple =
+    "Разбежка должна быть кратна шагу округления длины листа (0.050 м): иначе удлинённые листы "
+    "получатся некратной длины.";
+const std::string usefulAboveFull = "Полезная ширина листа не может быть больше полной.";
+const std::string usefulTooNarrow = "Полезная ширина листа — не менее 0.01 м.";
+const std::string lminNotPositive = "Укажите положительную минимальную длину листа Lmin.";
+const std::string lminAboveLmax = "Lmin не может быть больше Lmax.";
+const std::string lmaxNotAboveLap = "Lmax должна быть больше нахлёста между листами по длине.";
+const std::string negativeLap = "Нахлёст между листами по длине не может быть отрицательным.";
+const std::string negativeRounding = "Шаг округления длины листа не может быть отрицательным.";
+const std::string noWave = "Укажите положительную длину волны металлочерепицы.";
+
+// A sound record of every group; each case changes a few fields of it.
+Json sound(const std::string &group) {
+  Json m = {{"id", "m_1"},       {"name", "Лист"},
+            {"fullWidth", 1.18}, {"usefulWidth", 1.1},
+            {"lmax", 8},         {"lmin", 0.5},
+            {"overlap", 0.15},   {"eaveOverhang", 0.05},
+            {"rounding", 0.05},  {"direction", "left_to_right"}};
+  if (group == "metallocherepitsa") m["waveLength"] = 0.35;
+  if (group == "falts") m["staggerOffset"] = 0.4;
+  return m;
+}
+
+struct ValidateCase {
+  const char *name;
+  const char *group;
+  Json changes;
+  std::optional<std::string> message;
+};
+
+class ValidateMaterial : public testing::TestWithParam<ValidateCase> {};
+
+TEST_P(ValidateMaterial, ReturnsTheFirstBrokenRule) {
+  const auto &c = GetParam();
+  Json record = sound(c.group);
+  for (const auto &[key, value] : c.changes.items()) {
+    if (value.is_string() && value == "<missing>")
+      record.erase(key);
+    else
+      record[key] = value;
+  }
+  EXPECT_EQ(tarvex::validateMaterial(c.group, record.get<Material>()), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Existing, ValidateMaterial,
+    testing::Values(
+        ValidateCase{"sound_profiled_sheet", "profnastil", Json::object(), std::nullopt},
+        ValidateCase{"sound_metal_tile", "metallocherepitsa", Json::object(), std::nullopt},
+        ValidateCase{"sound_standing_seam", "falts", Json::object(), std::nullopt},
+        ValidateCase{"zero_full_width", "profnastil", {{"fullWidth", 0}}, widths},
+        ValidateCase{"missing_useful_width", "profnastil", {{"usefulWidth", "<missing>"}}, widths},
+        ValidateCase{"width_as_text", "profnastil", {{"fullWidth", "1.18"}}, widths},
+        ValidateCase{"width_first_whatever_else",
+                     "falts",
+                     {{"fullWidth", nullptr}, {"staggerOffset", -1}},
+                     widths},
+        ValidateCase{"tile_lap_too_short", "metallocherepitsa", {{"overlap", 0.099}}, tileLap},
+        ValidateCase{"tile_lap_within_tolerance",
+                     "metallocherepitsa",
+                     {{"overlap", 0.1 - 1e-10}},
+                     std::nullopt},
+        ValidateCase{"tile_lap_missing", "metallocherepitsa", {{"overlap", "<missing>"}}, tileLap},
+        ValidateCase{"profiled_sheet_without_lap", "profnastil", {{"overlap", 0}}, std::nullopt},
+        ValidateCase{"stagger_leaves_lmin", "falts", {{"staggerOffset", 7.5}}, std::nullopt},
+        ValidateCase{
+            "stagger_leaves_less_than_lmin", "falts", {{"staggerOffset", 7.6}}, staggerTooLarge},
+        ValidateCase{"stagger_floor_is_lap_plus_a_row",
+                     "falts",
+                     {{"lmin", 0.1}, {"staggerOffset", 7.85}},
+                     staggerTooLarge},
+        ValidateCase{
+            "stagger_not_a_multiple", "falts", {{"staggerOffset", 0.42}}, staggerNotMultiple},
+        ValidateCase{"stagger_without_rounding",
+                     "falts",
+                     {{"staggerOffset", 0.42}, {"rounding", 0}},
+                     std::nullopt},
+        ValidateCase{"siding_without_stagger",
+                     "siding",
+                     {{"staggerOffset", 0}, {"overlap", 0}},
+                     std::nullopt},
+        ValidateCase{
+            "siding_negative_stagger", "siding", {{"staggerOffset", -0.01}}, negativeStagger},
+        ValidateCase{"stagger_ignored_outside_its_groups",
+                     "profnastil",
+                     {{"staggerOffset", -1}},
+                     std::nullopt},
+        ValidateCase{"tile_negative_stagger_ignored",
+                     "metallocherepitsa",
+                     {{"staggerOffset", -1}},
+                     std::nullopt}),
+    CaseName{});
+
+// Materials that would lay plainly wrong sheets or freeze the page.
+INSTANTIATE_TEST_SUITE_P(
+    Stronger, ValidateMaterial,
+    testing::Values(
+        ValidateCase{"useful_above_full", "profnastil", {{"usefulWidth", 1.2}}, usefulAboveFull},
+        ValidateCase{"useful_equal_to_full", "profnastil", {{"usefulWidth", 1.18}}, std::nullopt},
+        ValidateCase{"useful_too_narrow", "profnastil", {{"usefulWidth", 0.009}}, usefulTooNarrow},
+        ValidateCase{
+            "useful_at_the_narrowest", "profnastil", {{"usefulWidth", 0.01}}, std::nullopt},
+        ValidateCase{"zero_lmin", "profnastil", {{"lmin", 0}}, lminNotPositive},
+        ValidateCase{"missing_lmin", "profnastil", {{"lmin", "<missing>"}}, lminNotPositive},
+        ValidateCase{"lmin_above_lmax", "profnastil", {{"lmin", 9}}, lminAboveLmax},
+        ValidateCase{"lmin_equal_to_lmax", "profnastil", {{"lmin", 8}}, std::nullopt},
+        ValidateCase{
+            "lmax_equal_to_lap", "profnastil", {{"lmin", 0.1}, {"lmax", 0.15}}, lmaxNotAboveLap},
+        ValidateCase{"negative_lap", "profnastil", {{"overlap", -0.01}}, negativeLap},
+        ValidateCase{"negative_rounding", "profnastil", {{"rounding", -0.05}}, negativeRounding},
+        ValidateCase{"tile_without_wave", "metallocherepitsa", {{"waveLength", 0}}, noWave},
+        ValidateCase{
+            "tile_wave_missing", "metallocherepitsa", {{"waveLength", "<missing>"}}, noWave},
+        ValidateCase{"wave_ignored_outside_tile", "profnastil", {{"waveLength", -1}}, std::nullopt},
+        ValidateCase{"stagger_rule_before_length_rules",
+                     "falts",
+                     {{"lmin", 9}, {"staggerOffset", 7.6}},
+                     staggerTooLarge}),
+    CaseName{});
+
+} // namespace

@@ -1,0 +1,43 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from './harness/index.mjs';
+
+let browser;
+let page;
+before(async () => {
+  browser = await startBrowser();
+  ({ page } = await browser.open({ beforeLoad: (p) => p.clock.install() }));
+  // From here on the page's time moves only when the test moves it.
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+});
+after(() => browser.close());
+
+const status = () => page.$eval('#ioStatus', (el) => ({ text: el.textContent, error: el.classList.contains('error') }));
+const show = (text, isError) => page.evaluate(([t, e]) => window.tarvexPage.showIoStatus(t, e), [text, isError]);
+
+describe('the status line', () => {
+  test('clears a message 4 s after it arrived', async () => {
+    await show('Проект сохранён', false);
+    await page.clock.runFor(3999);
+    assert.deepEqual(await status(), { text: 'Проект сохранён', error: false });
+    await page.clock.runFor(1);
+    assert.equal((await status()).text, '');
+  });
+
+  test('keeps a second message 4 s from its own arrival', async () => {
+    await show('первое', false);
+    await page.clock.runFor(3000);
+    await show('второе', false);
+    await page.clock.runFor(3999);
+    assert.equal((await status()).text, 'второе');
+    await page.clock.runFor(1);
+    assert.equal((await status()).text, '');
+  });
+
+  test('shows an error in the error style and drops it with the next plain message', async () => {
+    await show('Не удалось сохранить: нет места', true);
+    assert.deepEqual(await status(), { text: 'Не удалось сохранить: нет места', error: true });
+    await show('Проект сохранён', false);
+    assert.deepEqual(await status(), { text: 'Проект сохранён', error: false });
+  });
+});

@@ -1,0 +1,78 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from './harness/index.mjs';
+
+let browser;
+let page;
+before(async () => {
+  browser = await startBrowser();
+  ({ page } = await browser.open());
+});
+after(() => browser.close());
+
+const openOverlays = () => page.$$eval('.backdrop.open', (all) => all.map((el) => el.id));
+
+const openers = {
+  aboutBackdrop: async () => { await page.click('.mb-help .mb-top'); await page.click('[data-cmd="about"]'); },
+  helpBackdrop: () => page.click('#btnHelp'),
+  creditsBackdrop: async () => { await openers.aboutBackdrop(); await page.click('#aboutThird'); },
+};
+
+// Esc closes the about and credits windows; a click beside the dialog closes only help.
+const cases = [
+  { window: 'aboutBackdrop', act: 'Esc', closes: true },
+  { window: 'helpBackdrop', act: 'Esc', closes: false },
+  { window: 'creditsBackdrop', act: 'Esc', closes: true },
+  { window: 'aboutBackdrop', act: 'click beside', closes: false },
+  { window: 'helpBackdrop', act: 'click beside', closes: true },
+];
+
+const acts = {
+  Esc: () => page.keyboard.press('Escape'),
+  'click beside': () => page.mouse.click(8, 450),
+};
+
+describe('the about, help and credits windows', () => {
+  for (const c of cases) {
+    test(`${c.act} ${c.closes ? 'closes' : 'leaves open'} ${c.window}`, async () => {
+      await openers[c.window]();
+      assert.deepEqual(await openOverlays(), [c.window]);
+      await acts[c.act]();
+      assert.deepEqual(await openOverlays(), c.closes ? [] : [c.window]);
+      await page.evaluate(() => document.querySelectorAll('.backdrop.open').forEach((el) => el.classList.remove('open')));
+    });
+  }
+
+  test('close buttons close each window', async () => {
+    for (const [window, buttons] of Object.entries({
+      aboutBackdrop: ['#aboutClose', '#aboutOk'],
+      helpBackdrop: ['#helpClose', '#helpCloseBtn'],
+      creditsBackdrop: ['#creditsClose', '#creditsOk'],
+    })) {
+      for (const button of buttons) {
+        await openers[window]();
+        await page.click(button);
+        assert.deepEqual(await openOverlays(), [], `${button}`);
+      }
+    }
+  });
+
+  test('the credits link replaces the about window and shows the credits page', async () => {
+    await openers.creditsBackdrop();
+    assert.deepEqual(await openOverlays(), ['creditsBackdrop']);
+    const frame = page.frameLocator('#creditsBackdrop iframe');
+    assert.equal(await frame.locator('h1').textContent(), 'Сторонние компоненты');
+    const box = await page.locator('#creditsBackdrop iframe').boundingBox();
+    assert.equal(Math.round(box.height), Math.round(0.62 * 900));
+    await page.click('#creditsOk');
+  });
+
+  test('a question asked above the credits window takes Esc first', async () => {
+    await openers.creditsBackdrop();
+    await page.evaluate(() => window.tarvexPage.askConfirm('Вопрос', () => {}));
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await openOverlays(), ['creditsBackdrop']);
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await openOverlays(), []);
+  });
+});
