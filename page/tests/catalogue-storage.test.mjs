@@ -66,22 +66,29 @@ describe('the catalogue in local storage', () => {
     assert.equal((await cardNames(page)).length, 7); // the page still works on the installed copy
   });
 
-  test('sends a stored material that breaks a rule to its card instead of the set', async () => {
-    const { page, host } = await freshPage(browser);
-    const catalog = JSON.parse(await stored(page, STORAGE_KEY));
-    catalog.metallocherepitsa.unshift({
-      id: 'm_1_aaaaa', maker: 'gl', name: 'Старая черепица', fullWidth: 1.18, usefulWidth: 1.1,
-      lmax: 8, lmin: 0.5, overlap: 0.05, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right', waveLength: 0.35,
-    });
-    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [STORAGE_KEY, JSON.stringify(catalog)]);
-    await reload(page);
+  // A material stored before a rule existed: the set keeps its material, the card shows why.
+  const broken = [
+    ['a lap under the metal tile\'s limit', { overlap: 0.05 }, 'Нахлёст между листами по длине для этой группы — не менее 0.10 м.'],
+    ['a useful width above the full one', { usefulWidth: 1.3 }, 'Полезная ширина листа не может быть больше полной.'],
+  ];
+  for (const [name, change, message] of broken) {
+    test(`sends a stored material with ${name} to its card instead of the set`, async () => {
+      const { page, host } = await freshPage(browser);
+      const catalog = JSON.parse(await stored(page, STORAGE_KEY));
+      catalog.metallocherepitsa.unshift({
+        id: 'm_1_aaaaa', maker: 'gl', name: 'Старая черепица', fullWidth: 1.18, usefulWidth: 1.1, lmax: 8, lmin: 0.5,
+        overlap: 0.15, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right', waveLength: 0.35, ...change,
+      });
+      await page.evaluate(([key, text]) => localStorage.setItem(key, text), [STORAGE_KEY, JSON.stringify(catalog)]);
+      await reload(page);
 
-    await openGroup(page, 'metallocherepitsa');
-    await page.click('#btnNext');
-    assert.equal(await page.textContent('#stepTitle'), 'Изменить материал');
-    assert.equal(await page.inputValue('#f_name'), 'Старая черепица');
-    assert.equal(await page.textContent('#formStatus'), 'Нахлёст между листами по длине для этой группы — не менее 0.10 м.');
-    assert.equal(await page.textContent('#btnMatName0'), 'материал не выбран');
-    assert.deepEqual(host.errors, []);
-  });
+      await openGroup(page, 'metallocherepitsa');
+      await page.click('#btnNext');
+      assert.equal(await page.textContent('#stepTitle'), 'Изменить материал');
+      assert.equal(await page.inputValue('#f_name'), 'Старая черепица');
+      assert.equal(await page.textContent('#formStatus'), message);
+      assert.equal(await page.textContent('#btnMatName0'), 'материал не выбран');
+      assert.deepEqual(host.errors, []);
+    });
+  }
 });
