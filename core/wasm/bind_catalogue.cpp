@@ -1,10 +1,7 @@
 #include "export.hpp"
 #include "export_constant.hpp"
 
-#include "tarvex/catalogue/factory_catalog.hpp"
-#include "tarvex/catalogue/installation.hpp"
-#include "tarvex/catalogue/makers.hpp"
-#include "tarvex/catalogue/restore.hpp"
+#include "tarvex/catalogue.hpp"
 
 #include <string>
 
