@@ -10,6 +10,9 @@
 namespace tarvex {
 namespace {
 
+// How close a stored value must be to the old factory value for a correction to apply.
+constexpr double fixTolerance = 1e-9;
+
 enum class StampKind { Missing, Unreadable, Read };
 
 struct StoredStamp {
@@ -62,7 +65,7 @@ void applyFixes(Json &catalog, double stampVersion) {
     if (!record) continue;
     const auto value = record->find(std::string(fix.field));
     if (value == record->end() || !value->is_number()) continue;
-    if (std::abs(value->get<double>() - fix.from) <= 1e-9) *value = fix.to;
+    if (std::abs(value->get<double>() - fix.from) <= fixTolerance) *value = fix.to;
   }
 }
 
