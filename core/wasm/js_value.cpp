@@ -1,84 +1,181 @@
 #include "js_value.hpp"
 
+#include "json_wire.hpp"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
 #include <cstdint>
-#include <string>
 #include <vector>
 
+using emscripten::EM_VAL;
 using emscripten::val;
 using Json = nlohmann::ordered_json;
 
+// A record crosses in one call as a byte stream (json_wire.hpp) instead of one call per
+// field: field-by-field access through emscripten::val costs about a microsecond each,
+// which made a layout of a few hundred sheets take milliseconds to hand over.
+
+// Writes the JS value into a byte buffer kept on the module (reused by every call) and
+// gives the stream's length; an undefined field counts as missing, an undefined item
+// as null. The JS here is tokenised as C++, so it avoids === and single quotes.
+EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle), {
+  var bytes = Module.tarvexWire || new Uint8Array(1024);
+  var view = Module.tarvexWireView || new DataView(bytes.buffer);
+  var at = 0;
+  function room(n) {
+    if (at + n <= bytes.length) return;
+    var size = bytes.length * 2;
+    while (size < at + n) size *= 2;
+    var grown = new Uint8Array(size);
+    grown.set(bytes);
+    bytes = grown;
+    view = new DataView(bytes.buffer);
+  }
+  function count(n) {
+    room(4);
+    view.setUint32(at, n, true);
+    at += 4;
+  }
+  function text(s) {
+    room(4 + s.length * 3);
+    var start = at + 4;
+    var end = start;
+    for (var i = 0; i < s.length; i++) {
+      var c = s.charCodeAt(i);
+      if (c > 127) {
+        end = start + new TextEncoder().encodeInto(s, bytes.subarray(start)).written;
+        break;
+      }
+      bytes[end++] = c;
+    }
+    view.setUint32(at, end - start, true);
+    at = end;
+  }
+  function put(v) {
+    room(9);
+    if (v == null) {
+      bytes[at++] = 0;
+    } else if (typeof v == "boolean") {
+      bytes[at++] = v ? 3 : 2;
+    } else if (typeof v == "number") {
+      bytes[at++] = 4;
+      view.setFloat64(at, v, true);
+      at += 8;
+    } else if (typeof v == "string") {
+      bytes[at++] = 5;
+      text(v);
+    } else if (Array.isArray(v)) {
+      bytes[at++] = 6;
+      count(v.length);
+      for (var i = 0; i < v.length; i++) put(v[i]);
+    } else if (v instanceof Uint8Array) {
+      bytes[at++] = 8;
+      count(v.length);
+      room(v.length);
+      bytes.set(v, at);
+      at += v.length;
+    } else {
+      bytes[at++] = 7;
+      var countAt = at;
+      count(0);
+      var keys = Object.keys(v);
+      var fields = 0;
+      for (var k = 0; k < keys.length; k++) {
+        var field = v[keys[k]];
+        if (typeof field == "undefined") continue;
+        text(keys[k]);
+        put(field);
+        fields++;
+      }
+      view.setUint32(countAt, fields, true);
+    }
+  }
+  put(Emval.toValue(handle));
+  Module.tarvexWire = bytes;
+  Module.tarvexWireView = view;
+  return at;
+});
+
+// Copies the stream written by the call above into the core's memory. A buffer grown
+// for a large record (a whole file) is let go rather than kept for the page's lifetime.
+EM_JS(void, tarvex_take_encoded, (std::uint8_t * out, std::uint32_t length), {
+  HEAPU8.set(Module.tarvexWire.subarray(0, length), out);
+  if (Module.tarvexWire.length > 1048576) {
+    Module.tarvexWire = null;
+    Module.tarvexWireView = null;
+  }
+});
+
+// Builds the JS value that a byte stream of the core describes.
+EM_JS(EM_VAL, tarvex_decode_js_value, (const std::uint8_t *data, std::uint32_t length), {
+  var bytes = HEAPU8.subarray(data, data + length);
+  var view = new DataView(bytes.buffer, bytes.byteOffset, length);
+  var at = 0;
+  function count() {
+    var n = view.getUint32(at, true);
+    at += 4;
+    return n;
+  }
+  function text() {
+    var n = count();
+    var end = at + n;
+    var part = bytes.subarray(at, end);
+    at = end;
+    if (n > 64) return new TextDecoder().decode(part);
+    for (var i = 0; i < n; i++)
+      if (part[i] > 127) return new TextDecoder().decode(part);
+    return String.fromCharCode.apply(null, part);
+  }
+  function get() {
+    var tag = bytes[at++];
+    if (tag == 0) return null;
+    if (tag == 2) return false;
+    if (tag == 3) return true;
+    if (tag == 4) {
+      var number = view.getFloat64(at, true);
+      at += 8;
+      return number;
+    }
+    if (tag == 5) return text();
+    if (tag == 6) {
+      var items = [];
+      for (var n = count(); n > 0; n--) items.push(get());
+      return items;
+    }
+    if (tag == 8) {
+      var size = count();
+      var copy = bytes.slice(at, at + size);
+      at += size;
+      return copy;
+    }
+    var record = {};
+    for (var fields = count(); fields > 0; fields--) {
+      var key = text();
+      record[key] = get();
+    }
+    return record;
+  }
+  return Emval.toHandle(get());
+});
+
 namespace tarvex::wasm {
-namespace {
 
-Json arrayToJson(const val& value) {
-  Json out = Json::array();
-  const auto length = value["length"].as<unsigned>();
-  for (unsigned i = 0; i < length; ++i) out.push_back(toJson(value[i]));
-  return out;
+Json toJson(const val &value) {
+  const std::uint32_t length = tarvex_encode_js_value(value.as_handle());
+  std::vector<std::uint8_t> bytes(length);
+  tarvex_take_encoded(bytes.data(), length);
+  return decodeJson(bytes);
 }
 
-Json objectToJson(const val& value) {
-  Json out = Json::object();
-  const val keys = val::global("Object").call<val>("keys", value);
-  const auto length = keys["length"].as<unsigned>();
-  for (unsigned i = 0; i < length; ++i) {
-    const auto key = keys[i].as<std::string>();
-    const val field = value[key];
-    if (field.isUndefined()) continue; // an undefined field counts as missing
-    out[key] = toJson(field);
-  }
-  return out;
-}
-
-Json bytesToJson(const val& value) {
-  return Json::binary(emscripten::convertJSArrayToNumberVector<std::uint8_t>(value));
-}
-
-val bytesToJs(const Json::binary_t& bytes) {
-  val view = val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
-  return val::global("Uint8Array").new_(view); // a copy: the view dies with the record
-}
-
-} // namespace
-
-Json toJson(const val& value) {
-  if (value.isNull() || value.isUndefined()) return nullptr;
-  if (value.isNumber()) return value.as<double>();
-  if (value.isString()) return value.as<std::string>();
-  if (value.isTrue()) return true;
-  if (value.isFalse()) return false;
-  if (value.isArray()) return arrayToJson(value);
-  if (value.instanceof(val::global("Uint8Array"))) return bytesToJson(value);
-  return objectToJson(value);
-}
-
-val toJs(const Json& value) {
-  switch (value.type()) {
-  case Json::value_t::null:
-  case Json::value_t::discarded:
-    return val::null();
-  case Json::value_t::boolean:
-    return val(value.get<bool>());
-  case Json::value_t::number_integer:
-  case Json::value_t::number_unsigned:
-  case Json::value_t::number_float:
-    return val(value.get<double>());
-  case Json::value_t::string:
-    return val(value.get_ref<const std::string&>());
-  case Json::value_t::binary:
-    return bytesToJs(value.get_binary());
-  case Json::value_t::array: {
-    val out = val::array();
-    for (const auto& item : value) out.call<void>("push", toJs(item));
-    return out;
-  }
-  case Json::value_t::object: {
-    val out = val::object();
-    for (const auto& [key, item] : value.items()) out.set(key, toJs(item));
-    return out;
-  }
-  }
-  return val::undefined();
+val toJs(const Json &value) {
+  // A single value is handed over as it is; the stream pays off for records.
+  if (value.is_number()) return val(value.get<double>());
+  if (value.is_boolean()) return val(value.get<bool>());
+  if (value.is_null()) return val::null();
+  const auto bytes = encodeJson(value);
+  return val::take_ownership(
+      tarvex_decode_js_value(bytes.data(), static_cast<std::uint32_t>(bytes.size())));
 }
 
 } // namespace tarvex::wasm

@@ -48,12 +48,12 @@ struct SheetLayout {
   std::optional<double> waveBase;
 };
 
-void to_json(Json& json, const LayoutParams& params);
-void from_json(const Json& json, LayoutParams& params);
-void to_json(Json& json, const Sheet& sheet);
-void from_json(const Json& json, Sheet& sheet);
+void to_json(Json &json, const LayoutParams &params);
+void from_json(const Json &json, LayoutParams &params);
+void to_json(Json &json, const Sheet &sheet);
+void from_json(const Json &json, Sheet &sheet);
 
-SheetLayout layoutSkat(const std::vector<Point>& points, const std::optional<LayoutParams>& params,
-                       const std::vector<Ring>& holes);
+SheetLayout layoutSkat(const std::vector<Point> &points, const std::optional<LayoutParams> &params,
+                       const std::vector<Ring> &holes);
 
 } // namespace tarvex

@@ -1,0 +1,52 @@
+#pragma once
+// Where the slope lies along one line of the local frame and across one column.
+#include "tarvex/json.hpp"
+#include "tarvex/layout/uv_frame.hpp"
+
+#include <vector>
+
+namespace tarvex {
+
+// An interval of v.
+struct Interval {
+  double lo = 0;
+  double hi = 0;
+  friend bool operator==(const Interval &, const Interval &) = default;
+};
+
+void to_json(Json &json, const Interval &interval);
+void from_json(const Json &json, Interval &interval);
+
+// The inside intervals of the line at u by the even-odd rule over all rings, so a line
+// through an opening or a notch yields two or more intervals.
+std::vector<Interval> verticalSpansAt(const std::vector<LocalRing> &rings, double u);
+
+// The v-intervals that a column from uLo to uHi must cover: every interval's sweep
+// across the column, merged where the gap between two is narrower than mergeGap.
+std::vector<Interval> columnSpans(const std::vector<LocalRing> &rings, double uLo, double uHi,
+                                  double mergeGap);
+
+// columnSpans for many columns of one slope, keeping its working space between columns
+// so that a layout allocates it once.
+class ColumnSampler {
+public:
+  explicit ColumnSampler(const std::vector<LocalRing> &rings) : rings_(rings) {}
+
+  // Valid until the next call.
+  const std::vector<Interval> &spans(double uLo, double uHi, double mergeGap);
+
+private:
+  const std::vector<LocalRing> &rings_;
+  std::vector<double> breaks_;
+  std::vector<double> hits_;
+  std::vector<Interval> first_;
+  std::vector<Interval> last_;
+  std::vector<Interval> swept_;
+  std::vector<Interval> merged_;
+
+  void addBreakPoints(double uLo, double uHi);
+  void addStripSweep(double xs, double xe);
+  void merge(double mergeGap);
+};
+
+} // namespace tarvex
