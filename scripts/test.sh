@@ -47,6 +47,7 @@ suite core-sanitized env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error
 suite wasm node --test --test-reporter=tap tests/wasm/
 if [[ -f build/host/CTestTestfile.cmake ]]; then
   suite host ctest --test-dir build/host --output-on-failure
+  suite host-smoke node --test --test-reporter=tap host/tests/
 fi
 if compgen -G "page/tests/*.test.mjs" >/dev/null; then
   suite page node --test --test-reporter=tap --test-concurrency=4 page/tests/

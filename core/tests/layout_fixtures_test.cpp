@@ -39,7 +39,9 @@ TEST_P(LayoutFixture, GivesTheRecordedSheets) {
   const Json &expected = fixture["expected"];
   EXPECT_EQ(Json(layout.sheets), expected["sheets"]);
   ASSERT_EQ(layout.waveBase.has_value(), expected.contains("waveBase"));
-  if (layout.waveBase) EXPECT_EQ(*layout.waveBase, expected["waveBase"].get<double>());
+  if (layout.waveBase) {
+    EXPECT_EQ(*layout.waveBase, expected["waveBase"].get<double>());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, LayoutFixture, testing::ValuesIn(fixtures()), fixtureName);

@@ -1,25 +1,75 @@
+#include "app_identity.hpp"
+#include "file_commands.hpp"
+#include "main_window.hpp"
 #include "page_scheme.hpp"
+#include "project_argument.hpp"
+#include "single_instance.hpp"
+#include "startup_file.hpp"
 
 #include <QApplication>
-#include <QWebEnginePage>
+#include <QDir>
+#include <QIcon>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
-#include <QWebEngineView>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+QStringList commandLine(int argc, char *argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return withoutWebEngineArgs(arguments);
+}
+
+void describeApplication() {
+  // The identifier names the per-user folders; the window's title is set on its own.
+  QCoreApplication::setApplicationName(QString::fromLatin1(app_identity::identifier));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(app_identity::version));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(app_identity::identifier));
+  QIcon icon;
+  for (const char *file : {":/icons/32x32.png", ":/icons/128x128.png", ":/icons/128x128@2x.png"})
+    icon.addFile(QString::fromLatin1(file));
+  QApplication::setWindowIcon(icon);
+}
+
+// A later launch only hands over and ends: with a bare core application, it connects to
+// no display and starts no web engine, so it is quick.
+bool handedOver(int argc, char *argv[], const QString &instanceName, const Handover &handover) {
+  QCoreApplication probe(argc, argv);
+  return SingleInstance::handOver(instanceName, handover);
+}
+
+std::optional<QString> startupProject(const QStringList &arguments) {
+  const auto path = find_project_argument(arguments);
+  if (!path) return std::nullopt;
+  return absoluteAgainst(*path, QDir::currentPath());
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  const QStringList arguments = commandLine(argc, argv);
+  const QString instanceName = SingleInstance::defaultServerName();
+  if (handedOver(argc, argv, instanceName, {arguments, QDir::currentPath()})) return 0;
+
   PageScheme::registerScheme();
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Tarvex");
+  describeApplication();
+  SingleInstance instance(instanceName);
+  // Without the guard the program still works; later launches then open windows of their own.
+  instance.listen();
 
-  QWebEngineProfile profile("tarvex");
+  StartupFile startupFile(startupProject(arguments));
+  FileCommands commands(startupFile);
+
+  QWebEngineProfile profile(QStringLiteral("tarvex"));
   PageScheme scheme;
   profile.installUrlSchemeHandler(PageScheme::name, &scheme);
+  QObject::connect(&profile, &QWebEngineProfile::downloadRequested,
+                   [](QWebEngineDownloadRequest *download) { download->cancel(); });
 
-  QWebEngineView view;
-  QWebEnginePage page(&profile);
-  view.setPage(&page);
-  view.resize(1440, 900);
-  view.setMinimumSize(1200, 650);
-  view.load(QUrl("tarvex://localhost/index.html"));
-  view.showMaximized();
-  return app.exec();
+  MainWindow window(profile, commands, WindowStateFile(WindowStateFile::defaultPath()));
+  QObject::connect(&instance, &SingleInstance::handedOver, &window,
+                   &MainWindow::handle_second_instance);
+  window.open();
+  return QApplication::exec();
 }

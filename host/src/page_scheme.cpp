@@ -1,9 +1,21 @@
 #include "page_scheme.hpp"
 
+#include "page_lookup.hpp"
+
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
+
+namespace {
+const QString resourceRoot = QStringLiteral(":/pages");
+}
+
+QUrl PageScheme::url(const QString &page) {
+  return QUrl(QStringLiteral("%1://%2/%3").arg(name, host, page));
+}
 
 void PageScheme::registerScheme() {
   QWebEngineUrlScheme scheme(name);
@@ -13,15 +25,18 @@ void PageScheme::registerScheme() {
   QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-void PageScheme::requestStarted(QWebEngineUrlRequestJob* job) {
-  QString path = job->requestUrl().path();
-  if (path.isEmpty() || path == "/") path = "/index.html";
-  QFile file(":/pages" + path);
-  if (!file.open(QIODevice::ReadOnly)) {
+void PageScheme::requestStarted(QWebEngineUrlRequestJob *job) {
+  const auto key = resolvePage(job->requestUrl().path(), [](const QString &candidate) {
+    return QFileInfo(resourceRoot + candidate).isFile();
+  });
+  QFile file(resourceRoot + key.value_or(QString()));
+  if (!key || !file.open(QIODevice::ReadOnly)) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     return;
   }
-  auto* buffer = new QBuffer(job);
+  const QString type = QMimeDatabase().mimeTypeForFile(*key, QMimeDatabase::MatchExtension).name();
+  // The job owns the buffer and frees it with itself.
+  auto *buffer = new QBuffer(job);
   buffer->setData(file.readAll());
-  job->reply("text/html", buffer);
+  job->reply(type.toUtf8(), buffer);
 }

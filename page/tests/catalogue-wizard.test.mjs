@@ -108,6 +108,8 @@ describe('the material wizard', () => {
     assert.equal(await text(page, '#btnMatName0'), 'Профнастил С21');
     assert.equal(await page.getAttribute('#btnMat0', 'class'), 'material-btn');
     assert.equal(await text(page, '#layoutMatName'), 'Профнастил С21 · Профнастил');
+    assert.equal(await page.getAttribute('#tabLayout', 'title'),
+      'Нет рассчитанных скатов — рассчитайте раскладку в правой панели');
 
     await openGroup(page, 'profnastil');
     assert.equal(await picked(page), 'gl-p-04');

@@ -1,37 +1,30 @@
 // The material of the set on screen, as the material wizard hands it over. Changing it
-// drops every layout of the set, since each was laid for the old material.
+// drops every layout of the set and its undo steps, since each was laid for the old material.
 import { byId } from '../shell/dom.js';
 import { setHeaderSource, updateModeSwitch } from '../shell/header.js';
-
-export const layoutMaterialState = {
-  layoutMaterial: null,
-  layoutGroupLabel: '',
-  layoutGroupKey: '',
-  layoutState: {},
-  computedSkaty: new Set(),
-};
+import { clearHistory } from './history.js';
+import { layout } from './state.js';
 
 export function setRoofMaterial(material, groupLabel, groupKey) {
-  const state = layoutMaterialState;
-  state.layoutMaterial = material;
-  state.layoutGroupLabel = groupLabel ?? '';
-  state.layoutGroupKey = groupKey ?? '';
-  state.layoutState = {};
-  state.computedSkaty.clear();
-  const label = state.layoutGroupLabel ? ` · ${state.layoutGroupLabel}` : '';
+  layout.layoutMaterial = material;
+  layout.layoutGroupLabel = groupLabel ?? '';
+  layout.layoutGroupKey = groupKey ?? '';
+  layout.layoutState = {};
+  layout.computedSkaty.clear();
+  clearHistory();
+  const label = layout.layoutGroupLabel ? ` · ${layout.layoutGroupLabel}` : '';
   byId('layoutMatName').textContent = `${material?.name ?? ''}${label}`;
   updateModeSwitch();
 }
 
-// Until the two sets exist, the header shows this state as set 1's.
+// Until the two sets exist, the header shows the set on screen as set 1.
 export function installSetMaterial() {
-  const state = layoutMaterialState;
   setHeaderSource({
-    sets: () => ({ active: 0, materials: [state.layoutMaterial, null] }),
+    sets: () => ({ active: 0, materials: [layout.layoutMaterial, null] }),
     mode: () => ({
-      appMode: 'editor',
-      hasMaterial: state.layoutMaterial !== null,
-      hasComputed: state.computedSkaty.size > 0,
+      appMode: layout.appMode,
+      hasMaterial: layout.layoutMaterial !== null,
+      hasComputed: layout.computedSkaty.size > 0,
     }),
   });
   window.setRoofMaterial = setRoofMaterial;

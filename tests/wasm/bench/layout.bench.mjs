@@ -1,8 +1,8 @@
 // Times layoutSkat through the wasm module, marshalling included, on the three slopes
 // of the native benchmark. Not part of the test command: run it by hand with
 //   node tests/wasm/bench/layout.bench.mjs
-import { performance } from 'node:perf_hooks';
 import createTarvexCore from '../../../build/wasm/tarvex-core.mjs';
+import { timePerCall } from './timing.mjs';
 
 const core = await createTarvexCore();
 
@@ -45,22 +45,6 @@ const cases = [
     },
   },
 ];
-
-// Runs for about half a second after a warm-up and gives the median of five rounds.
-function timePerCall(run) {
-  for (let i = 0; i < 200; i += 1) run();
-  const rounds = [];
-  for (let round = 0; round < 5; round += 1) {
-    let calls = 0;
-    const start = performance.now();
-    while (performance.now() - start < 100) {
-      run();
-      calls += 1;
-    }
-    rounds.push(((performance.now() - start) * 1000) / calls);
-  }
-  return rounds.sort((a, b) => a - b)[2];
-}
 
 for (const c of cases) {
   const sheets = core.layoutSkat(c.points, c.params, c.holes);

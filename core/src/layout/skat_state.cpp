@@ -1,0 +1,88 @@
+#include "tarvex/layout/skat_state.hpp"
+
+#include <cmath>
+
+namespace tarvex {
+namespace {
+
+// Records made by older versions lack fields and files may carry junk: anything that is
+// not a finite number reads as missing rather than failing the whole project.
+std::optional<double> finiteNumber(const Json &json, const char *key) {
+  const auto it = json.find(key);
+  if (it == json.end() || !it->is_number()) return std::nullopt;
+  const double value = it->get<double>();
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> text(const Json &json, const char *key) {
+  const auto it = json.find(key);
+  if (it == json.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+bool isTrue(const Json &json, const char *key) {
+  const auto it = json.find(key);
+  return it != json.end() && it->is_boolean() && it->get<bool>();
+}
+
+int tier(const Json &json) {
+  const auto it = json.find("staggerTier");
+  if (it == json.end()) return 0;
+  if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
+  if (it->is_number()) return it->get<double>() != 0 ? 1 : 0;
+  return 0;
+}
+
+} // namespace
+
+std::optional<double> handRowHeight(const SkatState &state) {
+  if (!state.rowHeight || *state.rowHeight == 0) return std::nullopt;
+  return state.rowHeight;
+}
+
+void to_json(Json &json, const SheetMod &mod) {
+  json = Json::object();
+  if (mod.dTop) json["dTop"] = *mod.dTop;
+  if (mod.dBottom) json["dBottom"] = *mod.dBottom;
+  if (mod.deleted) json["deleted"] = true;
+  if (mod.split) json["split"] = true;
+}
+
+void from_json(const Json &json, SheetMod &mod) {
+  mod = SheetMod{};
+  if (!json.is_object()) return;
+  mod.dTop = finiteNumber(json, "dTop");
+  mod.dBottom = finiteNumber(json, "dBottom");
+  mod.deleted = isTrue(json, "deleted");
+  mod.split = isTrue(json, "split");
+}
+
+void to_json(Json &json, const SkatState &state) {
+  Json mods = Json::object();
+  for (const auto &[id, mod] : state.mods) mods[id] = mod;
+  json = Json{{"direction", state.direction},
+              {"mods", std::move(mods)},
+              {"gdx", state.gdx},
+              {"gdy", state.gdy},
+              {"rowHeight", state.rowHeight},
+              {"eave", state.eave},
+              {"staggerTier", state.staggerTier},
+              {"orient", state.orient}};
+}
+
+void from_json(const Json &json, SkatState &state) {
+  state = SkatState{};
+  if (!json.is_object()) return;
+  state.direction = text(json, "direction");
+  if (const auto it = json.find("mods"); it != json.end() && it->is_object())
+    for (const auto &[id, mod] : it->items()) state.mods[id] = mod.get<SheetMod>();
+  state.gdx = finiteNumber(json, "gdx").value_or(0);
+  state.gdy = finiteNumber(json, "gdy").value_or(0);
+  state.rowHeight = finiteNumber(json, "rowHeight");
+  state.eave = finiteNumber(json, "eave");
+  state.staggerTier = tier(json);
+  state.orient = text(json, "orient");
+}
+
+} // namespace tarvex

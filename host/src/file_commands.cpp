@@ -1,0 +1,80 @@
+#include "file_commands.hpp"
+
+#include "base64.hpp"
+#include "command_args.hpp"
+#include "os_file.hpp"
+
+#include <QStringDecoder>
+#include <functional>
+#include <map>
+
+namespace {
+
+using Command = std::function<CommandReply(const QString &name, const QJsonObject &args)>;
+
+CommandReply fromWrite(const std::optional<QString> &error) {
+  return error ? CommandReply::failure(*error) : CommandReply::success(QJsonValue::Null);
+}
+
+// The text exactly as stored: a byte-order mark stays, invalid UTF-8 is refused.
+std::optional<QString> decodeUtf8(const QByteArray &bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+  QString text = decoder.decode(bytes);
+  if (decoder.hasError()) return std::nullopt;
+  return text;
+}
+
+CommandReply fileExists(const QString &name, const QJsonObject &args) {
+  const auto path = stringArgument(name, args, QStringLiteral("path"));
+  if (!path.ok()) return CommandReply::failure(path.error);
+  return CommandReply::success(pathExists(*path.value));
+}
+
+CommandReply readTextFile(const QString &name, const QJsonObject &args) {
+  const auto path = stringArgument(name, args, QStringLiteral("path"));
+  if (!path.ok()) return CommandReply::failure(path.error);
+  const auto bytes = readWholeFile(*path.value);
+  if (!bytes.ok()) return CommandReply::failure(bytes.error);
+  const auto text = decodeUtf8(*bytes.value);
+  if (!text) return CommandReply::failure(QStringLiteral("stream did not contain valid UTF-8"));
+  return CommandReply::success(*text);
+}
+
+CommandReply writeTextFile(const QString &name, const QJsonObject &args) {
+  const auto path = stringArgument(name, args, QStringLiteral("path"));
+  if (!path.ok()) return CommandReply::failure(path.error);
+  const auto contents = stringArgument(name, args, QStringLiteral("contents"));
+  if (!contents.ok()) return CommandReply::failure(contents.error);
+  return fromWrite(writeWholeFile(*path.value, contents.value->toUtf8()));
+}
+
+CommandReply writeBase64File(const QString &name, const QJsonObject &args) {
+  const auto path = stringArgument(name, args, QStringLiteral("path"));
+  if (!path.ok()) return CommandReply::failure(path.error);
+  const auto data = stringArgument(name, args, QStringLiteral("data"));
+  if (!data.ok()) return CommandReply::failure(data.error);
+  const auto bytes = decodeBase64(*data.value);
+  if (!bytes.ok()) return CommandReply::failure(bytes.error);
+  return fromWrite(writeWholeFile(*path.value, *bytes.value));
+}
+
+} // namespace
+
+std::optional<CommandReply> FileCommands::run(const QString &name, const QJsonObject &args) {
+  const std::map<QString, Command> commands{
+      {QStringLiteral("file_exists"), fileExists},
+      {QStringLiteral("read_text_file"), readTextFile},
+      {QStringLiteral("write_text_file"), writeTextFile},
+      {QStringLiteral("write_base64_file"), writeBase64File},
+      {QStringLiteral("take_startup_file"),
+       [this](const QString &, const QJsonObject &) {
+         const auto path = startupFile_.take();
+         if (!path) return CommandReply::success(QJsonValue::Null);
+         return CommandReply::success(QJsonObject{{QStringLiteral("path"), *path}});
+       }},
+  };
+  const auto found = commands.find(name);
+  if (found == commands.end()) return std::nullopt;
+  return found->second(name, args);
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <QJsonObject>
+#include <QJsonValue>
+
+class QWidget;
+
+// The native open, folder and save dialogs, with the options the page passes:
+// title, defaultPath, filters ([{name, extensions}]), multiple and directory.
+namespace file_dialogs {
+// The chosen path (a list when several may be chosen), or null when cancelled.
+QJsonValue open(QWidget *parent, const QJsonObject &options);
+// The chosen path with the filter's extension applied, or null when cancelled. An existing
+// file is only replaced after a question about that very name.
+QJsonValue save(QWidget *parent, const QJsonObject &options);
+} // namespace file_dialogs

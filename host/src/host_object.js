@@ -1,0 +1,61 @@
+// The host's global script object, window.tarvexHost, present before the page's first
+// script. Calls made before the channel to the host is open wait for it.
+(() => {
+  const CLOSE_REQUESTED = 'window-close-requested';
+  const bridge = new Promise((resolve) => {
+    new QWebChannel(qt.webChannelTransport, (channel) => resolve(channel.objects.tarvexBridge));
+  });
+  const call = (method, ...args) =>
+    bridge.then((host) => new Promise((resolve) => host[method](...args, resolve)));
+
+  const handlers = new Map();
+  bridge.then((host) => {
+    host.hostEvent.connect((event, json) => {
+      const payload = JSON.parse(json);
+      for (const handler of [...(handlers.get(event) ?? [])]) handler({ event, payload });
+    });
+    // Listeners of an earlier document of this window are gone.
+    host.startDocument();
+  });
+
+  const listen = (event, handler) => {
+    if (!handlers.has(event)) handlers.set(event, new Set());
+    const entry = (message) => handler(message);
+    handlers.get(event).add(entry);
+    return call('listen', event).then(() => () => {
+      if (handlers.get(event)?.delete(entry)) call('unlisten', event);
+    });
+  };
+
+  const invoke = (name, args = {}) =>
+    call('invoke', String(name), args ?? {}).then((reply) =>
+      'error' in reply ? Promise.reject(reply.error) : reply.value);
+
+  const mainWindow = Object.freeze({
+    label: 'main',
+    setTitle: (title) => call('setTitle', String(title)),
+    destroy: () => call('destroy'),
+    onCloseRequested: (listener) =>
+      listen(CLOSE_REQUESTED, async () => {
+        let vetoed = false;
+        try {
+          await listener({ preventDefault: () => { vetoed = true; } });
+        } finally {
+          // A failing listener must not leave a window that can never close.
+          if (!vetoed) await call('destroy');
+        }
+      }),
+  });
+
+  Object.defineProperty(window, 'tarvexHost', {
+    value: Object.freeze({
+      core: Object.freeze({ invoke }),
+      event: Object.freeze({ listen }),
+      dialog: Object.freeze({
+        open: (options = {}) => call('openDialog', options ?? {}).then((reply) => reply.value),
+        save: (options = {}) => call('saveDialog', options ?? {}).then((reply) => reply.value),
+      }),
+      window: Object.freeze({ getCurrentWindow: () => mainWindow }),
+    }),
+  });
+})();

@@ -1,0 +1,24 @@
+#include "host_script.hpp"
+
+#include <QFile>
+
+namespace {
+QString resourceText(const QString &path) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(file.readAll());
+}
+} // namespace
+
+QWebEngineScript hostScript() {
+  QWebEngineScript script;
+  script.setName(QStringLiteral("tarvexHost"));
+  // Wrapped in a function so that the channel's client stays private to the host object.
+  script.setSourceCode(QStringLiteral("(function () {\n%1\n%2\n})();")
+                           .arg(resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")),
+                                resourceText(QStringLiteral(":/host/host_object.js"))));
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  script.setRunsOnSubFrames(false);
+  return script;
+}

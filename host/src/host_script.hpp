@@ -1,0 +1,5 @@
+#pragma once
+#include <QWebEngineScript>
+
+// The script that puts window.tarvexHost on the main frame before the page's first script.
+QWebEngineScript hostScript();

@@ -1,0 +1,106 @@
+#include "main_window.hpp"
+
+#include "file_dialogs.hpp"
+#include "guarded_page.hpp"
+#include "host_script.hpp"
+#include "page_scheme.hpp"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+
+namespace {
+
+const QSize innerSize(1440, 900);
+const QSize minimumInnerSize(1200, 650);
+
+QRect centredOnPrimaryScreen(const QSize &size) {
+  QRect rect(QPoint(), size);
+  if (const QScreen *screen = QGuiApplication::primaryScreen())
+    rect.moveCenter(screen->availableGeometry().center());
+  return rect;
+}
+
+bool onSomeScreen(const QRect &rect) {
+  for (const QScreen *screen : QGuiApplication::screens()) {
+    if (screen->availableGeometry().intersects(rect)) return true;
+  }
+  return false;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWebEngineProfile &profile, FileCommands &commands,
+                       WindowStateFile stateFile)
+    : stateFile_(std::move(stateFile)), bridge_(commands, *this),
+      page_(std::make_unique<GuardedPage>(&profile)), view_(std::make_unique<QWebEngineView>()) {
+  setWindowTitle(QStringLiteral("Tarvex"));
+  setMinimumSize(minimumInnerSize);
+  channel_.registerObject(QStringLiteral("tarvexBridge"), &bridge_);
+  page_->setWebChannel(&channel_);
+  page_->scripts().insert(hostScript());
+  view_->setPage(page_.get());
+  setCentralWidget(view_.get());
+  page_->load(PageScheme::url(QStringLiteral("index.html")));
+}
+
+void MainWindow::open() {
+  setGeometry(centredOnPrimaryScreen(innerSize));
+  const auto state = stateFile_.load(QStringLiteral("main"));
+  if (!state) {
+    showMaximized();
+    return;
+  }
+  restore(*state);
+}
+
+void MainWindow::restore(const WindowState &state) {
+  if (onSomeScreen(state.normalGeometry)) setGeometry(state.normalGeometry);
+  setWindowFlag(Qt::FramelessWindowHint, !state.decorated);
+  // A hidden window is never restored: the program would run with nothing to show.
+  if (state.fullScreen)
+    showFullScreen();
+  else if (state.maximized)
+    showMaximized();
+  else
+    showNormal();
+}
+
+WindowState MainWindow::currentState() const {
+  const bool normal = !isMaximized() && !isFullScreen();
+  return {normal ? geometry() : normalGeometry(), isMaximized(), isVisible(),
+          !windowFlags().testFlag(Qt::FramelessWindowHint), isFullScreen()};
+}
+
+void MainWindow::handle_second_instance(const Handover &handover) {
+  const auto project = handedOverProject(handover);
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
+  if (project) bridge_.send(QStringLiteral("open-project-file"), *project);
+}
+
+void MainWindow::destroyWindow() {
+  destroying_ = true;
+  close();
+}
+
+QJsonValue MainWindow::openDialog(const QJsonObject &options) {
+  return file_dialogs::open(this, options);
+}
+
+QJsonValue MainWindow::saveDialog(const QJsonObject &options) {
+  return file_dialogs::save(this, options);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+  if (!destroying_ && bridge_.requestClose()) {
+    // The page's close guard decides, and destroys the window when it may close.
+    event->ignore();
+    return;
+  }
+  stateFile_.save(QStringLiteral("main"), currentState());
+  event->accept();
+}

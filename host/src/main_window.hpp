@@ -1,0 +1,45 @@
+#pragma once
+#include "bridge.hpp"
+#include "guarded_page.hpp"
+#include "handover.hpp"
+#include "host_window.hpp"
+#include "window_state.hpp"
+
+#include <QMainWindow>
+#include <QWebChannel>
+#include <QWebEngineView>
+#include <memory>
+
+class QWebEngineProfile;
+
+// The program's one window, labelled "main", showing the embedded main page.
+class MainWindow : public QMainWindow, public HostWindow {
+  Q_OBJECT
+public:
+  MainWindow(QWebEngineProfile &profile, FileCommands &commands, WindowStateFile stateFile);
+
+  // Shows the window as it was left, or maximized on a first start.
+  void open();
+  // A later launch: brings the window forward and hands its project to the page.
+  void handle_second_instance(const Handover &handover);
+
+  void setTitle(const QString &title) override { setWindowTitle(title); }
+  void destroyWindow() override;
+  QJsonValue openDialog(const QJsonObject &options) override;
+  QJsonValue saveDialog(const QJsonObject &options) override;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  WindowState currentState() const;
+  void restore(const WindowState &state);
+
+  WindowStateFile stateFile_;
+  Bridge bridge_;
+  QWebChannel channel_;
+  std::unique_ptr<GuardedPage> page_;
+  // Destroyed before the page it shows; the window only borrows it as its central widget.
+  std::unique_ptr<QWebEngineView> view_;
+  bool destroying_ = false;
+};

@@ -1,0 +1,64 @@
+#include "single_instance.hpp"
+
+#include "app_identity.hpp"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <memory>
+
+namespace {
+constexpr int connectTimeoutMs = 500;
+constexpr int writeTimeoutMs = 2000;
+} // namespace
+
+QString SingleInstance::defaultServerName() {
+  const QString name = QString::fromLatin1(app_identity::identifier) + QStringLiteral(".instance");
+#ifdef Q_OS_WIN
+  // A pipe name is system-wide: the user's name keeps users apart.
+  return name + QLatin1Char('-') + qEnvironmentVariable("USERNAME");
+#else
+  // The runtime folder belongs to the user alone.
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(name);
+#endif
+}
+
+bool SingleInstance::handOver(const QString &serverName, const Handover &handover) {
+  QLocalSocket socket;
+  socket.connectToServer(serverName);
+  if (!socket.waitForConnected(connectTimeoutMs)) return false;
+  socket.write(encodeHandover(handover));
+  socket.waitForBytesWritten(writeTimeoutMs);
+  socket.disconnectFromServer();
+  if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(writeTimeoutMs);
+  return true;
+}
+
+bool SingleInstance::listen() {
+  server_.setSocketOptions(QLocalServer::UserAccessOption);
+  connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection,
+          Qt::UniqueConnection);
+  if (server_.listen(serverName_)) return true;
+  if (server_.serverError() != QAbstractSocket::AddressInUseError) return false;
+  // Nobody answered on this name (the caller tried), so the socket is stale.
+  QLocalServer::removeServer(serverName_);
+  return server_.listen(serverName_);
+}
+
+void SingleInstance::acceptConnection() {
+  while (QLocalSocket *socket = server_.nextPendingConnection()) {
+    auto received = std::make_shared<QByteArray>();
+    const auto finish = [this, socket, received] {
+      received->append(socket->readAll());
+      socket->deleteLater();
+      if (const auto handover = decodeHandover(*received)) emit handedOver(*handover);
+    };
+    connect(socket, &QLocalSocket::readyRead, this,
+            [socket, received] { received->append(socket->readAll()); });
+    // A quick sender may be gone already.
+    if (socket->state() == QLocalSocket::UnconnectedState)
+      finish();
+    else
+      connect(socket, &QLocalSocket::disconnected, this, finish);
+  }
+}

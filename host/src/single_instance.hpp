@@ -1,0 +1,29 @@
+#pragma once
+#include "handover.hpp"
+
+#include <QLocalServer>
+#include <QObject>
+
+// One running instance per user: a later launch hands its arguments and working folder
+// to the running one over a local socket and ends.
+class SingleInstance : public QObject {
+  Q_OBJECT
+public:
+  explicit SingleInstance(QString serverName) : serverName_(std::move(serverName)) {}
+
+  // The socket name for this user and program.
+  static QString defaultServerName();
+  // Gives the hand-over to a running instance; false when none is running.
+  static bool handOver(const QString &serverName, const Handover &handover);
+  // Starts taking hand-overs; a socket left behind by a crashed instance is replaced.
+  bool listen();
+
+signals:
+  void handedOver(const Handover &handover);
+
+private:
+  void acceptConnection();
+
+  QString serverName_;
+  QLocalServer server_;
+};

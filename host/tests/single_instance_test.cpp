@@ -1,0 +1,66 @@
+#include "single_instance.hpp"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+class SingleInstanceTest : public testing::Test {
+protected:
+  QString serverName() const { return folder.filePath("instance"); }
+
+  // Runs the event loop until `count` hand-overs have arrived or a second has passed.
+  std::vector<Handover> receive(SingleInstance &instance, size_t count) {
+    std::vector<Handover> received;
+    QObject::connect(&instance, &SingleInstance::handedOver,
+                     [&](const Handover &h) { received.push_back(h); });
+    const QDeadlineTimer deadline(1000);
+    while (received.size() < count && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return received;
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(SingleInstanceTest, NoRunningInstanceTakesTheHandover) {
+  EXPECT_FALSE(SingleInstance::handOver(serverName(), {{"tarvex"}, "/"}));
+}
+
+TEST_F(SingleInstanceTest, RunningInstanceReceivesLaunchesInOrder) {
+  SingleInstance running(serverName());
+  ASSERT_TRUE(running.listen());
+  const Handover first{{"/usr/bin/tarvex", "Дом.tvp"}, "/home/иван"};
+  const Handover second{{"/usr/bin/tarvex"}, "/tmp"};
+  EXPECT_TRUE(SingleInstance::handOver(serverName(), first));
+  EXPECT_TRUE(SingleInstance::handOver(serverName(), second));
+  EXPECT_EQ(receive(running, 2), (std::vector<Handover>{first, second}));
+}
+
+// A crashed instance leaves its socket file behind, with nobody listening on it.
+void leaveStaleSocket(const QString &path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray native = path.toLocal8Bit();
+  std::copy(native.begin(), native.end(), address.sun_path);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
+TEST_F(SingleInstanceTest, StaleSocketIsTakenOver) {
+  leaveStaleSocket(serverName());
+  EXPECT_FALSE(SingleInstance::handOver(serverName(), {{"tarvex"}, "/"}));
+  SingleInstance running(serverName());
+  ASSERT_TRUE(running.listen());
+  const Handover launch{{"tarvex", "a.tvp"}, "/"};
+  EXPECT_TRUE(SingleInstance::handOver(serverName(), launch));
+  EXPECT_EQ(receive(running, 1), std::vector<Handover>{launch});
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The real program under its own X display: start-up file, second launch, title and close.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, statSync, utimesSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { root, startSession, waitFor } from './program.mjs';
+
+let session;
+let first;
+let page;
+let projects;
+
+// The program's top-level windows as the window manager lists them: id, pid and title.
+function windowsOf(pid) {
+  const lines = execFileSync('wmctrl', ['-l', '-p'], { env: session.env, encoding: 'utf8' }).split('\n');
+  return lines.map((line) => line.match(/^(0x[0-9a-f]+)\s+\S+\s+(\d+)\s+\S+\s(.*)$/))
+    .filter((m) => m && Number(m[2]) === pid)
+    .map(([, id, , title]) => ({ id, title }));
+}
+
+function windowState(id) {
+  return execFileSync('xprop', ['-id', id, '_NET_WM_STATE'], { env: session.env, encoding: 'utf8' });
+}
+
+before(async () => {
+  session = await startSession();
+  projects = path.join(session.base, 'Проекты');
+  mkdirSync(projects);
+  writeFileSync(path.join(projects, 'Дом.TVP'), '{}');
+  // Read since its last change: any read from now on moves its access time.
+  utimesSync(path.join(projects, 'Дом.TVP'), new Date('2001-01-01'), new Date('2002-01-01'));
+  first = session.launch(['Дом.TVP'], projects);
+  page = await session.connect();
+});
+
+after(() => session?.stop());
+
+test('the page takes the start-up project once, as an absolute path', async () => {
+  const project = path.join(projects, 'Дом.TVP');
+  const taken = await page.evaluate(async () => {
+    const { invoke } = window.tarvexHost.core;
+    return [await invoke('take_startup_file'), await invoke('take_startup_file')];
+  });
+  assert.equal(taken[1], null);
+  if (taken[0] !== null) {
+    assert.deepEqual(taken[0], { path: project });
+    return;
+  }
+  // The page's own start-up took it first, and then read that very file.
+  await waitFor(() => statSync(project).atimeMs > Date.parse('2002-01-01'), 'the page to read the project');
+});
+
+test('the window opens maximized on a first start', async () => {
+  const [window] = await waitFor(() => windowsOf(first.pid).length && windowsOf(first.pid), 'the window');
+  await waitFor(() => windowState(window.id).includes('_NET_WM_STATE_MAXIMIZED_HORZ'), 'maximized');
+});
+
+test('the window title follows setTitle', async () => {
+  await page.evaluate(() => window.tarvexHost.window.getCurrentWindow().setTitle('Tarvex — Дом Петрова'));
+  await waitFor(() => windowsOf(first.pid).some((w) => w.title === 'Tarvex — Дом Петрова'), 'the title');
+});
+
+test('a second launch hands its project to the running page and ends at once', async () => {
+  await page.evaluate(() => {
+    window.handedOver = [];
+    return window.tarvexHost.event.listen('open-project-file', ({ payload }) => window.handedOver.push(payload));
+  });
+  const started = Date.now();
+  const second = session.launch(['Второй.tvp'], projects);
+  assert.equal(await second.exited, 0);
+  assert.ok(Date.now() - started < 1000, `the second launch took ${Date.now() - started} ms`);
+  const bare = session.launch([], projects);
+  assert.equal(await bare.exited, 0);
+  const received = await waitFor(() => page.evaluate(() => window.handedOver.length && window.handedOver),
+    'the hand-over');
+  assert.deepEqual(received, [path.join(projects, 'Второй.tvp')]);
+  assert.equal(windowsOf(first.pid).length, 1);
+});
+
+test('a close request reaches the page, and preventDefault keeps the window open', async () => {
+  await page.evaluate(() => {
+    window.closeRequests = 0;
+    return window.tarvexHost.window.getCurrentWindow().onCloseRequested((event) => {
+      window.closeRequests += 1;
+      event.preventDefault();
+    });
+  });
+  const [window] = windowsOf(first.pid);
+  execFileSync('wmctrl', ['-i', '-c', window.id], { env: session.env });
+  await waitFor(() => page.evaluate(() => window.closeRequests === 1), 'the close request');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(first.exitCode, null);
+  assert.equal(windowsOf(first.pid).length, 1);
+});
+
+// Keys typed into whichever window has the focus, as a person would.
+const press = (key) => execFileSync('xdotool', ['key', key], { env: session.env });
+
+async function waitForWindow(title) {
+  await waitFor(() => windowsOf(first.pid).some((w) => w.title === title), `the window "${title}"`);
+  // Give the new window the time to take the focus.
+  await new Promise((resolve) => setTimeout(resolve, 300));
+}
+
+test('the save dialog asks about the very file that will be written', async () => {
+  writeFileSync(path.join(session.env.HOME, 'Дом.tvp'), 'old');
+  const save = () => page.evaluate((home) => window.tarvexHost.dialog.save({
+    defaultPath: `${home}/Дом`, filters: [{ name: 'Проект Tarvex', extensions: ['tvp'] }],
+  }), session.env.HOME);
+
+  const kept = save();
+  await waitForWindow('Save As');
+  press('Return');
+  await waitForWindow('Подтверждение');
+  press('n');
+  await waitForWindow('Save As');
+  press('Escape');
+  assert.equal(await kept, null);
+
+  const replaced = save();
+  await waitForWindow('Save As');
+  press('Return');
+  await waitForWindow('Подтверждение');
+  press('y');
+  assert.equal(await replaced, path.join(session.env.HOME, 'Дом.tvp'));
+});
+
+test('the page stays on the program\'s own pages and opens no other window', async () => {
+  const outcome = await session.evaluateDirectly(`(async () => {
+    window.stillHere = true;
+    const opened = window.open('https://example.com/');
+    for (const address of ['https://example.com/', 'file:///etc/passwd']) {
+      window.location.href = address;
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    }
+    return { openedClosed: opened === null || opened.closed, href: window.location.href, stillHere };
+  })()`);
+  assert.deepEqual(outcome, { openedClosed: true, href: 'tarvex://localhost/index.html', stillHere: true });
+  page = await session.connect();
+  assert.equal(windowsOf(first.pid).length, 1);
+});
+
+test('the embedded pages are found by name, and an unknown path gives the main page', async () => {
+  const served = await page.evaluate(() => Promise.all(['third-party-licenses', 'no/such/page'].map(
+    (address) => new Promise((resolve) => {
+      const request = new XMLHttpRequest();
+      request.open('GET', address);
+      request.onload = () => resolve(request.responseText);
+      request.send();
+    }))));
+  const [credits, fallback] = served;
+  assert.equal(credits, readFileSync(path.join(root, 'build/dist/third-party-licenses.html'), 'utf8'));
+  assert.equal(fallback, readFileSync(path.join(root, 'build/dist/index.html'), 'utf8'));
+});
+
+test('Ctrl with the wheel does not zoom the page', async () => {
+  const width = () => page.evaluate(() => window.innerWidth);
+  const before = await width();
+  await page.mouse.move(5, 5);
+  await page.keyboard.down('Control');
+  await page.mouse.wheel(0, -300);
+  await page.keyboard.up('Control');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(await width(), before);
+});
+
+test('destroy ends the program; the next start restores the window and the local storage', async () => {
+  await page.evaluate(() => localStorage.setItem('tarvex_smoke', 'Дом Петрова'));
+  const [window] = windowsOf(first.pid);
+  execFileSync('wmctrl', ['-i', '-r', window.id, '-b', 'remove,maximized_vert,maximized_horz'], { env: session.env });
+  await waitFor(() => !windowState(window.id).includes('MAXIMIZED'), 'the window to be restored');
+  page.evaluate(() => window.tarvexHost.window.getCurrentWindow().destroy()).catch(() => {});
+  assert.equal(await first.exited, 0);
+  const stateFile = path.join(session.env.XDG_CONFIG_HOME, 'ru.tarvex.Tarvex', '.window-state.json');
+  const saved = JSON.parse(readFileSync(stateFile, 'utf8')).main;
+  assert.equal(saved.maximized, false);
+  assert.deepEqual([saved.width, saved.height], [1440, 900]);
+
+  const next = session.launch([], projects);
+  const [reopened] = await waitFor(() => windowsOf(next.pid).length && windowsOf(next.pid), 'the window');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.ok(!windowState(reopened.id).includes('MAXIMIZED'));
+  page = await session.connect();
+  assert.equal(await page.evaluate(() => localStorage.getItem('tarvex_smoke')), 'Дом Петрова');
+});

@@ -1,0 +1,18 @@
+// Lays the slope on screen again with its manual edits.
+import { core } from '../core.js';
+import { context } from './params.js';
+import { findSkat } from './slopes.js';
+import { layout } from './state.js';
+
+export function recomputeLayout() {
+  const skat = findSkat(layout.layoutSkatId);
+  if (!skat || !layout.layoutMaterial) {
+    layout.layoutSheets = [];
+    return;
+  }
+  const built = core.buildSheets(skat, ...context(), layout.layoutWaveBase);
+  layout.layoutSheets = built.sheets;
+  layout.layoutWaveBase = built.waveBase;
+  const laid = new Set(built.sheets.map((sheet) => sheet.id));
+  for (const id of layout.selectedSheets) if (!laid.has(id)) layout.selectedSheets.delete(id);
+}

@@ -1,0 +1,45 @@
+// The layout working state of the set on screen. The set model parks and restores it with
+// the other set; the project file keeps the material, the computed marks and the states.
+export const layout = {
+  appMode: 'editor', // or 'layout'
+  layoutMaterial: null,
+  layoutGroupLabel: '',
+  layoutGroupKey: '',
+  layoutSkatId: null, // the slope whose layout is on the canvas
+  layoutSheets: [],
+  layoutState: {}, // slope id -> its layout state
+  selectedSheets: new Set(), // picked sheet ids, in picking order
+  computedSkaty: new Set(),
+  layoutWaveBase: 0,
+};
+
+export const freshSkatState = () => ({
+  direction: null,
+  mods: {},
+  gdx: 0,
+  gdy: 0,
+  rowHeight: null,
+  eave: null,
+  staggerTier: 0,
+  orient: null,
+});
+
+// Records made by the calculation commands or read from older files lack some fields.
+export function skatState(id) {
+  const st = (layout.layoutState[id] ??= freshSkatState());
+  st.mods ??= {};
+  st.gdx ??= 0;
+  st.gdy ??= 0;
+  st.eave ??= null;
+  st.orient ??= null;
+  st.staggerTier ??= 0;
+  return st;
+}
+
+export const isComputed = (id) => layout.computedSkaty.has(id);
+
+export function invalidateLayoutFor(id) {
+  if (!isComputed(id)) return;
+  layout.computedSkaty.delete(id);
+  delete layout.layoutState[id];
+}
