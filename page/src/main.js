@@ -1,6 +1,8 @@
 // The page's start: wires the frame, then draws the first screen.
+import './catalogue/index.js';
 import { installView } from './editor/install.js';
 import { resize } from './editor/view.js';
+import { installSetMaterial } from './layout/material.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
 import { installMenu } from './shell/menu.js';
@@ -16,6 +18,7 @@ installConfirm();
 installWindows();
 installHeader();
 installView();
+installSetMaterial();
 installSpec();
 installSpecExport();
 updateModeSwitch();

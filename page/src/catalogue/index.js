@@ -1,0 +1,10 @@
+// The material catalogue and its wizard. They keep to their own scope and meet the rest of
+// the page only through `window.openMaterialWizard()` and `window.setRoofMaterial(...)`.
+import { wizard } from './state.js';
+import { applyFactoryCatalog, loadCatalog, loadMaker } from './storage.js';
+import { installWizard, openWizard } from './wizard.js';
+
+wizard.catalog = applyFactoryCatalog(loadCatalog());
+wizard.currentMaker = loadMaker();
+installWizard();
+window.openMaterialWizard = openWizard;

@@ -1,0 +1,54 @@
+// The catalogue, its factory stamp and the chosen maker in the web view's local storage.
+// A failed write is ignored: the data then lives only until the page closes.
+import { core } from '../core.js';
+
+export const STORAGE_KEY = 'roof_materials_v1_' + 'default';
+export const FACTORY_KEY = STORAGE_KEY + '_factory';
+export const MAKER_KEY = STORAGE_KEY + '_maker';
+
+const MAKER_KEYS = ['gl', 'mp', 'other'];
+
+function readKey(key) {
+  try {
+    return localStorage.getItem(key);
+  } catch {
+    return null;
+  }
+}
+
+function writeKey(key, text) {
+  try {
+    localStorage.setItem(key, text);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export const loadCatalog = () => core.parseCatalog(readKey(STORAGE_KEY));
+
+export function saveCatalog(catalog) {
+  writeKey(STORAGE_KEY, JSON.stringify(catalog));
+}
+
+// Gives the user the factory materials of this version and returns the catalogue to work
+// with. The writes come in the core's order, stamp first; once one fails the rest are
+// skipped, so a catalogue is never stored under a stamp that does not describe it.
+export function applyFactoryCatalog(catalog) {
+  const result = core.installFactoryCatalog(JSON.stringify(catalog), readKey(FACTORY_KEY));
+  const writes = {
+    stamp: () => writeKey(FACTORY_KEY, JSON.stringify(result.stamp)),
+    catalog: () => writeKey(STORAGE_KEY, JSON.stringify(result.catalog)),
+  };
+  result.writes.every((item) => writes[item]());
+  return result.catalog;
+}
+
+export function loadMaker() {
+  const stored = readKey(MAKER_KEY);
+  return MAKER_KEYS.includes(stored) ? stored : 'gl';
+}
+
+export function saveMaker(maker) {
+  writeKey(MAKER_KEY, maker);
+}

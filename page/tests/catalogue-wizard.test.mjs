@@ -1,0 +1,121 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from './harness/index.mjs';
+import { card, cardNames, fill, freshPage, nextState, openGroup, picked } from './catalogue-steps.mjs';
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(() => browser.close());
+
+const text = (page, selector) => page.textContent(selector);
+
+describe('the material wizard', () => {
+  test('walks from the groups to one maker\'s materials and back', async () => {
+    const { page, host } = await freshPage(browser);
+    await page.click('#btnMat0');
+    assert.equal(await text(page, '#stepTitle'), 'Выберите материал');
+    assert.equal(await page.isVisible('#btnBack'), false);
+    assert.deepEqual(await page.$$eval('.group-tile .label', (labels) => labels.map((l) => l.textContent)),
+      ['Профнастил', 'Металлочерепица', 'Фальцевая кровля', 'Сайдинг']);
+
+    await page.click('.group-tile[data-group="metallocherepitsa"]');
+    assert.equal(await text(page, '#stepTitle'), 'Металлочерепица');
+    assert.match(await text(page, '.step-desc'), /производителя Листград: заводские/);
+    assert.equal((await cardNames(page)).length, 8);
+    assert.equal(await picked(page), 'gl-mt-01');
+    assert.deepEqual(await nextState(page), { hidden: false, disabled: false, visible: true });
+
+    await page.check('input[name="makerPick"][value="mp"]');
+    assert.deepEqual(await cardNames(page), ['Металлочерепица Терра/Терра X', 'Металлочерепица Терра XL',
+      'Металлочерепица Утёс', 'Металлочерепица Кристалл', 'Металлочерепица Бриз', 'Металлочерепица Пик']);
+    assert.equal(await picked(page), 'mp-mt-01');
+
+    await page.check('input[name="makerPick"][value="other"]');
+    assert.match(await text(page, '.empty-catalog'), /пока нет\. Добавьте свой/);
+    assert.equal(await page.isVisible('#restoreFactory'), false);
+    assert.deepEqual(await nextState(page), { hidden: false, disabled: true, visible: false });
+
+    await page.click('#btnBack');
+    assert.equal(await text(page, '#stepTitle'), 'Выберите материал');
+    await page.click('#btnCloseWizard');
+    assert.equal(await page.isVisible('#mwBackdrop'), false);
+    assert.equal(await text(page, '#btnMatName0'), 'материал не выбран');
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('keeps own materials: a bad form is refused, a good one saved, edited and deleted', async () => {
+    const { page, host } = await freshPage(browser);
+    await openGroup(page, 'profnastil', 'other');
+    await page.click('#addNewCard');
+    assert.equal(await text(page, '#stepTitle'), 'Новый материал');
+    assert.equal(await page.inputValue('#f_name'), 'Профнастил 18');
+    await fill(page, { f_name: 'Мой <лист>', f_fullWidth: '' });
+    await page.click('#btnSaveContinue');
+    assert.equal(await text(page, '#formStatus'), 'Укажите положительную полную и полезную ширину листа.');
+    assert.equal(await page.getAttribute('#formStatus', 'class'), 'status error');
+
+    await fill(page, { f_fullWidth: 1.2 });
+    await page.click('#btnSaveContinue');
+    assert.equal(await text(page, '#stepTitle'), 'Профнастил');
+    assert.deepEqual(await cardNames(page), ['Мой <лист>']);
+    assert.equal(await page.isVisible('.fac-badge'), false);
+    const id = await picked(page);
+    assert.match(id, /^m_\d+_[0-9a-z]{5}$/);
+
+    await (await card(page, 'Мой <лист>')).locator('.edit').click();
+    assert.equal(await text(page, '#stepTitle'), 'Изменить материал');
+    await fill(page, { f_lmax: 6 });
+    await page.click('#btnSaveContinue');
+    assert.match(await text(page, 'label.mat-card .specs'), /Lmin \/ Lmax 0\.500 \/ 6\.000 м$/);
+    assert.equal(await picked(page), id);
+
+    await page.click('label.mat-card .del');
+    assert.equal(await text(page, '.confirm-text'), 'Удалить «Мой <лист>» из каталога?');
+    await page.click('.del-no');
+    assert.deepEqual(await cardNames(page), ['Мой <лист>']);
+    await page.click('label.mat-card .del');
+    await page.click('.del-yes');
+    assert.deepEqual(await cardNames(page), []);
+    assert.deepEqual(await nextState(page), { hidden: false, disabled: true, visible: false });
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('restores one maker\'s factory materials after an edit and a deletion', async () => {
+    const { page } = await freshPage(browser);
+    await openGroup(page, 'falts');
+    await (await card(page, 'Фальц-клик')).locator('.del').click();
+    await page.click('.del-yes');
+    await (await card(page, 'Двойной стоячий фальц')).locator('.edit').click();
+    await fill(page, { f_name: 'Мой фальц' });
+    await page.click('#btnSaveContinue');
+    assert.equal((await cardNames(page)).length, 4);
+    assert.equal(await page.isVisible('label.mat-card .fac-badge'), true); // an edit keeps the badge
+
+    await page.click('#restoreFactory');
+    assert.match(await text(page, '.restore-box.confirm'), /Вернуть заводские материалы Листград в группе «Фальцевая кровля»\?/);
+    await page.click('#restoreYes');
+    assert.deepEqual(await cardNames(page), ['Двойной стоячий фальц', 'Фальц-клик Про (Север)',
+      'Фальц-клик Про (Юг)', 'Фальц-клик', 'Фальц-клик Мини']);
+    assert.equal(await page.isVisible('#restoreFactory'), true);
+  });
+
+  test('hands the picked material to the set and shows it on the set\'s button', async () => {
+    const { page, host } = await freshPage(browser);
+    await openGroup(page, 'profnastil');
+    await (await card(page, 'Профнастил С21')).click();
+    await page.click('#btnNext');
+    assert.equal(await page.isVisible('#mwBackdrop'), false);
+    assert.equal(await text(page, '#btnMatName0'), 'Профнастил С21');
+    assert.equal(await page.getAttribute('#btnMat0', 'class'), 'material-btn');
+    assert.equal(await text(page, '#layoutMatName'), 'Профнастил С21 · Профнастил');
+    assert.equal(await page.getAttribute('#tabLayout', 'title'),
+      'Нет рассчитанных скатов — рассчитайте раскладку в правой панели');
+
+    await openGroup(page, 'profnastil');
+    assert.equal(await picked(page), 'gl-p-04');
+    await page.click('#btnBack');
+    await page.click('.group-tile[data-group="siding"]');
+    assert.equal(await picked(page), 'gl-s-01');
+    assert.deepEqual(host.errors, []);
+  });
+});
