@@ -1,4 +1,4 @@
-// The specification window and the Excel export, clicked as a person would. The set on
+// The bill-of-materials window and the Excel export, clicked as a person would. The set on
 // screen is put into the page's working state the way a loaded project puts it there, by
 // a page built with one more step after its start.
 import { after, before, describe, test } from 'node:test';
@@ -62,7 +62,7 @@ async function menu(page, command) {
 
 const cellTexts = (page, selector) => page.$$eval(selector, (rows) => rows.map((row) => [...row.children].map((c) => c.textContent)));
 
-describe('the specification window', () => {
+describe('the bill-of-materials window', () => {
   test('shows a row per calculated slope, the totals and the slopes left out', async () => {
     const { page, host } = await openWith(SET);
     await menu(page, 'spec');

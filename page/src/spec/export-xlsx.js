@@ -1,4 +1,4 @@
-// Export of the specification as an Excel workbook through the native save dialog.
+// Export of the bill of materials as an Excel workbook through the native save dialog.
 import { core } from '../core.js';
 import { baseName, desktopSaveDialog, desktopWriteBlob, safeFileName } from '../project/desktop.js';
 import { orderTitle, projectMeta, todayISO } from '../project/meta.js';

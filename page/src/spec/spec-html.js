@@ -1,4 +1,4 @@
-// The specification page as markup: the same block in the window, in the print window and
+// The bill-of-materials page as markup: the same block in the window, in the print window and
 // on paper. Every text that comes from the user or from a file is escaped.
 import { escapeHtmlMain as esc } from '../project/desktop.js';
 

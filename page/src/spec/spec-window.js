@@ -1,4 +1,4 @@
-// The specification window: the page of the set on screen on a sheet of A4, computed afresh
+// The bill-of-materials window: the page of the set on screen on a sheet of A4, computed afresh
 // every time it is shown.
 import { core } from '../core.js';
 import { fmtDate, orderTitle, projectMeta, todayISO } from '../project/meta.js';

@@ -1,5 +1,5 @@
 // Times the bill of materials and the workbook of a full set (50 calculated slopes of
-// 12 × 8 m) through the wasm module, as the specification window and the Excel export
+// 12 × 8 m) through the wasm module, as the bill-of-materials window and the Excel export
 // call them, conversions included. Run: node tests/wasm/bench/spec.bench.mjs
 import { core } from '../core.mjs';
 import { timePerCall } from './timing.mjs';

@@ -1,5 +1,5 @@
 #pragma once
-// The sheets of one slope exactly as the layout screen, the specification and the printed
+// The sheets of one slope exactly as the layout screen, the bill of materials and the printed
 // pages show them: the engine's layout with the user's manual edits laid over it.
 #include "tarvex/layout/engine.hpp"
 #include "tarvex/layout/params.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// The bill of materials of one set: what the specification window, the printed page
+// The bill of materials of one set: what its window, the printed page
 // and the workbook show.
 #include "tarvex/json.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The specification as a one-sheet workbook: the rows of the printed page, numbers in
+// The bill of materials as a one-sheet workbook: the rows of the printed page, numbers in
 // the format "0.000", totals as SUM formulas with their values cached beside them.
 #include "tarvex/material/material.hpp"
 #include "tarvex/project/meta.hpp"
