@@ -21,15 +21,19 @@ StateChange moved(SkatState st) {
   return {std::move(st), true};
 }
 
-// Row heights with a wave grid move by whole waves and stay on achievable heights.
+// Row heights with a wave grid move by whole waves and stay on achievable heights (whole
+// waves plus the overlap). Past a limit the height goes straight to the nearest achievable
+// one inside it: stepping back a wave at a time from a height read from a file far above
+// the limit would drift off the grid, or never end.
 double nextWaveRowHeight(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
                          int dir) {
   const double step = rowStep(m, groupKey, st);
+  const double overlap = m->overlap.value_or(0);
   const double lo = rowHeightMin(m, groupKey, st);
   const double hi = rowHeightMax(m, groupKey, st);
   double next = quantizeRowHeight(m, groupKey, st, activeRowHeight(m, groupKey, st) + dir * step);
-  while (next > hi + 1e-9) next -= step;
-  while (next < lo - 1e-9) next += step;
+  if (next > hi + 1e-9) next = std::floor((hi + 1e-9 - overlap) / step) * step + overlap;
+  if (next < lo - 1e-9) next = std::ceil((lo - 1e-9 - overlap) / step) * step + overlap;
   return next;
 }
 
