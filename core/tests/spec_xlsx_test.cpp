@@ -181,6 +181,17 @@ TEST(SpecSheetRows, TotalOfLengthsCachesWhatItsFormulaGives) {
   EXPECT_EQ(rows.at(18), "Всего | =SUM(B18:B18) → 1 | =SUM(C18:C18) → 1");
 }
 
+// A calculated slope whose every sheet was deleted leaves no length row; a SUM over the
+// rows between the header and "Всего" would then take in its own cell.
+TEST(SpecSheetRows, NoSheetsToOrderGiveZeroTotalsWithoutFormulas) {
+  tarvex::SpecData d;
+  d.rows = {{1, 2, 4, 0, 0, 0, 0}};
+  d.total = {4, 0, 0, 0, 0};
+  const auto rows = rowsOf(d, profiledSheet(), "profnastil");
+  EXPECT_EQ(rows.at(16), "Длина листа, м | Количество, шт. | Погонных метров");
+  EXPECT_EQ(rows.at(17), "Всего | 0 | 0");
+}
+
 struct TextCase {
   const char *name;
   std::string in;

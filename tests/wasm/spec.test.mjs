@@ -63,6 +63,7 @@ test('buildSpecXlsx gives the workbook archive as bytes', () => {
 
 test('order title and dates read as the page shows them', () => {
   assert.equal(core.orderTitle(meta), 'Заказ №12 от 16.10.2026');
+  assert.equal(core.orderTitle({ ...meta, orderNo: 20261016001 }), 'Заказ №20261016001 от 16.10.2026');
   assert.equal(core.fmtDate('2026-01-02'), '02.01.2026');
   assert.equal(core.fmtDate('02.01.2026'), '');
 });

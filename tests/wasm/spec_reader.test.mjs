@@ -66,3 +66,20 @@ test('LibreOffice opens the workbook and its recalculated totals equal the bill'
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+// Every sheet of the calculated slope deleted by hand: the bill has a row but nothing to order.
+test('LibreOffice reads the totals of a bill with nothing to order without an error', { skip: !has('libreoffice') && 'libreoffice is not installed' }, () => {
+  const dir = mkdtempSync(join(tmpdir(), 'tarvex-xlsx-'));
+  try {
+    const slope = rect(1, 2, 2);
+    const mods = Object.fromEntries(core.buildSheets(slope, material, 'profnastil', {}, 0).sheets.map((s) => [s.id, { deleted: true }]));
+    const empty = core.buildSpecData({ polygons: [slope], material, groupKey: 'profnastil', computed: [1], layoutState: { 1: { mods } } });
+    assert.deepEqual(empty.lengths, []);
+    const file = join(dir, 'empty.xlsx');
+    writeFileSync(file, core.buildSpecXlsx(empty, material, 'profnastil', meta, '2026-10-17', stamp));
+    const rows = rowsOf(convertToCsv(dir, file));
+    assert.deepEqual(rows.find((r) => r[0] === 'Всего').slice(0, 3), ['Всего', '0', '0.000']);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});

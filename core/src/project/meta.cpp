@@ -1,5 +1,7 @@
 #include "tarvex/project/meta.hpp"
 
+#include "tarvex/numeric_format.hpp"
+
 #include <cctype>
 
 namespace tarvex {
@@ -31,7 +33,7 @@ void from_json(const Json &json, ProjectMeta &m) {
   m = ProjectMeta{};
   if (!json.is_object()) return;
   const auto no = json.find("orderNo");
-  if (no != json.end() && no->is_number()) m.orderNo = no->get<int>();
+  if (no != json.end() && no->is_number()) m.orderNo = no->get<double>();
   m.orderDate = text(json, "orderDate");
   m.customer = text(json, "customer");
   m.company = text(json, "company");
@@ -44,7 +46,7 @@ std::string fmtDate(const std::string &iso) {
 }
 
 std::string orderTitle(const ProjectMeta &meta) {
-  return "Заказ №" + std::to_string(meta.orderNo) + " от " + fmtDate(meta.orderDate);
+  return "Заказ №" + jsNumberText(meta.orderNo) + " от " + fmtDate(meta.orderDate);
 }
 
 } // namespace tarvex

@@ -41,9 +41,13 @@ void parameters(Rows &rows, const Material &m, const std::string &groupKey) {
   rows.emplace_back();
 }
 
-std::string sumOf(char column, int first, int last) {
-  return std::string("SUM(") + column + std::to_string(first) + ":" + column +
-         std::to_string(last) + ")";
+// The total of rows first to last of a column. Without any row the total is a plain 0: a
+// SUM over the empty range would reach back to the total's own cell.
+SheetCell sumCell(char column, int first, int last, double cached, int style) {
+  if (last < first) return numberCell(0, style);
+  return formulaCell(std::string("SUM(") + column + std::to_string(first) + ":" + column +
+                         std::to_string(last) + ")",
+                     cached, style);
 }
 
 void slopeTable(Rows &rows, const SpecData &d, const std::string &groupKey) {
@@ -63,11 +67,11 @@ void slopeTable(Rows &rows, const SpecData &d, const std::string &groupKey) {
   const int last = nextRow(rows) - 1;
   const SpecTotal &t = d.total;
   rows.push_back({{textCell("Итого", XS::cellB), textCell("", XS::cellB),
-                   formulaCell(sumOf('C', first, last), r3(t.area), XS::numB),
-                   formulaCell(sumOf('D', first, last), t.count, XS::intB),
-                   formulaCell(sumOf('E', first, last), r3(t.run), XS::numB),
-                   formulaCell(sumOf('F', first, last), r3(t.useful), XS::numB),
-                   formulaCell(sumOf('G', first, last), r3(t.full), XS::numB)},
+                   sumCell('C', first, last, r3(t.area), XS::numB),
+                   sumCell('D', first, last, t.count, XS::intB),
+                   sumCell('E', first, last, r3(t.run), XS::numB),
+                   sumCell('F', first, last, r3(t.useful), XS::numB),
+                   sumCell('G', first, last, r3(t.full), XS::numB)},
                   {}});
 }
 
@@ -105,10 +109,9 @@ void lengthTable(Rows &rows, const SpecData &d) {
                     {}});
   }
   const int last = nextRow(rows) - 1;
-  rows.push_back(
-      {{textCell("Всего", XS::cellB), formulaCell(sumOf('B', first, last), count, XS::intB),
-        formulaCell(sumOf('C', first, last), r3(run), XS::numB)},
-       {}});
+  rows.push_back({{textCell("Всего", XS::cellB), sumCell('B', first, last, count, XS::intB),
+                   sumCell('C', first, last, r3(run), XS::numB)},
+                  {}});
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 namespace tarvex {
 
 struct ProjectMeta {
-  int orderNo = 1;
+  // A JavaScript number, as the page keeps it: numbering by date passes 32 bits.
+  double orderNo = 1;
   std::string orderDate; // ISO date: yyyy-mm-dd
   std::string customer;
   std::string company; // the user's own company, the supplier
