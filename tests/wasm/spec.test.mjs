@@ -41,6 +41,13 @@ test('crc32 takes bytes and gives the unsigned check value', () => {
   assert.equal(core.crc32(new Uint8Array(0)), 0);
 });
 
+test('ringAreaAbs is the absolute area of a ring in either turning', () => {
+  const square = [{ x: 0, y: 0 }, { x: 2, y: 0 }, { x: 2, y: 3 }, { x: 0, y: 3 }];
+  assert.equal(core.ringAreaAbs(square), 6);
+  assert.equal(core.ringAreaAbs([...square].reverse()), 6);
+  assert.equal(core.ringAreaAbs(square.slice(0, 2)), 0);
+});
+
 test('zipStore stores text and bytes as given, in order', () => {
   const zip = core.zipStore([{ name: 'a.txt', data: 'привет' }, { name: 'b.bin', data: new Uint8Array([0, 255]) }], stamp);
   assert.ok(zip instanceof Uint8Array);

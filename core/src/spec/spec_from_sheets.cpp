@@ -1,8 +1,8 @@
 #include "tarvex/spec/spec_from_sheets.hpp"
 
 #include "tarvex/model/holes.hpp"
-#include "tarvex/model/ring_measure.hpp"
 #include "tarvex/numeric_format.hpp"
+#include "tarvex/spec/ring_area.hpp"
 #include "tarvex/to_fixed.hpp"
 
 #include <algorithm>
@@ -21,8 +21,8 @@ double outlineHeight(const Ring &pts) {
 }
 
 double netArea(const Skat &skat) {
-  double area = ringAreaPlain(skat.points);
-  for (const Ring &hole : holeRings(skat)) area -= ringAreaPlain(hole);
+  double area = ringAreaAbs(skat.points);
+  for (const Ring &hole : holeRings(skat)) area -= ringAreaAbs(hole);
   return area;
 }
 
