@@ -1,7 +1,9 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
-import { card, cardNames, fill, freshPage, nextState, openGroup, picked } from './catalogue-steps.mjs';
+import {
+  card, cardNames, fill, freshPage, nextState, openGroup, picked, STORAGE_KEY, stored,
+} from './catalogue-steps.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -77,6 +79,30 @@ describe('the material wizard', () => {
     await page.click('.del-yes');
     assert.deepEqual(await cardNames(page), []);
     assert.deepEqual(await nextState(page), { hidden: false, disabled: true, visible: false });
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('reads the numbers as typed: a decimal comma, blanks around, an emptied field as 0', async () => {
+    const { page, host } = await freshPage(browser);
+    await openGroup(page, 'profnastil', 'other');
+    await page.click('#addNewCard');
+    const typed = [
+      ['f_fullWidth', '1,2', 1.2],
+      ['f_lmax', ' 6,5 ', 6.5],
+      ['f_lmin', '0.4', 0.4],
+      ['f_overlap', '', 0],
+      ['f_eaveOverhang', '-0,1', -0.1],
+      ['f_rounding', '0,01', 0.01],
+    ];
+    for (const [id, text] of typed) {
+      await page.fill(`#${id}`, '');
+      await page.click(`#${id}`);
+      await page.keyboard.type(text);
+    }
+    await page.click('#btnSaveContinue');
+    assert.equal(await text(page, '#stepTitle'), 'Профнастил');
+    const saved = JSON.parse(await stored(page, STORAGE_KEY)).profnastil.at(-1);
+    assert.deepEqual(typed.map(([id]) => saved[id.slice(2)]), typed.map(([, , value]) => value));
     assert.deepEqual(host.errors, []);
   });
 
