@@ -82,6 +82,26 @@ describe('the material wizard', () => {
     assert.deepEqual(host.errors, []);
   });
 
+  test('closes on a click beside the dialog, but not on Esc or on a text selection dragged out of it', async () => {
+    const { page } = await freshPage(browser);
+    await openGroup(page, 'profnastil');
+    await page.click('#addNewCard');
+    await page.fill('#f_name', 'Лист для навеса');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isVisible('#mwBackdrop'), true);
+
+    const box = await page.locator('#f_name').boundingBox();
+    await page.mouse.move(box.x + box.width - 5, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(3, box.y + box.height / 2, { steps: 5 });
+    await page.mouse.up();
+    assert.equal(await page.isVisible('#mwBackdrop'), true);
+    assert.equal(await page.inputValue('#f_name'), 'Лист для навеса');
+
+    await page.mouse.click(3, 3);
+    assert.equal(await page.isVisible('#mwBackdrop'), false);
+  });
+
   test('reads the numbers as typed: a decimal comma, blanks around, an emptied field as 0', async () => {
     const { page, host } = await freshPage(browser);
     await openGroup(page, 'profnastil', 'other');
