@@ -129,8 +129,10 @@ describe('the material wizard', () => {
   test('restores one maker\'s factory materials after an edit and a deletion', async () => {
     const { page } = await freshPage(browser);
     await openGroup(page, 'falts');
+    await (await card(page, 'Фальц-клик')).click();
     await (await card(page, 'Фальц-клик')).locator('.del').click();
     await page.click('.del-yes');
+    assert.equal(await picked(page), 'gl-f-01'); // a deleted pick falls to the first listed
     await (await card(page, 'Двойной стоячий фальц')).locator('.edit').click();
     await fill(page, { f_name: 'Мой фальц' });
     await page.click('#btnSaveContinue');
@@ -143,6 +145,13 @@ describe('the material wizard', () => {
     assert.deepEqual(await cardNames(page), ['Двойной стоячий фальц', 'Фальц-клик Про (Север)',
       'Фальц-клик Про (Юг)', 'Фальц-клик', 'Фальц-клик Мини']);
     assert.equal(await page.isVisible('#restoreFactory'), true);
+
+    await page.click('#restoreFactory');
+    await page.click('#btnBack');
+    assert.equal(await text(page, '#stepTitle'), 'Выберите материал');
+    await page.click('.group-tile[data-group="siding"]');
+    assert.equal(await page.isVisible('.restore-box.confirm'), false);
+    assert.equal(await page.isVisible('.maker-switch'), true);
   });
 
   test('hands the picked material to the set and shows it on the set\'s button', async () => {
