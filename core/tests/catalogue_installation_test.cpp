@@ -163,6 +163,18 @@ TEST(DamagedCatalogue, WithACurrentStampStaysEmptyAndWritesNothing) {
   }
 }
 
+// A group that the stored catalogue lacks gets only the factory materials never given, like
+// any other: what the stamp lists was given once and may have been deleted.
+TEST(Upgrade, GivesAMissingGroupOnlyWhatTheStampLacks) {
+  auto ids = factoryIds;
+  ids.erase(std::find(ids.begin(), ids.end(), "mp-mt-02"));
+  for (const auto &text : {"{oops", "{}", R"({"siding":[]})"}) {
+    const auto result = installFactoryCatalog(text, stampText(2, ids));
+    EXPECT_THAT(allIds(result.catalog), ElementsAre("mp-mt-02")) << text;
+    expectCurrentStampWrittenFirst(result);
+  }
+}
+
 TEST(Installation, WritesTheStoredShapes) {
   const Json json = installFactoryCatalog(std::nullopt, std::nullopt);
   EXPECT_THAT(groupKeys(json), ElementsAre("catalog", "stamp", "writes"));

@@ -1,7 +1,9 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
-import { card, cardNames, fill, freshPage, nextState, openGroup, picked } from './catalogue-steps.mjs';
+import {
+  card, cardNames, fill, freshPage, nextState, openGroup, picked, STORAGE_KEY, stored,
+} from './catalogue-steps.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -80,11 +82,57 @@ describe('the material wizard', () => {
     assert.deepEqual(host.errors, []);
   });
 
+  test('closes on a click beside the dialog, but not on Esc or on a text selection dragged out of it', async () => {
+    const { page } = await freshPage(browser);
+    await openGroup(page, 'profnastil');
+    await page.click('#addNewCard');
+    await page.fill('#f_name', 'Лист для навеса');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isVisible('#mwBackdrop'), true);
+
+    const box = await page.locator('#f_name').boundingBox();
+    await page.mouse.move(box.x + box.width - 5, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(3, box.y + box.height / 2, { steps: 5 });
+    await page.mouse.up();
+    assert.equal(await page.isVisible('#mwBackdrop'), true);
+    assert.equal(await page.inputValue('#f_name'), 'Лист для навеса');
+
+    await page.mouse.click(3, 3);
+    assert.equal(await page.isVisible('#mwBackdrop'), false);
+  });
+
+  test('reads the numbers as typed: a decimal comma, blanks around, an emptied field as 0', async () => {
+    const { page, host } = await freshPage(browser);
+    await openGroup(page, 'profnastil', 'other');
+    await page.click('#addNewCard');
+    const typed = [
+      ['f_fullWidth', '1,2', 1.2],
+      ['f_lmax', ' 6,5 ', 6.5],
+      ['f_lmin', '0.4', 0.4],
+      ['f_overlap', '', 0],
+      ['f_eaveOverhang', '-0,1', -0.1],
+      ['f_rounding', '0,01', 0.01],
+    ];
+    for (const [id, text] of typed) {
+      await page.fill(`#${id}`, '');
+      await page.click(`#${id}`);
+      await page.keyboard.type(text);
+    }
+    await page.click('#btnSaveContinue');
+    assert.equal(await text(page, '#stepTitle'), 'Профнастил');
+    const saved = JSON.parse(await stored(page, STORAGE_KEY)).profnastil.at(-1);
+    assert.deepEqual(typed.map(([id]) => saved[id.slice(2)]), typed.map(([, , value]) => value));
+    assert.deepEqual(host.errors, []);
+  });
+
   test('restores one maker\'s factory materials after an edit and a deletion', async () => {
     const { page } = await freshPage(browser);
     await openGroup(page, 'falts');
+    await (await card(page, 'Фальц-клик')).click();
     await (await card(page, 'Фальц-клик')).locator('.del').click();
     await page.click('.del-yes');
+    assert.equal(await picked(page), 'gl-f-01'); // a deleted pick falls to the first listed
     await (await card(page, 'Двойной стоячий фальц')).locator('.edit').click();
     await fill(page, { f_name: 'Мой фальц' });
     await page.click('#btnSaveContinue');
@@ -97,6 +145,13 @@ describe('the material wizard', () => {
     assert.deepEqual(await cardNames(page), ['Двойной стоячий фальц', 'Фальц-клик Про (Север)',
       'Фальц-клик Про (Юг)', 'Фальц-клик', 'Фальц-клик Мини']);
     assert.equal(await page.isVisible('#restoreFactory'), true);
+
+    await page.click('#restoreFactory');
+    await page.click('#btnBack');
+    assert.equal(await text(page, '#stepTitle'), 'Выберите материал');
+    await page.click('.group-tile[data-group="siding"]');
+    assert.equal(await page.isVisible('.restore-box.confirm'), false);
+    assert.equal(await page.isVisible('.maker-switch'), true);
   });
 
   test('hands the picked material to the set and shows it on the set\'s button', async () => {

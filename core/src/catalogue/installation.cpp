@@ -49,7 +49,7 @@ void addFactoryRecords(Json &catalog, const Json &factory, const Given &given) {
     for (const auto &record : records) {
       const auto &id = record.at("id").get_ref<const std::string &>();
       const auto list = catalog.find(group);
-      if (list != catalog.end() && given(*list, id)) continue;
+      if (given(list != catalog.end() ? *list : Json::array(), id)) continue;
       groupList(catalog, group).push_back(record);
     }
 }

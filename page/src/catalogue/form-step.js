@@ -4,7 +4,7 @@ import { findMaterial, groupLabel, groupList, writableGroupList } from './catalo
 import { formBody } from './form-fields.js';
 import { wizard } from './state.js';
 import { saveCatalog } from './storage.js';
-import { byId, showFormStatus, showStep } from './view.js';
+import { byId, onEach, showFormStatus, showStep } from './view.js';
 
 const defaultName = (group) => `${groupLabel(group)} ${groupList(group).length + 1}`;
 
@@ -37,6 +37,15 @@ export function readForm(group) {
   if (group === 'falts' || group === 'siding') values.staggerOffset = readNumber('f_staggerOffset');
   if (group === 'siding') values.orientation = byId('f_orientation').value === 'vertical' ? 'vertical' : 'horizontal';
   return values;
+}
+
+// A decimal comma, as Russian writes numbers, would be dropped by a number field ("1,5"
+// read as 15); it goes in as a point, typed or pasted.
+function acceptDecimalComma(event) {
+  const text = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+  if (!text.includes(',')) return;
+  event.preventDefault();
+  document.execCommand('insertText', false, text.replaceAll(',', '.'));
 }
 
 const RANDOM_CHARS = '0123456789abcdefghijklmnopqrstuvwxyz';
@@ -84,5 +93,6 @@ export function renderFormStep(render) {
     body: formBody(group, formValues(group)),
     foot: '<span class="status" id="formStatus"></span><button type="button" class="primary" id="btnSaveContinue">Сохранить</button>',
   });
+  onEach('input[type="number"]', 'beforeinput', (_field, event) => acceptDecimalComma(event));
   byId('btnSaveContinue').addEventListener('click', () => onSaveMaterial(render));
 }

@@ -67,8 +67,12 @@ export function installWizard() {
   byId('btnBack').addEventListener('click', goBack);
   byId('btnNext').addEventListener('click', applyPickedMaterial);
   byId('btnCloseWizard').addEventListener('click', closeWizard);
-  // Only a click beside the dialog closes it; Esc does not.
-  byId('mwBackdrop').addEventListener('click', (event) => {
-    if (event.target === event.currentTarget) closeWizard();
+  // Only a click beside the dialog closes it; Esc does not. A press that began inside the
+  // dialog (selecting a field's text) and ends beside it must not drop the card being filled.
+  const backdrop = byId('mwBackdrop');
+  let pressedBeside = false;
+  backdrop.addEventListener('mousedown', (event) => { pressedBeside = event.target === backdrop; });
+  backdrop.addEventListener('click', (event) => {
+    if (pressedBeside && event.target === backdrop) closeWizard();
   });
 }
