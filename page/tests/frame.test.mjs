@@ -15,6 +15,36 @@ describe('the frame', () => {
     assert.equal(order.at(-1), 'confirmBackdrop');
     assert.deepEqual(host.errors, []);
   });
+
+  // The header repeats the page grid's columns, so the set boxes stay centred over the
+  // stage and the mode switch over the side panel whatever width the palette has.
+  const paletteCases = [
+    { name: 'palette shown', body: [], app: [], palette: 142 },
+    { name: 'palette collapsed', body: [], app: ['pal-collapsed'], palette: 30 },
+    { name: 'layout screen', body: ['layout-mode'], app: [], palette: 0 },
+    { name: 'layout screen with the palette collapsed', body: ['layout-mode'], app: ['pal-collapsed'], palette: 0 },
+  ];
+  let shared;
+  for (const c of paletteCases) {
+    test(`header lines up with the columns: ${c.name}`, async () => {
+      shared ??= (await browser.open()).page;
+      const placed = await shared.evaluate(([body, app]) => {
+        document.body.classList.add(...body);
+        document.getElementById('app').classList.add(...app);
+        const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+        const centre = (r) => Math.round(r.left + r.width / 2);
+        const measured = {
+          palette: Math.round(box('#stage').left),
+          sets: centre(box('#matSets')) - centre(box('#stage')),
+          mode: centre(box('#modeSwitch')) - centre(box('#side')),
+        };
+        document.body.classList.remove(...body);
+        document.getElementById('app').classList.remove(...app);
+        return measured;
+      }, [c.body, c.app]);
+      assert.deepEqual(placed, { palette: c.palette, sets: 0, mode: 0 });
+    });
+  }
 });
 
 describe('the host stand-in', () => {
