@@ -16,6 +16,20 @@ describe('the frame', () => {
     assert.deepEqual(host.errors, []);
   });
 
+  test('ignores a failed redraw once the drawing font is ready', async () => {
+    // The font's readiness is held back until the test releases it with a broken canvas.
+    const holdFont = (page) => page.addInitScript(() => {
+      document.fonts.load = () => new Promise((resolve) => { window.releaseFont = resolve; });
+    });
+    const { page, host } = await browser.open({ beforeLoad: holdFont });
+    await page.evaluate(async () => {
+      CanvasRenderingContext2D.prototype.setTransform = () => { throw new Error('canvas not ready'); };
+      window.releaseFont();
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    });
+    assert.deepEqual(host.errors, []);
+  });
+
   // The header repeats the page grid's columns, so the set boxes stay centred over the
   // stage and the mode switch over the side panel whatever width the palette has.
   const paletteCases = [
