@@ -61,6 +61,37 @@ describe('the frame', () => {
   }
 });
 
+describe('the header', () => {
+  const shown = (page) => page.evaluate(() => {
+    const el = (id) => document.getElementById(id);
+    const button = (i) => ({ name: el(`btnMatName${i}`).textContent, empty: el(`btnMat${i}`).classList.contains('empty'), title: el(`btnMat${i}`).title });
+    return {
+      sets: [button(0), button(1)],
+      layoutTab: { title: el('tabLayout').title, muted: el('tabLayout').classList.contains('muted'), ariaDisabled: el('tabLayout').getAttribute('aria-disabled') },
+    };
+  });
+  const noMaterial = (i, active) => ({
+    name: 'материал не выбран', empty: true,
+    title: `Набор ${i} — материал не выбран. ${active ? 'Нажмите, чтобы выбрать материал' : 'Нажмите, чтобы перейти к этому набору и выбрать материал'}`,
+  });
+
+  test('shows both sets without material, then the chosen material on the active set only', async () => {
+    const { page, host } = await browser.open();
+    assert.deepEqual(await shown(page), {
+      sets: [noMaterial(1, true), noMaterial(2, false)],
+      layoutTab: { title: 'Сначала выберите материал', muted: true, ariaDisabled: 'true' },
+    });
+    await page.evaluate(() => window.setRoofMaterial({ name: '' }, 'Профнастил', 'prof'));
+    assert.deepEqual(await shown(page), {
+      sets: [{ name: 'без названия', empty: false, title: 'Набор 1 — материал: без названия. Нажмите, чтобы выбрать материал' }, noMaterial(2, false)],
+      layoutTab: { title: 'Нет рассчитанных скатов — рассчитайте раскладку в правой панели', muted: true, ariaDisabled: 'true' },
+    });
+    await page.click('#tabLayout', { force: true }); // marked disabled, yet a person can still click it
+    assert.equal(await page.$eval('#tabSkaty', (el) => el.className), 'active');
+    assert.deepEqual(host.errors, []);
+  });
+});
+
 describe('the host stand-in', () => {
   test('answers the file commands from its folder and hands the start-up file over once', async () => {
     const { page, host } = await browser.open({ files: { 'a.tvp': 'проект' }, startupFile: 'a.tvp' });
