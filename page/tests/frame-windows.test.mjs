@@ -67,6 +67,20 @@ describe('the about, help and credits windows', () => {
     await page.click('#creditsOk');
   });
 
+  test('the about window keeps 12 px under its emblem row and 10 px over the components', async () => {
+    await openers.aboutBackdrop();
+    const gaps = await page.evaluate(() => {
+      const box = (el) => el.getBoundingClientRect();
+      const third = document.getElementById('aboutThirdP');
+      return {
+        underRow: Math.round(box(document.querySelector('.about-top').nextElementSibling).top - box(document.querySelector('.about-top')).bottom),
+        overComponents: Math.round(box(third).top - box(third.previousElementSibling).bottom),
+      };
+    });
+    assert.deepEqual(gaps, { underRow: 12, overComponents: 10 });
+    await page.click('#aboutOk');
+  });
+
   test('a question asked above the credits window takes Esc first', async () => {
     await openers.creditsBackdrop();
     await page.evaluate(() => window.tarvexPage.askConfirm('Вопрос', () => {}));

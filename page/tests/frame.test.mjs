@@ -15,6 +15,81 @@ describe('the frame', () => {
     assert.equal(order.at(-1), 'confirmBackdrop');
     assert.deepEqual(host.errors, []);
   });
+
+  test('ignores a failed redraw once the drawing font is ready', async () => {
+    // The font's readiness is held back until the test releases it with a broken canvas.
+    const holdFont = (page) => page.addInitScript(() => {
+      document.fonts.load = () => new Promise((resolve) => { window.releaseFont = resolve; });
+    });
+    const { page, host } = await browser.open({ beforeLoad: holdFont });
+    await page.evaluate(async () => {
+      CanvasRenderingContext2D.prototype.setTransform = () => { throw new Error('canvas not ready'); };
+      window.releaseFont();
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    });
+    assert.deepEqual(host.errors, []);
+  });
+
+  // The header repeats the page grid's columns, so the set boxes stay centred over the
+  // stage and the mode switch over the side panel whatever width the palette has.
+  const paletteCases = [
+    { name: 'palette shown', body: [], app: [], palette: 142 },
+    { name: 'palette collapsed', body: [], app: ['pal-collapsed'], palette: 30 },
+    { name: 'layout screen', body: ['layout-mode'], app: [], palette: 0 },
+    { name: 'layout screen with the palette collapsed', body: ['layout-mode'], app: ['pal-collapsed'], palette: 0 },
+  ];
+  let shared;
+  for (const c of paletteCases) {
+    test(`header lines up with the columns: ${c.name}`, async () => {
+      shared ??= (await browser.open()).page;
+      const placed = await shared.evaluate(([body, app]) => {
+        document.body.classList.add(...body);
+        document.getElementById('app').classList.add(...app);
+        const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+        const centre = (r) => Math.round(r.left + r.width / 2);
+        const measured = {
+          palette: Math.round(box('#stage').left),
+          sets: centre(box('#matSets')) - centre(box('#stage')),
+          mode: centre(box('#modeSwitch')) - centre(box('#side')),
+        };
+        document.body.classList.remove(...body);
+        document.getElementById('app').classList.remove(...app);
+        return measured;
+      }, [c.body, c.app]);
+      assert.deepEqual(placed, { palette: c.palette, sets: 0, mode: 0 });
+    });
+  }
+});
+
+describe('the header', () => {
+  const shown = (page) => page.evaluate(() => {
+    const el = (id) => document.getElementById(id);
+    const button = (i) => ({ name: el(`btnMatName${i}`).textContent, empty: el(`btnMat${i}`).classList.contains('empty'), title: el(`btnMat${i}`).title });
+    return {
+      sets: [button(0), button(1)],
+      layoutTab: { title: el('tabLayout').title, muted: el('tabLayout').classList.contains('muted'), ariaDisabled: el('tabLayout').getAttribute('aria-disabled') },
+    };
+  });
+  const noMaterial = (i, active) => ({
+    name: 'материал не выбран', empty: true,
+    title: `Набор ${i} — материал не выбран. ${active ? 'Нажмите, чтобы выбрать материал' : 'Нажмите, чтобы перейти к этому набору и выбрать материал'}`,
+  });
+
+  test('shows both sets without material, then the chosen material on the active set only', async () => {
+    const { page, host } = await browser.open();
+    assert.deepEqual(await shown(page), {
+      sets: [noMaterial(1, true), noMaterial(2, false)],
+      layoutTab: { title: 'Сначала выберите материал', muted: true, ariaDisabled: 'true' },
+    });
+    await page.evaluate(() => window.setRoofMaterial({ name: '' }, 'Профнастил', 'prof'));
+    assert.deepEqual(await shown(page), {
+      sets: [{ name: 'без названия', empty: false, title: 'Набор 1 — материал: без названия. Нажмите, чтобы выбрать материал' }, noMaterial(2, false)],
+      layoutTab: { title: 'Нет рассчитанных скатов — рассчитайте раскладку в правой панели', muted: true, ariaDisabled: 'true' },
+    });
+    await page.click('#tabLayout', { force: true }); // marked disabled, yet a person can still click it
+    assert.equal(await page.$eval('#tabSkaty', (el) => el.className), 'active');
+    assert.deepEqual(host.errors, []);
+  });
 });
 
 describe('the host stand-in', () => {

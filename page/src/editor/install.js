@@ -20,5 +20,6 @@ export function installView({ beforeViewCommand = () => {} } = {}) {
   }, { passive: false });
   window.addEventListener('resize', resize);
   updateHud();
-  document.fonts.load('12px TarvexDrawing').then(() => draw(), () => {});
+  // Neither a failed load nor a failed redraw of a canvas not ready yet matters here.
+  document.fonts.load('12px TarvexDrawing').then(() => draw()).catch(() => {});
 }
