@@ -49,14 +49,16 @@ std::optional<QString> startupProject(const QStringList &arguments) {
 int main(int argc, char *argv[]) {
   const QStringList arguments = commandLine(argc, argv);
   const QString instanceName = SingleInstance::defaultServerName();
-  if (handedOver(argc, argv, instanceName, {arguments, QDir::currentPath()})) return 0;
+  const Handover handover{arguments, QDir::currentPath()};
+  if (handedOver(argc, argv, instanceName, handover)) return 0;
 
   PageScheme::registerScheme();
   QApplication app(argc, argv);
   describeApplication();
   SingleInstance instance(instanceName);
+  // A launch started together with another may find it running only now, before any window.
   // Without the guard the program still works; later launches then open windows of their own.
-  instance.listen();
+  if (!instance.listen() && SingleInstance::handOver(instanceName, handover)) return 0;
 
   StartupFile startupFile(startupProject(arguments));
   FileCommands commands(startupFile);

@@ -165,7 +165,7 @@ test('Ctrl with the wheel does not zoom the page', async () => {
   assert.equal(await width(), before);
 });
 
-test('destroy ends the program; the next start restores the window and the local storage', async () => {
+test('destroy ends the program; the next start restores the window and the local storage, once', async () => {
   await page.evaluate(() => localStorage.setItem('tarvex_smoke', 'Дом Петрова'));
   const [window] = windowsOf(first.pid);
   execFileSync('wmctrl', ['-i', '-r', window.id, '-b', 'remove,maximized_vert,maximized_horz'], { env: session.env });
@@ -177,7 +177,14 @@ test('destroy ends the program; the next start restores the window and the local
   assert.equal(saved.maximized, false);
   assert.deepEqual([saved.width, saved.height], [1440, 900]);
 
-  const next = session.launch([], projects);
+  // Two launches at the same moment, as when two files are opened at once: one window.
+  const pair = [session.launch([], projects), session.launch([], projects)];
+  const ended = await Promise.race([
+    ...pair.map((child) => child.exited.then((code) => ({ child, code }))),
+    new Promise((resolve) => setTimeout(() => resolve({ code: 'none ended' }), 10000)),
+  ]);
+  assert.equal(ended.code, 0);
+  const next = pair.find((child) => child !== ended.child);
   const [reopened] = await waitFor(() => windowsOf(next.pid).length && windowsOf(next.pid), 'the window');
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.ok(!windowState(reopened.id).includes('MAXIMIZED'));
