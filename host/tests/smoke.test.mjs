@@ -142,16 +142,19 @@ test('the page stays on the program\'s own pages and opens no other window', asy
 });
 
 test('the embedded pages are found by name, and an unknown path gives the main page', async () => {
-  const served = await page.evaluate(() => Promise.all(['third-party-licenses', 'no/such/page'].map(
+  const addresses = ['third-party-licenses', 'no/such/page', '..%2Fhost%2Fhost_object.js'];
+  const served = await page.evaluate((list) => Promise.all(list.map(
     (address) => new Promise((resolve) => {
       const request = new XMLHttpRequest();
       request.open('GET', address);
       request.onload = () => resolve(request.responseText);
       request.send();
-    }))));
-  const [credits, fallback] = served;
+    }))), addresses);
+  const [credits, ...fallbacks] = served;
   assert.equal(credits, readFileSync(path.join(root, 'build/dist/third-party-licenses.html'), 'utf8'));
-  assert.equal(fallback, readFileSync(path.join(root, 'build/dist/index.html'), 'utf8'));
+  // A path out of the pages' folder names no page either.
+  const main = readFileSync(path.join(root, 'build/dist/index.html'), 'utf8');
+  fallbacks.forEach((fallback, i) => assert.equal(fallback, main, addresses[i + 1]));
 });
 
 test('Ctrl with the wheel does not zoom the page', async () => {
