@@ -157,15 +157,27 @@ test('the embedded pages are found by name, and an unknown path gives the main p
   fallbacks.forEach((fallback, i) => assert.equal(fallback, main, addresses[i + 1]));
 });
 
+// Real input through the X server: the web view itself zooms on an uncancelled Ctrl+wheel,
+// so it is turned over the credits frame, which has no wheel handling of its own.
 test('Ctrl with the wheel does not zoom the page', async () => {
-  const width = () => page.evaluate(() => window.innerWidth);
-  const before = await width();
-  await page.mouse.move(5, 5);
-  await page.keyboard.down('Control');
-  await page.mouse.wheel(0, -300);
-  await page.keyboard.up('Control');
-  await new Promise((resolve) => setTimeout(resolve, 300));
-  assert.equal(await width(), before);
+  const zoom = () => page.evaluate(() => [window.innerWidth, window.devicePixelRatio]);
+  const before = await zoom();
+  await page.evaluate(() => new Promise((resolve) => {
+    const frame = document.createElement('iframe');
+    frame.id = 'smoke-frame';
+    frame.src = 'third-party-licenses.html';
+    frame.style.cssText = 'position:fixed;inset:0;width:100vw;height:100vh;z-index:2147483647';
+    frame.onload = resolve;
+    document.body.append(frame);
+  }));
+  const [window] = windowsOf(first.pid);
+  execFileSync('xdotool', ['windowactivate', '--sync', window.id, 'mousemove', '900', '600'], { env: session.env });
+  for (const args of [['keydown', 'ctrl'], ['click', '4'], ['click', '4'], ['click', '5'], ['keyup', 'ctrl']])
+    execFileSync('xdotool', args, { env: session.env });
+  press('ctrl+plus');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.deepEqual(await zoom(), before);
+  await page.evaluate(() => document.getElementById('smoke-frame').remove());
 });
 
 test('destroy ends the program; the next start restores the window and the local storage, once', async () => {
