@@ -4,6 +4,7 @@
 #include "page_scheme.hpp"
 #include "project_argument.hpp"
 #include "single_instance.hpp"
+#include "start_failure.hpp"
 #include "startup_file.hpp"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ int main(int argc, char *argv[]) {
   const Handover handover{arguments, QDir::currentPath()};
   if (handedOver(argc, argv, instanceName, handover)) return 0;
 
+  auto starting = std::make_optional<StartFailureReport>();
   PageScheme::registerScheme();
   QApplication app(argc, argv);
   describeApplication();
@@ -73,5 +75,6 @@ int main(int argc, char *argv[]) {
   QObject::connect(&instance, &SingleInstance::handedOver, &window,
                    &MainWindow::handle_second_instance);
   window.open();
+  starting.reset();
   return QApplication::exec();
 }

@@ -1,10 +1,10 @@
 // The real program under its own X display: start-up file, second launch, title and close.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { root, startSession, waitFor } from './program.mjs';
+import { programPath, root, startSession, waitFor } from './program.mjs';
 
 let session;
 let first;
@@ -54,6 +54,17 @@ test('the page takes the start-up project once, as an absolute path', async () =
 test('the window opens maximized on a first start', async () => {
   const [window] = await waitFor(() => windowsOf(first.pid).length && windowsOf(first.pid), 'the window');
   await waitFor(() => windowState(window.id).includes('_NET_WM_STATE_MAXIMIZED_HORZ'), 'maximized');
+});
+
+test('a start without a display ends at once with the program\'s own message', () => {
+  // A runtime folder of its own, so that the running instance does not take the launch.
+  const runtime = path.join(session.base, 'runtime-no-display');
+  mkdirSync(runtime, { mode: 0o700 });
+  const result = spawnSync(programPath, [], {
+    env: { ...session.env, DISPLAY: ':9999', XDG_RUNTIME_DIR: runtime }, encoding: 'utf8', timeout: 10000,
+  });
+  assert.equal(result.signal, 'SIGABRT');
+  assert.match(result.stderr, /^не удалось запустить Tarvex: \S/m);
 });
 
 test('the window title follows setTitle', async () => {
