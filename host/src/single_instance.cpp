@@ -13,6 +13,12 @@ constexpr int connectTimeoutMs = 500;
 constexpr int writeTimeoutMs = 2000;
 constexpr int lockTimeoutMs = 2000;
 
+// Beside the socket; a pipe name is no path, so its lock goes to the temporary folder.
+QString lockPath(const QString &serverName) {
+  const QString name = serverName + QStringLiteral(".lock");
+  return QDir::isAbsolutePath(name) ? name : QDir::temp().filePath(name);
+}
+
 bool connectTo(QLocalSocket &socket, const QString &serverName) {
   socket.connectToServer(serverName);
   return socket.waitForConnected(connectTimeoutMs);
@@ -44,7 +50,7 @@ bool SingleInstance::listen() {
   // Qt's listen replaces any socket of the name, a live one too. Under the lock, finding a
   // running instance and taking the name are one step for launches started together; a
   // socket that nobody answers on is left over from a crashed instance and is replaced.
-  QLockFile lock(serverName_ + QStringLiteral(".lock"));
+  QLockFile lock(lockPath(serverName_));
   if (!lock.tryLock(lockTimeoutMs)) return false;
   QLocalSocket probe;
   if (connectTo(probe, serverName_)) return false;
