@@ -22,3 +22,14 @@ QWebEngineScript hostScript() {
   script.setRunsOnSubFrames(false);
   return script;
 }
+
+QWebEngineScript zoomGuardScript() {
+  QWebEngineScript script;
+  script.setName(QStringLiteral("tarvexZoomGuard"));
+  script.setSourceCode(resourceText(QStringLiteral(":/host/zoom_guard.js")));
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  // Out of the page's reach; it cancels the same events all the same.
+  script.setWorldId(QWebEngineScript::ApplicationWorld);
+  script.setRunsOnSubFrames(true);
+  return script;
+}

@@ -3,3 +3,6 @@
 
 // The script that puts window.tarvexHost on the main frame before the page's first script.
 QWebEngineScript hostScript();
+
+// The script that keeps every frame of the window from zooming the web view.
+QWebEngineScript zoomGuardScript();

@@ -4,6 +4,7 @@
 #include "page_scheme.hpp"
 #include "project_argument.hpp"
 #include "single_instance.hpp"
+#include "start_failure.hpp"
 #include "startup_file.hpp"
 
 #include <QApplication>
@@ -49,14 +50,17 @@ std::optional<QString> startupProject(const QStringList &arguments) {
 int main(int argc, char *argv[]) {
   const QStringList arguments = commandLine(argc, argv);
   const QString instanceName = SingleInstance::defaultServerName();
-  if (handedOver(argc, argv, instanceName, {arguments, QDir::currentPath()})) return 0;
+  const Handover handover{arguments, QDir::currentPath()};
+  if (handedOver(argc, argv, instanceName, handover)) return 0;
 
+  auto starting = std::make_optional<StartFailureReport>();
   PageScheme::registerScheme();
   QApplication app(argc, argv);
   describeApplication();
   SingleInstance instance(instanceName);
+  // A launch started together with another may find it running only now, before any window.
   // Without the guard the program still works; later launches then open windows of their own.
-  instance.listen();
+  if (!instance.listen() && SingleInstance::handOver(instanceName, handover)) return 0;
 
   StartupFile startupFile(startupProject(arguments));
   FileCommands commands(startupFile);
@@ -71,5 +75,6 @@ int main(int argc, char *argv[]) {
   QObject::connect(&instance, &SingleInstance::handedOver, &window,
                    &MainWindow::handle_second_instance);
   window.open();
+  starting.reset();
   return QApplication::exec();
 }

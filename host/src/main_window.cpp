@@ -40,7 +40,7 @@ MainWindow::MainWindow(QWebEngineProfile &profile, FileCommands &commands,
   setMinimumSize(minimumInnerSize);
   channel_.registerObject(QStringLiteral("tarvexBridge"), &bridge_);
   page_->setWebChannel(&channel_);
-  page_->scripts().insert(hostScript());
+  page_->scripts().insert({hostScript(), zoomGuardScript()});
   view_->setPage(page_.get());
   setCentralWidget(view_.get());
   page_->load(PageScheme::url(QStringLiteral("index.html")));

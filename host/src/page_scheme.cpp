@@ -3,15 +3,28 @@
 #include "page_lookup.hpp"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QMimeDatabase>
+#include <QSet>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
 namespace {
 const QString resourceRoot = QStringLiteral(":/pages");
+
+// The keys of the embedded pages ("/index.html"): a request names one of them or none, so a
+// path such as "/../host/x" never reaches the program's other resources.
+const QSet<QString> &pageKeys() {
+  static const QSet<QString> keys = [] {
+    QSet<QString> found;
+    QDirIterator pages(resourceRoot, QDir::Files, QDirIterator::Subdirectories);
+    while (pages.hasNext()) found.insert(pages.next().mid(resourceRoot.size()));
+    return found;
+  }();
+  return keys;
 }
+} // namespace
 
 QUrl PageScheme::url(const QString &page) {
   return QUrl(QStringLiteral("%1://%2/%3").arg(name, host, page));
@@ -27,7 +40,7 @@ void PageScheme::registerScheme() {
 
 void PageScheme::requestStarted(QWebEngineUrlRequestJob *job) {
   const auto key = resolvePage(job->requestUrl().path(), [](const QString &candidate) {
-    return QFileInfo(resourceRoot + candidate).isFile();
+    return pageKeys().contains(candidate);
   });
   QFile file(resourceRoot + key.value_or(QString()));
   if (!key || !file.open(QIODevice::ReadOnly)) {

@@ -4,12 +4,25 @@
 
 #include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <memory>
 
 namespace {
 constexpr int connectTimeoutMs = 500;
 constexpr int writeTimeoutMs = 2000;
+constexpr int lockTimeoutMs = 2000;
+
+// Beside the socket; a pipe name is no path, so its lock goes to the temporary folder.
+QString lockPath(const QString &serverName) {
+  const QString name = serverName + QStringLiteral(".lock");
+  return QDir::isAbsolutePath(name) ? name : QDir::temp().filePath(name);
+}
+
+bool connectTo(QLocalSocket &socket, const QString &serverName) {
+  socket.connectToServer(serverName);
+  return socket.waitForConnected(connectTimeoutMs);
+}
 } // namespace
 
 QString SingleInstance::defaultServerName() {
@@ -25,8 +38,7 @@ QString SingleInstance::defaultServerName() {
 
 bool SingleInstance::handOver(const QString &serverName, const Handover &handover) {
   QLocalSocket socket;
-  socket.connectToServer(serverName);
-  if (!socket.waitForConnected(connectTimeoutMs)) return false;
+  if (!connectTo(socket, serverName)) return false;
   socket.write(encodeHandover(handover));
   socket.waitForBytesWritten(writeTimeoutMs);
   socket.disconnectFromServer();
@@ -35,13 +47,16 @@ bool SingleInstance::handOver(const QString &serverName, const Handover &handove
 }
 
 bool SingleInstance::listen() {
+  // Qt's listen replaces any socket of the name, a live one too. Under the lock, finding a
+  // running instance and taking the name are one step for launches started together; a
+  // socket that nobody answers on is left over from a crashed instance and is replaced.
+  QLockFile lock(lockPath(serverName_));
+  if (!lock.tryLock(lockTimeoutMs)) return false;
+  QLocalSocket probe;
+  if (connectTo(probe, serverName_)) return false;
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection,
           Qt::UniqueConnection);
-  if (server_.listen(serverName_)) return true;
-  if (server_.serverError() != QAbstractSocket::AddressInUseError) return false;
-  // Nobody answered on this name (the caller tried), so the socket is stale.
-  QLocalServer::removeServer(serverName_);
   return server_.listen(serverName_);
 }
 

@@ -15,7 +15,8 @@ public:
   static QString defaultServerName();
   // Gives the hand-over to a running instance; false when none is running.
   static bool handOver(const QString &serverName, const Handover &handover);
-  // Starts taking hand-overs; a socket left behind by a crashed instance is replaced.
+  // Starts taking hand-overs; a socket left behind by a crashed instance is replaced. False
+  // when another instance holds the name or the system refuses it.
   bool listen();
 
 signals:

@@ -42,6 +42,18 @@ TEST_F(SingleInstanceTest, RunningInstanceReceivesLaunchesInOrder) {
   EXPECT_EQ(receive(running, 2), (std::vector<Handover>{first, second}));
 }
 
+// Two launches at the same moment (two files opened at once from the file manager) both
+// find nobody running; the one that comes second to the name must not take it over.
+TEST_F(SingleInstanceTest, LaterListenerLeavesTheRunningInstanceItsName) {
+  SingleInstance running(serverName());
+  ASSERT_TRUE(running.listen());
+  SingleInstance twin(serverName());
+  EXPECT_FALSE(twin.listen());
+  const Handover launch{{"tarvex", "b.tvp"}, "/"};
+  EXPECT_TRUE(SingleInstance::handOver(serverName(), launch));
+  EXPECT_EQ(receive(running, 1), std::vector<Handover>{launch});
+}
+
 // A crashed instance leaves its socket file behind, with nobody listening on it.
 void leaveStaleSocket(const QString &path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);

@@ -1,10 +1,10 @@
 // The real program under its own X display: start-up file, second launch, title and close.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { root, startSession, waitFor } from './program.mjs';
+import { programPath, root, startSession, waitFor } from './program.mjs';
 
 let session;
 let first;
@@ -54,6 +54,17 @@ test('the page takes the start-up project once, as an absolute path', async () =
 test('the window opens maximized on a first start', async () => {
   const [window] = await waitFor(() => windowsOf(first.pid).length && windowsOf(first.pid), 'the window');
   await waitFor(() => windowState(window.id).includes('_NET_WM_STATE_MAXIMIZED_HORZ'), 'maximized');
+});
+
+test('a start without a display ends at once with the program\'s own message', () => {
+  // A runtime folder of its own, so that the running instance does not take the launch.
+  const runtime = path.join(session.base, 'runtime-no-display');
+  mkdirSync(runtime, { mode: 0o700 });
+  const result = spawnSync(programPath, [], {
+    env: { ...session.env, DISPLAY: ':9999', XDG_RUNTIME_DIR: runtime }, encoding: 'utf8', timeout: 10000,
+  });
+  assert.equal(result.signal, 'SIGABRT');
+  assert.match(result.stderr, /^не удалось запустить Tarvex: \S/m);
 });
 
 test('the window title follows setTitle', async () => {
@@ -142,30 +153,45 @@ test('the page stays on the program\'s own pages and opens no other window', asy
 });
 
 test('the embedded pages are found by name, and an unknown path gives the main page', async () => {
-  const served = await page.evaluate(() => Promise.all(['third-party-licenses', 'no/such/page'].map(
+  const addresses = ['third-party-licenses', 'no/such/page', '..%2Fhost%2Fhost_object.js'];
+  const served = await page.evaluate((list) => Promise.all(list.map(
     (address) => new Promise((resolve) => {
       const request = new XMLHttpRequest();
       request.open('GET', address);
       request.onload = () => resolve(request.responseText);
       request.send();
-    }))));
-  const [credits, fallback] = served;
+    }))), addresses);
+  const [credits, ...fallbacks] = served;
   assert.equal(credits, readFileSync(path.join(root, 'build/dist/third-party-licenses.html'), 'utf8'));
-  assert.equal(fallback, readFileSync(path.join(root, 'build/dist/index.html'), 'utf8'));
+  // A path out of the pages' folder names no page either.
+  const main = readFileSync(path.join(root, 'build/dist/index.html'), 'utf8');
+  fallbacks.forEach((fallback, i) => assert.equal(fallback, main, addresses[i + 1]));
 });
 
+// Real input through the X server: the web view itself zooms on an uncancelled Ctrl+wheel,
+// so it is turned over the credits frame, which has no wheel handling of its own.
 test('Ctrl with the wheel does not zoom the page', async () => {
-  const width = () => page.evaluate(() => window.innerWidth);
-  const before = await width();
-  await page.mouse.move(5, 5);
-  await page.keyboard.down('Control');
-  await page.mouse.wheel(0, -300);
-  await page.keyboard.up('Control');
-  await new Promise((resolve) => setTimeout(resolve, 300));
-  assert.equal(await width(), before);
+  const zoom = () => page.evaluate(() => [window.innerWidth, window.devicePixelRatio]);
+  const before = await zoom();
+  await page.evaluate(() => new Promise((resolve) => {
+    const frame = document.createElement('iframe');
+    frame.id = 'smoke-frame';
+    frame.src = 'third-party-licenses.html';
+    frame.style.cssText = 'position:fixed;inset:0;width:100vw;height:100vh;z-index:2147483647';
+    frame.onload = resolve;
+    document.body.append(frame);
+  }));
+  const [window] = windowsOf(first.pid);
+  execFileSync('xdotool', ['windowactivate', '--sync', window.id, 'mousemove', '900', '600'], { env: session.env });
+  for (const args of [['keydown', 'ctrl'], ['click', '4'], ['click', '4'], ['click', '5'], ['keyup', 'ctrl']])
+    execFileSync('xdotool', args, { env: session.env });
+  press('ctrl+plus');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.deepEqual(await zoom(), before);
+  await page.evaluate(() => document.getElementById('smoke-frame').remove());
 });
 
-test('destroy ends the program; the next start restores the window and the local storage', async () => {
+test('destroy ends the program; the next start restores the window and the local storage, once', async () => {
   await page.evaluate(() => localStorage.setItem('tarvex_smoke', 'Дом Петрова'));
   const [window] = windowsOf(first.pid);
   execFileSync('wmctrl', ['-i', '-r', window.id, '-b', 'remove,maximized_vert,maximized_horz'], { env: session.env });
@@ -177,7 +203,14 @@ test('destroy ends the program; the next start restores the window and the local
   assert.equal(saved.maximized, false);
   assert.deepEqual([saved.width, saved.height], [1440, 900]);
 
-  const next = session.launch([], projects);
+  // Two launches at the same moment, as when two files are opened at once: one window.
+  const pair = [session.launch([], projects), session.launch([], projects)];
+  const ended = await Promise.race([
+    ...pair.map((child) => child.exited.then((code) => ({ child, code }))),
+    new Promise((resolve) => setTimeout(() => resolve({ code: 'none ended' }), 10000)),
+  ]);
+  assert.equal(ended.code, 0);
+  const next = pair.find((child) => child !== ended.child);
   const [reopened] = await waitFor(() => windowsOf(next.pid).length && windowsOf(next.pid), 'the window');
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.ok(!windowState(reopened.id).includes('MAXIMIZED'));
