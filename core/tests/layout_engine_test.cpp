@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -348,6 +349,8 @@ TEST(LayoutSkat, WaveBaseIsTheEaveLineEvenWhenNoSheetReachesIt) {
   EXPECT_DOUBLE_EQ(layout.waveBase.value_or(0), 0.45);
 }
 
+constexpr double inf = std::numeric_limits<double>::infinity();
+
 struct RefusalCase {
   const char *name;
   Ring points;
@@ -372,7 +375,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"missing_full_width", rect(0, 0, 1, 1),
                                 with(profiled(), [](auto &p) { p.fullWidth.reset(); })},
                     RefusalCase{"useful_width_not_a_number", rect(0, 0, 1, 1),
-                                with(profiled(), [](auto &p) { p.usefulWidth = std::nan(""); })}),
+                                with(profiled(), [](auto &p) { p.usefulWidth = std::nan(""); })},
+                    // An endless outline would keep the ladder or the column walk going for ever.
+                    RefusalCase{"infinitely_tall", {{0, 0}, {1, 0}, {1, inf}, {0, 1}}, profiled()},
+                    RefusalCase{"infinitely_wide", {{0, 0}, {inf, 0}, {1, 1}, {0, 1}}, profiled()},
+                    RefusalCase{"endless_to_the_left", {{-inf, 0}, {1, 0}, {1, 1}}, profiled()},
+                    RefusalCase{"coordinate_not_a_number",
+                                {{0, 0}, {3, 0}, {3, std::nan("")}, {0, 5}},
+                                profiled()}),
     CaseName());
 
 TEST(LayoutSkat, CornersRunAroundTheLocalFrame) {

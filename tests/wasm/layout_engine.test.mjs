@@ -18,9 +18,10 @@ for (const fixture of fixtures) {
   });
 }
 
-test('layoutSkat lays nothing and carries no waveBase for a missing outline or record', () => {
+test('layoutSkat lays nothing and carries no waveBase for a missing or endless outline or record', () => {
   const params = fixtures.find((f) => f.expected.sheets.length > 0).params;
-  for (const [points, record] of [[null, params], [[{ x: 0, y: 0 }], params], [[{ x: 0, y: 0 }, { x: 1, y: 0 }, { x: 1, y: 1 }], undefined]]) {
+  const endless = [{ x: 0, y: 0 }, { x: 1, y: 0 }, { x: 1, y: Infinity }];
+  for (const [points, record] of [[null, params], [[{ x: 0, y: 0 }], params], [[{ x: 0, y: 0 }, { x: 1, y: 0 }, { x: 1, y: 1 }], undefined], [endless, params]]) {
     const sheets = core.layoutSkat(points, record, []);
     assert.equal(sheets.length, 0);
     assert.ok(!('waveBase' in sheets));

@@ -3,6 +3,7 @@
 #include "tarvex/layout/column_bands.hpp"
 #include "tarvex/layout/stretches.hpp"
 #include "tarvex/layout/uv_frame.hpp"
+#include "tarvex/numeric.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -32,9 +33,16 @@ LocalSlope toLocalSlope(const UVMapper &frame, const Ring &points, const std::ve
   return slope;
 }
 
+// An outline with an endless coordinate would keep the row ladder or the walk over the
+// columns going for ever; like the project reader, the engine takes only finite ones.
+bool finiteOutline(const Ring &points) {
+  return std::all_of(points.begin(), points.end(),
+                     [](const Point &p) { return isFiniteNumber(p.x) && isFiniteNumber(p.y); });
+}
+
 bool canLay(const Ring &points, const std::optional<LayoutParams> &params) {
-  return points.size() >= 3 && params && params->usefulWidth.value_or(0) > 0 &&
-         params->fullWidth.value_or(0) > 0;
+  return points.size() >= 3 && finiteOutline(points) && params &&
+         params->usefulWidth.value_or(0) > 0 && params->fullWidth.value_or(0) > 0;
 }
 
 // The lift of every other column's ladder; 0 means none.

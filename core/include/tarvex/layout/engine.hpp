@@ -42,7 +42,8 @@ struct Sheet {
 };
 
 // The sheets of one slope and the world Y of the eave gridline. waveBase is missing
-// only when the call could not lay anything at all (bad outline or parameters).
+// only when the call could not lay anything at all (an outline of fewer than 3 points or
+// with a coordinate that is not a finite number, or bad parameters).
 struct SheetLayout {
   std::vector<Sheet> sheets;
   std::optional<double> waveBase;
