@@ -1,6 +1,6 @@
 #include "tarvex/layout/column_spans.hpp"
 
-#include "tarvex/layout/record_fields.hpp"
+#include "tarvex/record_fields.hpp"
 
 #include <algorithm>
 

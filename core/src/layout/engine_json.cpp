@@ -1,6 +1,6 @@
 #include "tarvex/layout/engine.hpp"
 
-#include "tarvex/layout/record_fields.hpp"
+#include "tarvex/record_fields.hpp"
 
 namespace tarvex {
 namespace {

@@ -1,5 +1,7 @@
 #include "tarvex/layout/skat_state.hpp"
 
+#include "tarvex/record_fields.hpp"
+
 #include <cmath>
 
 namespace tarvex {
@@ -13,17 +15,6 @@ std::optional<double> finiteNumber(const Json &json, const char *key) {
   const double value = it->get<double>();
   if (!std::isfinite(value)) return std::nullopt;
   return value;
-}
-
-std::optional<std::string> text(const Json &json, const char *key) {
-  const auto it = json.find(key);
-  if (it == json.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
-}
-
-bool isTrue(const Json &json, const char *key) {
-  const auto it = json.find(key);
-  return it != json.end() && it->is_boolean() && it->get<bool>();
 }
 
 int tier(const Json &json) {
@@ -54,8 +45,8 @@ void from_json(const Json &json, SheetMod &mod) {
   if (!json.is_object()) return;
   mod.dTop = finiteNumber(json, "dTop");
   mod.dBottom = finiteNumber(json, "dBottom");
-  mod.deleted = isTrue(json, "deleted");
-  mod.split = isTrue(json, "split");
+  mod.deleted = flagSet(json, "deleted");
+  mod.split = flagSet(json, "split");
 }
 
 void to_json(Json &json, const SkatState &state) {
@@ -74,7 +65,7 @@ void to_json(Json &json, const SkatState &state) {
 void from_json(const Json &json, SkatState &state) {
   state = SkatState{};
   if (!json.is_object()) return;
-  state.direction = text(json, "direction");
+  state.direction = optionalText(json, "direction");
   if (const auto it = json.find("mods"); it != json.end() && it->is_object())
     for (const auto &[id, mod] : it->items()) state.mods[id] = mod.get<SheetMod>();
   state.gdx = finiteNumber(json, "gdx").value_or(0);
@@ -82,7 +73,7 @@ void from_json(const Json &json, SkatState &state) {
   state.rowHeight = finiteNumber(json, "rowHeight");
   state.eave = finiteNumber(json, "eave");
   state.staggerTier = tier(json);
-  state.orient = text(json, "orient");
+  state.orient = optionalText(json, "orient");
 }
 
 } // namespace tarvex

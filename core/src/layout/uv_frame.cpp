@@ -1,6 +1,6 @@
 #include "tarvex/layout/uv_frame.hpp"
 
-#include "tarvex/layout/record_fields.hpp"
+#include "tarvex/record_fields.hpp"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "tarvex/material/material.hpp"
 
-#include <limits>
+#include "tarvex/record_fields.hpp"
 
 namespace tarvex {
 namespace {
@@ -14,19 +14,6 @@ bool isKnown(const std::string& key) {
   for (const char* field : knownFields)
     if (key == field) return true;
   return false;
-}
-
-std::optional<double> readNumber(const Json& json, const char* key) {
-  const auto it = json.find(key);
-  if (it == json.end() || it->is_null()) return std::nullopt;
-  if (!it->is_number()) return std::numeric_limits<double>::quiet_NaN();
-  return it->get<double>();
-}
-
-std::optional<std::string> readText(const Json& json, const char* key) {
-  const auto it = json.find(key);
-  if (it == json.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
 }
 
 template <typename T> void write(Json& json, const char* key, const std::optional<T>& value) {
@@ -58,21 +45,21 @@ void to_json(Json& json, const Material& m) {
 void from_json(const Json& json, Material& m) {
   m = Material{};
   if (!json.is_object()) return;
-  m.id = readText(json, "id").value_or("");
-  m.factoryId = readText(json, "factoryId");
-  m.maker = readText(json, "maker");
-  m.name = readText(json, "name").value_or("");
-  m.fullWidth = readNumber(json, "fullWidth");
-  m.usefulWidth = readNumber(json, "usefulWidth");
-  m.lmax = readNumber(json, "lmax");
-  m.lmin = readNumber(json, "lmin");
-  m.overlap = readNumber(json, "overlap");
-  m.eaveOverhang = readNumber(json, "eaveOverhang");
-  m.rounding = readNumber(json, "rounding");
-  m.direction = readText(json, "direction");
-  m.waveLength = readNumber(json, "waveLength");
-  m.staggerOffset = readNumber(json, "staggerOffset");
-  m.orientation = readText(json, "orientation");
+  m.id = optionalText(json, "id").value_or("");
+  m.factoryId = optionalText(json, "factoryId");
+  m.maker = optionalText(json, "maker");
+  m.name = optionalText(json, "name").value_or("");
+  m.fullWidth = optionalNumber(json, "fullWidth");
+  m.usefulWidth = optionalNumber(json, "usefulWidth");
+  m.lmax = optionalNumber(json, "lmax");
+  m.lmin = optionalNumber(json, "lmin");
+  m.overlap = optionalNumber(json, "overlap");
+  m.eaveOverhang = optionalNumber(json, "eaveOverhang");
+  m.rounding = optionalNumber(json, "rounding");
+  m.direction = optionalText(json, "direction");
+  m.waveLength = optionalNumber(json, "waveLength");
+  m.staggerOffset = optionalNumber(json, "staggerOffset");
+  m.orientation = optionalText(json, "orientation");
   for (const auto& [key, value] : json.items())
     if (!isKnown(key)) m.extra[key] = value;
 }

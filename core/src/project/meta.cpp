@@ -1,16 +1,12 @@
 #include "tarvex/project/meta.hpp"
 
 #include "tarvex/numeric_format.hpp"
+#include "tarvex/record_fields.hpp"
 
 #include <cctype>
 
 namespace tarvex {
 namespace {
-
-std::string text(const Json &json, const char *key) {
-  const auto it = json.find(key);
-  return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 bool isIsoDate(const std::string &s) {
   if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
@@ -34,10 +30,10 @@ void from_json(const Json &json, ProjectMeta &m) {
   if (!json.is_object()) return;
   const auto no = json.find("orderNo");
   if (no != json.end() && no->is_number()) m.orderNo = no->get<double>();
-  m.orderDate = text(json, "orderDate");
-  m.customer = text(json, "customer");
-  m.company = text(json, "company");
-  m.responsible = text(json, "responsible");
+  m.orderDate = optionalText(json, "orderDate").value_or("");
+  m.customer = optionalText(json, "customer").value_or("");
+  m.company = optionalText(json, "company").value_or("");
+  m.responsible = optionalText(json, "responsible").value_or("");
 }
 
 std::string fmtDate(const std::string &iso) {

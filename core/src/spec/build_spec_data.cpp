@@ -1,6 +1,7 @@
 #include "tarvex/spec/build_spec_data.hpp"
 
 #include "tarvex/layout/recompute.hpp"
+#include "tarvex/record_fields.hpp"
 #include "tarvex/spec/spec_from_sheets.hpp"
 
 #include <algorithm>
@@ -8,11 +9,6 @@
 
 namespace tarvex {
 namespace {
-
-template <typename T> T field(const Json &json, const char *key) {
-  const auto it = json.find(key);
-  return it == json.end() || it->is_null() ? T{} : it->get<T>();
-}
 
 bool isId(const std::string &key) {
   return !key.empty() && key.size() < 10 &&
@@ -22,10 +18,10 @@ bool isId(const std::string &key) {
 } // namespace
 
 void from_json(const Json &json, SpecInput &in) {
-  in.polygons = field<std::vector<Skat>>(json, "polygons");
-  in.material = field<std::optional<Material>>(json, "material");
-  in.groupKey = field<std::string>(json, "groupKey");
-  in.computed = field<std::vector<int>>(json, "computed");
+  in.polygons = fieldOr(json, "polygons", std::vector<Skat>{});
+  in.material = fieldOr(json, "material", std::optional<Material>{});
+  in.groupKey = fieldOr(json, "groupKey", std::string{});
+  in.computed = fieldOr(json, "computed", std::vector<int>{});
   in.layoutState.clear();
   const auto states = json.find("layoutState");
   if (states == json.end() || !states->is_object()) return;

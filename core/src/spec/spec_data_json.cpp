@@ -1,12 +1,8 @@
 #include "tarvex/spec/spec_data.hpp"
 
+#include "tarvex/record_fields.hpp"
+
 namespace tarvex {
-namespace {
-template <typename T> T field(const Json &json, const char *key, T fallback) {
-  const auto it = json.find(key);
-  return it == json.end() || it->is_null() ? fallback : it->get<T>();
-}
-} // namespace
 
 void to_json(Json &json, const SpecRow &r) {
   json = Json{{"id", r.id},   {"len", r.len},       {"area", r.area}, {"count", r.count},
@@ -14,13 +10,13 @@ void to_json(Json &json, const SpecRow &r) {
 }
 
 void from_json(const Json &json, SpecRow &r) {
-  r.id = field(json, "id", 0);
-  r.len = field(json, "len", 0.0);
-  r.area = field(json, "area", 0.0);
-  r.count = field(json, "count", 0);
-  r.run = field(json, "run", 0.0);
-  r.useful = field(json, "useful", 0.0);
-  r.full = field(json, "full", 0.0);
+  r.id = fieldOr(json, "id", 0);
+  r.len = fieldOr(json, "len", 0.0);
+  r.area = fieldOr(json, "area", 0.0);
+  r.count = fieldOr(json, "count", 0);
+  r.run = fieldOr(json, "run", 0.0);
+  r.useful = fieldOr(json, "useful", 0.0);
+  r.full = fieldOr(json, "full", 0.0);
 }
 
 void to_json(Json &json, const SpecLength &l) {
@@ -28,8 +24,8 @@ void to_json(Json &json, const SpecLength &l) {
 }
 
 void from_json(const Json &json, SpecLength &l) {
-  l.len = field(json, "len", 0.0);
-  l.n = field(json, "n", 0);
+  l.len = fieldOr(json, "len", 0.0);
+  l.n = fieldOr(json, "n", 0);
 }
 
 void to_json(Json &json, const SpecTotal &t) {
@@ -38,11 +34,11 @@ void to_json(Json &json, const SpecTotal &t) {
 }
 
 void from_json(const Json &json, SpecTotal &t) {
-  t.area = field(json, "area", 0.0);
-  t.count = field(json, "count", 0);
-  t.run = field(json, "run", 0.0);
-  t.useful = field(json, "useful", 0.0);
-  t.full = field(json, "full", 0.0);
+  t.area = fieldOr(json, "area", 0.0);
+  t.count = fieldOr(json, "count", 0);
+  t.run = fieldOr(json, "run", 0.0);
+  t.useful = fieldOr(json, "useful", 0.0);
+  t.full = fieldOr(json, "full", 0.0);
 }
 
 void to_json(Json &json, const SpecData &d) {
@@ -54,11 +50,11 @@ void to_json(Json &json, const SpecData &d) {
 }
 
 void from_json(const Json &json, SpecData &d) {
-  d.rows = field(json, "rows", std::vector<SpecRow>{});
-  d.lengths = field(json, "lengths", std::vector<SpecLength>{});
-  d.missing = field(json, "missing", std::vector<int>{});
-  d.eaves = field(json, "eaves", std::vector<std::string>{});
-  d.total = field(json, "total", SpecTotal{});
+  d.rows = fieldOr(json, "rows", std::vector<SpecRow>{});
+  d.lengths = fieldOr(json, "lengths", std::vector<SpecLength>{});
+  d.missing = fieldOr(json, "missing", std::vector<int>{});
+  d.eaves = fieldOr(json, "eaves", std::vector<std::string>{});
+  d.total = fieldOr(json, "total", SpecTotal{});
 }
 
 } // namespace tarvex

@@ -1,11 +1,13 @@
 #pragma once
-// Reading the number fields of the layout records: a missing or null field is missing,
-// a field that holds something else is NaN, so the rules can tell the two apart.
+// Reading the fields of stored records, which older versions wrote without some fields
+// and files may carry junk in. For numbers a missing or null field is missing, a field
+// that holds something else is NaN, so the rules can tell the two apart.
 #include "tarvex/json.hpp"
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace tarvex {
 
@@ -31,6 +33,19 @@ inline int wholeNumberOr(const Json &json, const char *key, int fallback) {
 inline bool flagSet(const Json &json, const char *key) {
   const auto it = json.find(key);
   return it != json.end() && it->is_boolean() && it->get<bool>();
+}
+
+// A text field; anything that is not text counts as missing.
+inline std::optional<std::string> optionalText(const Json &json, const char *key) {
+  const auto it = json.find(key);
+  if (it == json.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+// A field of a record the core wrote itself; a missing or null one takes the fallback.
+template <typename T> T fieldOr(const Json &json, const char *key, T fallback) {
+  const auto it = json.find(key);
+  return it == json.end() || it->is_null() ? fallback : it->get<T>();
 }
 
 } // namespace tarvex
