@@ -3,7 +3,7 @@
 # Every step is incremental, so a second run does no needless work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${TARVEX_JOBS:-$(nproc)}   # TARVEX_JOBS caps parallel work on a shared machine
 
 export NODE_PATH=/usr/share/nodejs   # Debian's emscripten finds its node modules there
 if [[ ! -f build/wasm/build.ninja ]]; then

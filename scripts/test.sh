@@ -5,7 +5,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests || exit 1
 scripts/build.sh || exit 1
-jobs=$(nproc)
+jobs=${TARVEX_JOBS:-$(nproc)}   # TARVEX_JOBS caps parallel work on a shared machine
 mkdir -p build/logs
 
 configure_core() { # dir, extra cmake args...
@@ -23,8 +23,10 @@ suite() { # name, command...
   local name=$1; shift
   local log=build/logs/$name.log
   echo "== $name"
+  local started=$SECONDS
   "$@" 2>&1 | tee "$log"
   local rc=${PIPESTATUS[0]}
+  echo "== $name took $((SECONDS - started)) s"
   local p f
   if grep -qE 'tests failed out of [0-9]+' "$log"; then
     f=$(grep -oE '[0-9]+ tests failed out of' "$log" | tail -1 | grep -oE '^[0-9]+')

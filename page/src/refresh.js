@@ -1,13 +1,44 @@
-// The refresh calls that every layout change ends with. The parts of the page that own
-// them (the canvas, the sheet panel, the change hook) install their own functions with
-// setRefreshHooks when they start; until then each one does nothing, and the panel's
-// two step selectors read their starting value.
+// The calls that cross from one area of the page to another. The area that owns each one
+// installs it with setRefreshHooks when it starts; until then each one does its harmless
+// default, so an area works (and is tested) before the areas it calls into exist.
 export const refresh = {
+  // What every layout change ends with (the canvas, the sheet panel, the change hook).
   draw() {},
   updateSheetPanel() {},
   saveToLocalStorage() {},
   stepAll: () => 0.1,
   stepSel: () => 0.1,
+
+  // The slope editor and its slope list. Until the list exists, its redraw still runs the
+  // change hook, as the list's redraw does.
+  renderList() {
+    refresh.saveToLocalStorage();
+  },
+  updateUI() {},
+  renumberPolygons() {},
+  commitCurrentIfAny() {},
+  leaveEditorDrawing() {},
+  leaveEditorDrawingIfEditor() {},
+  lockKind: () => null,
+  lockMessage: () => '',
+  showToast() {},
+  checkedSkaty: () => [],
+  // The openings session: ends an open session and drops its working copy.
+  endHoleSession() {},
+
+  // The layout session and screen.
+  exitLayoutMode() {},
+  openLayoutView() {},
+  selectLayoutSkat() {},
+  resetPanelToLayoutTab() {},
+
+  // The open project.
+  projectIsDirty: () => false,
+  openRequisites() {},
+
+  // The template dialog and palette.
+  tplDialogOpen: () => false,
+  renderPalette() {},
 };
 
 export function setRefreshHooks(hooks) {
