@@ -4,7 +4,7 @@ import { installEditor, slopesSnapshot } from './editor/index.js';
 import { installView } from './editor/install.js';
 import { updateUI } from './editor/ui.js';
 import { session } from './editor/session-hooks.js';
-import { resize } from './editor/view.js';
+import { resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
@@ -32,5 +32,5 @@ updateUI();
 resize();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
-window.tarvexPage = { askConfirm, showIoStatus, slopes: slopesSnapshot };
+window.tarvexPage = { askConfirm, showIoStatus, slopes: slopesSnapshot, worldToScreen };
 window.__tarvexStarted = true;
