@@ -6,6 +6,7 @@ import { installSetMaterial } from './layout/material.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
 import { installMenu } from './shell/menu.js';
+import { projectIsDirty } from './project/files.js';
 import { installProject } from './project/install.js';
 import { installRequisites } from './project/requisites.js';
 import { startProject, startUp } from './project/startup.js';
@@ -34,6 +35,6 @@ updateModeSwitch();
 resize();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
-window.tarvexPage = { askConfirm, showIoStatus };
+window.tarvexPage = { askConfirm, showIoStatus, projectIsDirty };
 window.__tarvexStarted = true;
 startUp();
