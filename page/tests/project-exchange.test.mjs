@@ -12,8 +12,13 @@ let browser;
 before(async () => { browser = await startBrowser(); });
 after(() => browser.close());
 
+// One page at a time: a page left open would keep writing its recovery copy into the
+// storage that the next one starts from.
+let current = null;
 async function openPage() {
+  await current?.close();
   const opened = await browser.open({ beforeLoad: (p) => p.addInitScript(() => localStorage.clear()) });
+  current = opened.page;
   return opened;
 }
 

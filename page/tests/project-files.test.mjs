@@ -18,7 +18,9 @@ after(() => browser.close());
 
 // A page on a paused clock, its files in the host's folder. The browser's storage is
 // shared by its pages: each starts from empty storage unless it is to find a copy.
+let current = null;
 async function openPage(options = {}) {
+  await current?.close();
   const opened = await browser.open({
     ...options,
     beforeLoad: async (p) => {
@@ -28,6 +30,7 @@ async function openPage(options = {}) {
     },
   });
   await opened.page.clock.pauseAt(SAVED_AT);
+  current = opened.page;
   return opened;
 }
 

@@ -9,10 +9,13 @@ after(() => browser.close());
 
 const SETTINGS = { customers: ['Иванов', 'Петров', 'Сидорова'], companies: ['ООО Кровля'], responsibles: [], lastOrderNo: 6, lastCompany: '', lastResponsible: '' };
 
+let current = null;
 async function openDialog() {
+  await current?.close();
   const opened = await browser.open({
     beforeLoad: (p) => p.addInitScript((s) => { localStorage.clear(); localStorage.setItem('tarvex_settings_v1', s); }, JSON.stringify(SETTINGS)),
   });
+  current = opened.page;
   await opened.page.evaluate(() => document.querySelector('[data-cmd="requisites"]').click());
   return opened;
 }
@@ -65,12 +68,12 @@ describe('the requisites dialog', () => {
   test('the list editor deletes names only on OK; Отмена keeps the lists', async () => {
     const { page } = await openDialog();
     await page.click('#reqBody button[title="Список заказчиков"]');
-    await page.click('#reqListBox .req-list-row:first-of-type button');
+    await page.click('#reqListBox .req-list-row button');
     await page.click('#reqCancel');
     assert.deepEqual((await settings(page)).customers, SETTINGS.customers);
     await page.evaluate(() => document.querySelector('[data-cmd="requisites"]').click());
     await page.click('#reqBody button[title="Список заказчиков"]');
-    await page.click('#reqListBox .req-list-row:first-of-type button');
+    await page.click('#reqListBox .req-list-row button');
     await page.click('#reqOk');
     assert.deepEqual((await settings(page)).customers, ['Петров', 'Сидорова']);
   });

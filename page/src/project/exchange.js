@@ -54,6 +54,7 @@ function importList(list, options) {
   if (first) refresh.setSelectedId(first.id);
   refresh.renderList();
   refresh.updateUI();
+  updateMaterialButton();
   if (first) fitViewToSkat(findSkat(first.id) ?? first);
   else draw();
   let text = `${importedPrefix(options)}${incoming.slopes.length} скат(ов).`;

@@ -7,6 +7,7 @@ import { layout } from '../layout/state.js';
 import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
+import { updateModeSwitch } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
 import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from './desktop.js';
 import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, slopeCount, stripExt } from './document.js';
@@ -56,9 +57,11 @@ function leaveWork() {
   refresh.dropEditorDrawing();
 }
 
+// The header's set boxes are redrawn with the list once the list exists; until then here.
 function redrawProject() {
   refresh.renderList();
   refresh.updateUI();
+  updateModeSwitch();
   const selected = findSkat(refresh.selectedId());
   if (selected) fitViewToSkat(selected);
   else resetView();
@@ -181,6 +184,7 @@ export function newProject() {
     project.savedSnapshot = projectSnapshot();
     refresh.renderList();
     refresh.updateUI();
+    updateModeSwitch();
     resetView();
     draw();
     updateProjectLabel();

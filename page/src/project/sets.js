@@ -6,6 +6,7 @@ import { clearHistory } from '../layout/history.js';
 import { slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
 import { refresh } from '../refresh.js';
+import { updateModeSwitch } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
 
 export const sets = {
@@ -76,6 +77,7 @@ export function switchSet(i) {
   applyLiveSet(target);
   refresh.renderList();
   refresh.updateUI();
+  updateModeSwitch();
   resetView();
   draw();
   if (wasLayout && layout.layoutMaterial && layout.computedSkaty.size > 0) refresh.openLayoutView();
