@@ -53,10 +53,12 @@ export function scheduleRecoverySave() {
   recoveryTimer = setTimeout(saveRecoveryNow, RECOVERY_DELAY_MS);
 }
 
+// A copy not yet offered stays, whatever ends the session: a close of a clean project
+// would otherwise lose the only copy of an earlier crash.
 export function clearRecovery() {
   clearTimeout(recoveryTimer);
   recoveryTimer = null;
-  storeCopy(null);
+  if (!held) storeCopy(null);
 }
 
 // The change hook: every change of the open project runs it.
