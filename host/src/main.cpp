@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
@@ -63,7 +64,8 @@ int main(int argc, char *argv[]) {
   if (!instance.listen() && SingleInstance::handOver(instanceName, handover)) return 0;
 
   StartupFile startupFile(startupProject(arguments));
-  FileCommands commands(startupFile);
+  FileCommands commands(startupFile,
+                        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 
   QWebEngineProfile profile(QStringLiteral("tarvex"));
   PageScheme scheme;

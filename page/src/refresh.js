@@ -25,6 +25,14 @@ export const refresh = {
   checkedSkaty: () => [],
   // The openings session: ends an open session and drops its working copy.
   endHoleSession() {},
+  // The slope on the canvas, which a set keeps while it is parked.
+  selectedId: () => null,
+  setSelectedId() {},
+  // Empties the ticks of the slope list (a set that becomes live starts without any).
+  clearTicks() {},
+  // Drops what the editor is drawing or editing without keeping it, the vertex move
+  // panel included (a project that replaces the open one takes nothing of it).
+  dropEditorDrawing() {},
 
   // The layout session and screen.
   exitLayoutMode() {},
