@@ -34,13 +34,15 @@ const SheetMod *modOf(const SkatState &st, const std::string &id) {
   return it == st.mods.end() ? nullptr : &it->second;
 }
 
-// A hand-edited sheet answers to the longest sheet: an edit that would make it longer is
-// ignored, as one that inverts it or leaves it under the shortest is (a stored dTop of
-// 10^6 would otherwise order a sheet a kilometre long). A sheet laid longer than that
-// may still be shortened.
+// A hand-edited sheet answers to the longest sheet: without a wave grid an edit that
+// would make it longer is ignored, as one that inverts it or leaves it under the shortest
+// is (a stored dTop of 10^6 would otherwise order a sheet a kilometre long). A sheet laid
+// longer than that may still be shortened. On a wave grid the re-cut brings a stretched
+// sheet back to the longest cuttable length instead.
 Sheet edited(const EditContext &ctx, const Sheet &sheet, const SheetMod &mod) {
   Sheet out = applySheetMod(sheet, mod, ctx.lmin, ctx.orient);
-  return out.length > std::max(ctx.lmax, sheet.length) + 1e-9 ? sheet : out;
+  const bool tooLong = out.length > std::max(ctx.lmax, sheet.length) + 1e-9;
+  return tooLong && !(ctx.wave > 0) ? sheet : out;
 }
 
 // Most sheets carry no edit and no wave grid: they move through untouched.
