@@ -19,7 +19,8 @@ tarvex::Ring circle(std::size_t vertices, double radius) {
   tarvex::Ring ring;
   ring.reserve(vertices);
   for (std::size_t i = 0; i < vertices; ++i) {
-    const double angle = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(vertices);
+    const double angle =
+        2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(vertices);
     ring.push_back({11 + radius * std::cos(angle), 11 + radius * std::sin(angle)});
   }
   return ring;
@@ -51,8 +52,20 @@ void CleanCircle(benchmark::State &state) {
   state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(LayCircle)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(CheckCircleOpening)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(CleanCircle)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(LayCircle)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(CheckCircleOpening)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(CleanCircle)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

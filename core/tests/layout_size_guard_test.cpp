@@ -74,17 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
                   unitGrid(),
                   std::nullopt},
         GuardCase{"rows_of_four_centimetres", rect(0, 0, 1, 999),
-                  with(unitGrid(), [](auto &p) {
-                    p.lmax = 0.04;
-                    p.topCap = 0.04;
-                    p.lmin = 0.01;
-                  }),
+                  with(unitGrid(),
+                       [](auto &p) {
+                         p.lmax = 0.04;
+                         p.topCap = 0.04;
+                         p.lmin = 0.01;
+                       }),
                   std::nullopt},
         GuardCase{"columns_of_a_centimetre", rect(0, 0, 999, 1),
-                  with(unitGrid(), [](auto &p) {
-                    p.usefulWidth = 0.01;
-                    p.fullWidth = 0.01;
-                  }),
+                  with(unitGrid(),
+                       [](auto &p) {
+                         p.usefulWidth = 0.01;
+                         p.fullWidth = 0.01;
+                       }),
                   std::nullopt}),
     testing::PrintToStringParamName());
 
@@ -96,10 +98,12 @@ TEST(SizeGuard, TheBuiltSheetsSayWhy) {
   const auto built = tarvex::buildSheets(skat, material, "profnastil", {}, 0.25);
   EXPECT_TRUE(built.sheets.empty());
   EXPECT_TRUE(built.tooLarge);
-  EXPECT_EQ(tarvex::Json(built),
-            (tarvex::Json{{"sheets", tarvex::Json::array()}, {"waveBase", 0.25}, {"tooLarge", true}}));
+  EXPECT_EQ(
+      tarvex::Json(built),
+      (tarvex::Json{{"sheets", tarvex::Json::array()}, {"waveBase", 0.25}, {"tooLarge", true}}));
   skat.points = rect(0, 0, 12, 8);
-  EXPECT_FALSE(tarvex::Json(tarvex::buildSheets(skat, material, "profnastil", {}, 0)).contains("tooLarge"));
+  EXPECT_FALSE(
+      tarvex::Json(tarvex::buildSheets(skat, material, "profnastil", {}, 0)).contains("tooLarge"));
 }
 
 constexpr double inf = std::numeric_limits<double>::infinity();

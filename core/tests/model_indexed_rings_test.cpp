@@ -29,7 +29,8 @@ double coarse(std::mt19937 &random, int cells) {
 
 Ring randomRing(std::mt19937 &random, std::size_t size, int cells) {
   Ring ring;
-  for (std::size_t i = 0; i < size; ++i) ring.push_back({coarse(random, cells), coarse(random, cells)});
+  for (std::size_t i = 0; i < size; ++i)
+    ring.push_back({coarse(random, cells), coarse(random, cells)});
   return ring;
 }
 
@@ -87,7 +88,8 @@ TEST(IndexedRing, AnswersAsTheScans) {
   int crossings = 0;
   for (int round = 0; round < 300; ++round) {
     Ring a = randomRing(random, std::uniform_int_distribution<std::size_t>(3, 12)(random), 12);
-    const Ring b = randomRing(random, std::uniform_int_distribution<std::size_t>(3, 12)(random), 12);
+    const Ring b =
+        randomRing(random, std::uniform_int_distribution<std::size_t>(3, 12)(random), 12);
     if (round % 10 == 9) a[1].y = std::nan("");
     const tarvex::IndexedRing indexed(b);
     const bool crosses = crossScan(a, b);
@@ -123,7 +125,8 @@ TEST(RemoveCollinearPoints, RemovesWhatTheRescanRemoves) {
   std::mt19937 random(11);
   for (int round = 0; round < 300; ++round) {
     // Few cells: many points lie on the segment of their neighbours.
-    const Ring ring = randomRing(random, std::uniform_int_distribution<std::size_t>(0, 16)(random), 4);
+    const Ring ring =
+        randomRing(random, std::uniform_int_distribution<std::size_t>(0, 16)(random), 4);
     const double tol = round % 3 == 0 ? 0.3 : 0.001;
     EXPECT_EQ(tarvex::removeCollinearPoints(ring, tol), cleanupScan(ring, tol)) << round;
   }

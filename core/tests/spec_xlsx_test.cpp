@@ -242,24 +242,24 @@ const std::string emoji = "\xF0\x9F\x8F\xA0"; // U+1F3E0, two UTF-16 units
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LongCellText,
-    testing::Values(
-        LongTextCase{"at_the_limit", std::string(32767, 'a'), std::string(32767, 'a')},
-        LongTextCase{"one_over", std::string(32768, 'a'), std::string(32767, 'a')},
-        LongTextCase{"cyrillic", [] {
-                       std::string s;
-                       for (int i = 0; i < 40000; ++i) s += "ж";
-                       return s;
-                     }(),
-                     [] {
-                       std::string s;
-                       for (int i = 0; i < 32767; ++i) s += "ж";
-                       return s;
-                     }()},
-        // The pair would end one unit past the limit: it goes whole.
-        LongTextCase{"pair_across_the_limit", std::string(32766, 'a') + emoji + "b",
-                     std::string(32766, 'a')},
-        LongTextCase{"pair_at_the_end", std::string(32765, 'a') + emoji + "b",
-                     std::string(32765, 'a') + emoji}),
+    testing::Values(LongTextCase{"at_the_limit", std::string(32767, 'a'), std::string(32767, 'a')},
+                    LongTextCase{"one_over", std::string(32768, 'a'), std::string(32767, 'a')},
+                    LongTextCase{"cyrillic",
+                                 [] {
+                                   std::string s;
+                                   for (int i = 0; i < 40000; ++i) s += "ж";
+                                   return s;
+                                 }(),
+                                 [] {
+                                   std::string s;
+                                   for (int i = 0; i < 32767; ++i) s += "ж";
+                                   return s;
+                                 }()},
+                    // The pair would end one unit past the limit: it goes whole.
+                    LongTextCase{"pair_across_the_limit", std::string(32766, 'a') + emoji + "b",
+                                 std::string(32766, 'a')},
+                    LongTextCase{"pair_at_the_end", std::string(32765, 'a') + emoji + "b",
+                                 std::string(32765, 'a') + emoji}),
     CaseName{});
 
 TEST(SpecXlsx, CustomerWithMarkupIsWrittenEscaped) {

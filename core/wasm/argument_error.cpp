@@ -36,7 +36,8 @@ struct LibraryText {
 
 LibraryText split(std::string_view what) {
   LibraryText text;
-  if (const auto close = what.find("] "); close != std::string_view::npos) what.remove_prefix(close + 2);
+  if (const auto close = what.find("] "); close != std::string_view::npos)
+    what.remove_prefix(close + 2);
   if (what.starts_with("(")) {
     const auto end = what.find(") ");
     if (end != std::string_view::npos) {
@@ -66,7 +67,8 @@ std::string problem(LibraryText &text) {
       return "отсутствует";
     }
   }
-  if (const auto with = body.find(" with "); body.starts_with("cannot use ") && with != std::string_view::npos)
+  if (const auto with = body.find(" with ");
+      body.starts_with("cannot use ") && with != std::string_view::npos)
     return "нужен объект или массив, передан «" + kindName(body.substr(with + 6)) + "»";
   return "значение не того типа";
 }

@@ -18,12 +18,12 @@ using tarvex::wasm::argument;
 val buildSheets(val skat, val material, val groupKey, val state, val prevWaveBase) {
   const std::string name = "buildSheets";
   try {
-    const auto built = tarvex::buildSheets(
-        argument<std::optional<tarvex::Skat>>(name, 1, skat),
-        argument<tarvex::MaybeMaterial>(name, 2, material),
-        argument<std::optional<std::string>>(name, 3, groupKey).value_or(""),
-        argument<tarvex::SkatState>(name, 4, state),
-        argument<std::optional<double>>(name, 5, prevWaveBase).value_or(0));
+    const auto built =
+        tarvex::buildSheets(argument<std::optional<tarvex::Skat>>(name, 1, skat),
+                            argument<tarvex::MaybeMaterial>(name, 2, material),
+                            argument<std::optional<std::string>>(name, 3, groupKey).value_or(""),
+                            argument<tarvex::SkatState>(name, 4, state),
+                            argument<std::optional<double>>(name, 5, prevWaveBase).value_or(0));
     val out = val::object();
     out.set("sheets", tarvex::wasm::sheetsToJs(built.sheets));
     out.set("waveBase", built.waveBase);

@@ -21,13 +21,16 @@ namespace tarvex::wasm {
 template <typename T> using AsVal = emscripten::val;
 
 template <typename T> std::decay_t<T> fromJs(const emscripten::val &value) {
-  if constexpr (std::is_same_v<std::decay_t<T>, emscripten::val>) return value;
-  else return toJson(value).template get<std::decay_t<T>>();
+  if constexpr (std::is_same_v<std::decay_t<T>, emscripten::val>)
+    return value;
+  else
+    return toJson(value).template get<std::decay_t<T>>();
 }
 
 // Argument `position` (from 1) of export `name` as its record.
 template <typename T>
-std::decay_t<T> argument(const std::string &name, std::size_t position, const emscripten::val &value) {
+std::decay_t<T> argument(const std::string &name, std::size_t position,
+                         const emscripten::val &value) {
   try {
     return fromJs<T>(value);
   } catch (const Json::exception &error) {

@@ -40,7 +40,8 @@ inline std::vector<int> wholeNumberList(const Json &json, const char *key) {
   for (const auto &entry : *it) {
     if (!entry.is_number()) continue;
     const double value = entry.get<double>();
-    if (std::abs(value) < 1e9 && std::trunc(value) == value) numbers.push_back(static_cast<int>(value));
+    if (std::abs(value) < 1e9 && std::trunc(value) == value)
+      numbers.push_back(static_cast<int>(value));
   }
   return numbers;
 }

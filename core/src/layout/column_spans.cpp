@@ -82,7 +82,8 @@ void ColumnSampler::spansAt(double u, std::vector<Interval> &spans) {
   index_.holding(u, found_);
   hits_.clear();
   for (const std::size_t k : found_)
-    if (crossesAt(sides_[k].a, sides_[k].b, u)) hits_.push_back(crossingAt(sides_[k].a, sides_[k].b, u));
+    if (crossesAt(sides_[k].a, sides_[k].b, u))
+      hits_.push_back(crossingAt(sides_[k].a, sides_[k].b, u));
   pairUp(hits_, spans);
 }
 

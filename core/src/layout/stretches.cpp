@@ -61,9 +61,9 @@ Stretch buildStretch(const StretchRules &rules, double lo, double hi) {
   // Rows whose next row starts at or below the stretch are covered by that one; the
   // starts ascend, so they are found by halving rather than walked on every stretch.
   const double covered = vLo + 1e-9;
-  const int first = static_cast<int>(
-      std::upper_bound(ladder.starts.begin() + 1, ladder.starts.end(), covered) -
-      (ladder.starts.begin() + 1));
+  const int first =
+      static_cast<int>(std::upper_bound(ladder.starts.begin() + 1, ladder.starts.end(), covered) -
+                       (ladder.starts.begin() + 1));
   for (int r = first; r < rows; ++r) {
     const bool hasNext = r + 1 < rows;
     const double rowLo = std::max(ladder.starts[r], vLo);

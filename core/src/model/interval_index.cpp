@@ -16,8 +16,8 @@ std::size_t indexOf(const std::vector<double> &ends, double value) {
 }
 
 // The canonical nodes of the leaf range [first, last] of a bottom-up segment tree.
-template <typename Visit> void coverNodes(std::size_t first, std::size_t last, std::size_t leaves,
-                                          Visit visit) {
+template <typename Visit>
+void coverNodes(std::size_t first, std::size_t last, std::size_t leaves, Visit visit) {
   for (std::size_t lo = first + leaves, hi = last + leaves + 1; lo < hi; lo >>= 1, hi >>= 1) {
     if (lo & 1) visit(lo++);
     if (hi & 1) visit(--hi);
@@ -79,7 +79,8 @@ void IntervalIndex::meeting(double lo, double hi, std::vector<std::size_t> &out)
   if (!(lo <= hi)) return;
   const auto from = std::upper_bound(lows_.begin(), lows_.end(), lo);
   const auto to = std::upper_bound(lows_.begin(), lows_.end(), hi);
-  for (auto it = from; it < to; ++it) out.push_back(byLow_[static_cast<std::size_t>(it - lows_.begin())]);
+  for (auto it = from; it < to; ++it)
+    out.push_back(byLow_[static_cast<std::size_t>(it - lows_.begin())]);
 }
 
 } // namespace tarvex

@@ -54,7 +54,8 @@ Ring removeCollinearPoints(const Ring &points, std::optional<double> tol) {
   while (left > 3 && !candidates.empty()) {
     const std::size_t i = candidates.top();
     candidates.pop();
-    if (removed[i] || !nearSegment(points[i], points[prev[i]], points[next[i]], tolerance)) continue;
+    if (removed[i] || !nearSegment(points[i], points[prev[i]], points[next[i]], tolerance))
+      continue;
     removed[i] = true;
     --left;
     next[prev[i]] = next[i];

@@ -48,7 +48,8 @@ std::vector<Span> ySpans(const Ring &ring, const std::vector<std::size_t> &sides
 std::vector<Span> xSpans(const Ring &ring) {
   std::vector<Span> spans;
   spans.reserve(ring.size());
-  for (std::size_t i = 0; i < ring.size(); ++i) spans.push_back(spanOf(ring[i].x, after(ring, i).x));
+  for (std::size_t i = 0; i < ring.size(); ++i)
+    spans.push_back(spanOf(ring[i].x, after(ring, i).x));
   return spans;
 }
 

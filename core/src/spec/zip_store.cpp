@@ -84,7 +84,8 @@ int bounded(const Json &json, const char *key, int fallback, int lo, int hi) {
   if (it == json.end() || !it->is_number()) return fallback;
   const double value = it->get<double>();
   if (std::isnan(value)) return fallback;
-  return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(lo), static_cast<double>(hi)));
+  return static_cast<int>(
+      std::clamp(std::trunc(value), static_cast<double>(lo), static_cast<double>(hi)));
 }
 
 // The ranges a DOS date and time can hold; a value past one would spill into the next

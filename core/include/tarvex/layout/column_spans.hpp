@@ -42,8 +42,8 @@ private:
     UV a; // in ring order, so a crossing is computed as a scan of the ring would
     UV b;
   };
-  std::vector<Side> sides_;      // every side that is not parallel to v
-  std::vector<double> vertexU_;  // every vertex's u, ascending
+  std::vector<Side> sides_;     // every side that is not parallel to v
+  std::vector<double> vertexU_; // every vertex's u, ascending
   IntervalIndex index_;
   std::vector<std::size_t> found_;
   std::vector<double> breaks_;

@@ -25,12 +25,12 @@ public:
   void meeting(double lo, double hi, std::vector<std::size_t> &out) const;
 
 private:
-  std::vector<double> ends_;              // every span's ends, ascending, each once
-  std::size_t leaves_ = 1;                // a power of two, at least the number of pieces
-  std::vector<std::size_t> nodeStart_;    // node k's spans are ids_[nodeStart_[k]..nodeStart_[k+1])
+  std::vector<double> ends_;           // every span's ends, ascending, each once
+  std::size_t leaves_ = 1;             // a power of two, at least the number of pieces
+  std::vector<std::size_t> nodeStart_; // node k's spans are ids_[nodeStart_[k]..nodeStart_[k+1])
   std::vector<std::size_t> ids_;
-  std::vector<std::size_t> byLow_;        // span positions sorted by their low end
-  std::vector<double> lows_;              // their low ends, in the same order
+  std::vector<std::size_t> byLow_; // span positions sorted by their low end
+  std::vector<double> lows_;       // their low ends, in the same order
 
   long pieceOf(double x) const;
 };

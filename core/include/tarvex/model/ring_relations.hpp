@@ -21,8 +21,8 @@ class IndexedRing {
 public:
   explicit IndexedRing(const Ring &ring);
 
-  bool holds(const Point &pt) const;          // pointInRing(pt, ring)
-  bool crossedBy(const Ring &other) const;    // ringsCross(other, ring)
+  bool holds(const Point &pt) const;       // pointInRing(pt, ring)
+  bool crossedBy(const Ring &other) const; // ringsCross(other, ring)
 
 private:
   const Ring &ring_;
