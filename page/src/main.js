@@ -6,7 +6,7 @@ import { updateUI } from './editor/ui.js';
 import { session } from './editor/session-hooks.js';
 import { resize } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
-import { installLayoutView } from './layoutview/install.js';
+import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
 import { installMenu } from './shell/menu.js';
@@ -34,5 +34,7 @@ updateUI();
 resize();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
-window.tarvexPage = { askConfirm, showIoStatus, slopes: slopesSnapshot };
+window.tarvexPage = {
+  askConfirm, showIoStatus, slopes: slopesSnapshot, layoutScreen: layoutScreenSnapshot,
+};
 window.__tarvexStarted = true;

@@ -23,10 +23,6 @@ export const refresh = {
   lockMessage: () => '',
   showToast() {},
   checkedSkaty: () => [],
-  // The slope list's selection and ticks, which the calculation commands read and reset.
-  selectedId: () => null,
-  setSelectedId() {},
-  clearChecked() {},
   // The openings session: ends an open session and drops its working copy.
   endHoleSession() {},
 

@@ -5,7 +5,8 @@ import {
 } from '../src/layout/session.js';
 import { slopes } from '../src/layout/slopes.js';
 import { freshSkatState, layout } from '../src/layout/state.js';
-import { setRefreshHooks } from '../src/refresh.js';
+import { editor } from '../src/editor/state.js';
+import { checkedSkaty } from '../src/slopelist/checked.js';
 import { setUpLayout } from './layout_setup.mjs';
 
 beforeEach(setUpLayout);
@@ -55,7 +56,9 @@ test('slopes too large to lay are named in one message', () => {
 function threeSlopes({ computed, ticked, selected }) {
   slopes.polygons = [1, 2, 3].map((id) => ({ id, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: 1, y: 0 }, { x: 0, y: 1 }] }));
   layout.computedSkaty = new Set(computed);
-  setRefreshHooks({ checkedSkaty: () => ticked, selectedId: () => selected });
+  checkedSkaty.clear();
+  for (const id of ticked) checkedSkaty.add(id);
+  editor.selectedId = selected;
 }
 
 const targets = [

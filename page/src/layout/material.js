@@ -24,8 +24,6 @@ export function setRoofMaterial(material, groupLabel, groupKey) {
   refresh.renderList();
   refresh.updateUI();
   updateModeSwitch();
-  refresh.renderList();
-  refresh.updateUI();
 }
 
 // Until the two sets exist, the header shows the set on screen as set 1.

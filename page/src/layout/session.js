@@ -1,11 +1,13 @@
 // The layout session of the set on screen: the three calculation commands, the question
 // they ask before dropping manual edits, and entering and leaving the layout screen.
 import { core } from '../core.js';
+import { editor } from '../editor/state.js';
 import { fitViewToSkat, resetView } from '../editor/view.js';
 import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
+import { checkedSkaty } from '../slopelist/checked.js';
 import { updateModeSwitch } from '../shell/header.js';
 import { dropBand } from '../layoutview/picking.js';
 import { clearHistory } from './history.js';
@@ -14,8 +16,7 @@ import { recomputeLayout } from './recompute.js';
 import { findSkat, slopes } from './slopes.js';
 import { freshSkatState, isComputed, layout } from './state.js';
 
-// The editor's selection and ticks, reached through the hooks its list installs.
-const selectedId = () => refresh.selectedId();
+const selectedId = () => editor.selectedId;
 
 export function hasManualChanges(id) {
   const st = isComputed(id) ? layout.layoutState[id] : null;
@@ -66,7 +67,7 @@ export function showLayoutScreen(activeId, ids) {
   clearHistory();
   layout.appMode = 'layout';
   layout.layoutSkatId = ids.includes(activeId) ? activeId : ids[0];
-  refresh.setSelectedId(layout.layoutSkatId);
+  editor.selectedId = layout.layoutSkatId;
   recomputeLayout();
   document.body.classList.add('layout-mode');
   byId('layoutBar').style.display = 'flex';
@@ -92,7 +93,7 @@ export function enterLayoutMode(ids, activeId) {
     layout.layoutState[id] = freshSkatState();
     layout.computedSkaty.add(id);
   }
-  refresh.clearChecked();
+  checkedSkaty.clear(); // the ticks were a one-off pick for this command
   showLayoutScreen(activeId, taken);
 }
 
@@ -112,7 +113,7 @@ export function openLayoutView() {
 
 export function selectLayoutSkat(id) {
   layout.layoutSkatId = id;
-  refresh.setSelectedId(id);
+  editor.selectedId = id;
   refresh.resetPanelToLayoutTab();
   recomputeLayout();
   refresh.updateSheetPanel();
@@ -147,7 +148,7 @@ export function recalcWithConfirm(ids, active) {
 // selection when it is among them), `ask` whether tuned slopes are asked about first.
 const COMMAND_PICKS = {
   all: { pick: (ids) => ids, ask: true },
-  checked: { pick: (ids) => ids.filter((id) => refresh.checkedSkaty().includes(id)), ask: true },
+  checked: { pick: (ids) => ids.filter((id) => checkedSkaty.has(id)), ask: true },
   new: { pick: (ids) => ids.filter((id) => !isComputed(id)), ask: false },
 };
 

@@ -1,11 +1,12 @@
 // The layout screen's picture: the sheets with their wave steps and length labels, the
 // outline and openings in red with their side names and numbers, and the rubber band.
 import { core } from '../core.js';
+import { drawPolygonShape, drawRingNumber, viewRecord } from '../editor/shapes.js';
 import { drawFont, haloText } from '../editor/text.js';
 import { view, worldToScreen } from '../editor/view.js';
 import { findSkat } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
-import { picking, viewRecord } from './picking.js';
+import { picking } from './picking.js';
 import { sheetFrame } from './sheet-frame.js';
 
 const PLAIN = { fill: 'rgba(214,162,76,0.035)', edge: '#c0a06a', width: 1.1 };
@@ -77,18 +78,7 @@ function drawLabels(ctx, frame) {
 }
 
 function drawOutline(ctx, skat) {
-  ctx.beginPath();
-  for (const ring of [skat.points, ...core.holeRings(skat)]) {
-    ring.forEach((p, k) => {
-      const s = worldToScreen(p);
-      if (k === 0) ctx.moveTo(s.x, s.y);
-      else ctx.lineTo(s.x, s.y);
-    });
-    ctx.closePath();
-  }
-  ctx.lineWidth = 2.4;
-  ctx.strokeStyle = OUTLINE_INK;
-  ctx.stroke();
+  drawPolygonShape(ctx, skat.points, { stroke: OUTLINE_INK, lineWidth: 2.4, closed: true, holes: core.holeRings(skat) });
 }
 
 export function drawRingEdgeNames(ctx, points, letter, inward) {
@@ -100,19 +90,12 @@ export function drawRingEdgeNames(ctx, points, letter, inward) {
   }
 }
 
-const mean = (points) => ({
-  x: points.reduce((sum, p) => sum + p.x, 0) / points.length,
-  y: points.reduce((sum, p) => sum + p.y, 0) / points.length,
-});
-
 export function drawEdgeNames(ctx, points, holes) {
   drawRingEdgeNames(ctx, points, 'a', false);
   for (const hole of holes ?? []) {
     if (!hole?.points || hole.points.length < 3) continue;
     drawRingEdgeNames(ctx, hole.points, hole.label, true);
-    const at = worldToScreen(mean(hole.points));
-    ctx.font = drawFont(14);
-    haloText(ctx, core.holeTitle(hole.label), at.x, at.y + 0.5, OUTLINE_INK);
+    drawRingNumber(ctx, hole.points, core.holeTitle(hole.label), 14, OUTLINE_INK);
   }
 }
 

@@ -1,5 +1,6 @@
 // Wires the layout screen: the session's commands and buttons, the drawing as the view's
 // layer on the layout screen, the panel's keys, and the hooks other areas call it through.
+import { viewRecord } from '../editor/shapes.js';
 import { draw, setViewHooks } from '../editor/view.js';
 import {
   exitLayoutMode, layoutAllSkaty, layoutCheckedSkaty, layoutNewSkaty, openLayoutView, selectLayoutSkat,
@@ -9,7 +10,6 @@ import { setRefreshHooks } from '../refresh.js';
 import { byId } from '../shell/dom.js';
 import { setHeaderSource } from '../shell/header.js';
 import { registerCommand, runCommand } from '../shell/menu.js';
-import { installLayoutInput } from './canvas-input.js';
 import { drawLayout } from './draw.js';
 import { renderEdgeFootnote } from './footnote.js';
 import { installHoldStops } from './hold.js';
@@ -18,7 +18,7 @@ import { installPanelDrag } from './panel-drag.js';
 import { drawPanelIcons } from './panel-icons.js';
 import { installPanelKeys } from './panel-keys.js';
 import { panel } from './panel-state.js';
-import { installBandRelease } from './picking.js';
+import { clearPick, endBand, installBandRelease, moveBand, startBand } from './picking.js';
 
 const COMMANDS = {
   layoutAll: ['btnLayoutAll', layoutAllSkaty],
@@ -37,6 +37,13 @@ export const layoutFramePoints = () => (layout.appMode === 'layout'
   ? layout.layoutSheets.flatMap((sheet) => sheet.corners)
   : []);
 
+// The view and the laid sheets with the picks, for end-to-end tests and diagnostics.
+export const layoutScreenSnapshot = () => JSON.parse(JSON.stringify({
+  view: viewRecord(),
+  sheets: layout.layoutSheets,
+  picked: [...layout.selectedSheets],
+}));
+
 export function installLayoutView() {
   setRefreshHooks({
     draw,
@@ -47,12 +54,14 @@ export function installLayoutView() {
     openLayoutView,
     selectLayoutSkat,
     resetPanelToLayoutTab,
+    paintLayout: paintLayoutScreen,
+    sheetPickPress: (pos) => startBand(pos.x, pos.y),
+    sheetPickMove: (pos) => moveBand(pos.x, pos.y),
+    sheetPickRelease: (evt) => endBand(evt.button),
+    clearSheetPicks: clearPick,
   });
   setHeaderSource({ openLayoutView, exitLayoutMode });
-  setViewHooks({
-    paint: (ctx) => { if (layout.appMode === 'layout') paintLayoutScreen(ctx); },
-    extraFramePoints: layoutFramePoints,
-  });
+  setViewHooks({ extraFramePoints: layoutFramePoints });
   for (const [name, [buttonId, run]] of Object.entries(COMMANDS)) {
     registerCommand(name, run);
     byId(buttonId).addEventListener('click', () => runCommand(name));
@@ -63,5 +72,4 @@ export function installLayoutView() {
   installPanelDrag();
   installHoldStops();
   installBandRelease();
-  installLayoutInput();
 }

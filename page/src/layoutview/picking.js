@@ -2,7 +2,7 @@
 // rubber band that adds every sheet it touches, a click beside the sheets and Esc clear.
 // The canvas handlers hand their events here on the layout screen.
 import { core } from '../core.js';
-import { view } from '../editor/view.js';
+import { viewRecord } from '../editor/shapes.js';
 import { layout } from '../layout/state.js';
 import { refresh } from '../refresh.js';
 import { panel } from './panel-state.js';
@@ -16,8 +16,6 @@ export const picking = {
 };
 
 let pressPoint = null;
-
-export const viewRecord = () => ({ scale: view.scale, originX: view.originX, originY: view.originY });
 
 export function dropBand() {
   picking.marquee = null;
