@@ -194,3 +194,73 @@ describe('the calculation commands', () => {
     assert.equal(await hasClass(page, '#tabLayout', 'muted'), true);
   });
 });
+
+describe('the sheet panel', () => {
+  test('shows the siding variants: orientation, lying panels, their captions', async () => {
+    const { page } = await freshPage(browser);
+    await chooseMaterial(page, 'siding');
+    await drawRectangle(page, 6, 3);
+    await page.click('#btnLayoutAll');
+    assert.equal(await shown(page, '#spEaveBox'), false);
+    assert.equal(await shown(page, '#spOrientBox'), true);
+    assert.match(await text(page, '#edgeFootnote'), /h Фасада: 3\.000 м/);
+    assert.equal(await text(page, '#spStaggerLabel'), 'Разбежка стыков');
+    await page.click('#spOrientH');
+    assert.equal(await hasClass(page, '#spOrientH', 'active'), true);
+    assert.equal(await text(page, '#spRowLabel'), 'Длина панелей');
+    assert.equal(await text(page, '#spDirLabelA'), 'снизу вверх');
+    assert.equal(await text(page, '#spDirLabelB'), 'сверху вниз');
+    assert.equal(await hasClass(page, '#spPad2', 'horiz'), true);
+    assert.equal(await page.getAttribute('#spTopUp', 'title'), 'Правый конец панели вправо — удлинить (шаг смещения)');
+    await page.click('#spOrientV');
+    assert.equal(await text(page, '#spRowLabel'), 'Высоты рядов');
+    assert.equal(await hasClass(page, '#spPad2', 'horiz'), false);
+  });
+
+  test('drags by its title within 4 px of the stage and parks again on re-entry', async () => {
+    const { page } = await freshPage(browser);
+    await chooseMaterial(page, 'profnastil');
+    await drawRectangle(page, 6, 4);
+    await page.click('#btnLayoutAll');
+    const stage = await page.$eval('#stage', (el) => el.getBoundingClientRect().toJSON());
+    const title = await (await page.$('#sheetPanelTitle')).boundingBox();
+    await page.mouse.move(title.x + 20, title.y + 5);
+    await page.mouse.down();
+    await page.mouse.move(stage.right + 300, title.y + 5, { steps: 4 });
+    await page.mouse.up();
+    const dragged = await (await page.$('#sheetPanel')).boundingBox();
+    assert.ok(Math.abs(dragged.x + dragged.width - (stage.right - 4)) < 1, `${dragged.x + dragged.width} vs ${stage.right}`);
+    await page.click('#tabSkaty');
+    await page.click('#tabLayout');
+    const parked = await page.$eval('#sheetPanel', (el) => ({ left: el.style.left, top: el.style.top, right: el.style.right }));
+    assert.deepEqual(parked, { left: 'auto', top: '20px', right: '20px' });
+  });
+
+  test('asks in the plural for several tuned slopes and lays the ticked ones', async () => {
+    const { page } = await freshPage(browser);
+    await chooseMaterial(page, 'profnastil');
+    await drawRectangle(page, 6, 4);
+    await drawRectangle(page, 3, 2);
+    await page.click('#btnLayoutAll');
+    // The list's selection, the slope stored last, is shown first.
+    assert.match(await text(page, '#edgeFootnote'), /^Скат №2/);
+    await page.click('#spAllUp');
+    await page.click('#list .item[data-id="1"]');
+    assert.match(await text(page, '#edgeFootnote'), /^Скат №1/);
+    await page.click('#spAllUp');
+    await page.click('#tabSkaty');
+    await page.click('#btnLayoutAll');
+    assert.equal(await text(page, '#confirmText'),
+      'У скатов №1, №2 есть ручные правки раскладки. Пересчёт сбросит их.Пересчитать?');
+    await page.click('#confirmYes');
+    assert.equal(await hasClass(page, 'body', 'layout-mode'), true);
+    // Only the ticked slope is laid afresh; the other keeps its layout.
+    await page.click('#list .item[data-id="1"]');
+    await page.click('#spAllUp');
+    await page.click('#tabSkaty');
+    await page.check('#list .item[data-id="2"] .pickbox');
+    await page.click('#btnLayoutChecked');
+    assert.equal(await shown(page, '#confirmBackdrop'), false);
+    assert.match(await text(page, '#edgeFootnote'), /^Скат №2/);
+  });
+});
