@@ -17,21 +17,41 @@ template <typename T> T read(const val &value) {
   return toJson(value).get<T>();
 }
 
-// The sheets come back through the engine's fast list: this runs on every key press.
-val buildSheets(val skat, val material, val groupKey, val state, val prevWaveBase) {
+tarvex::BuiltSheets build(const val &skat, const val &material, const val &groupKey,
+                          const val &state, const val &prevWaveBase) {
+  return tarvex::buildSheets(
+      read<std::optional<tarvex::Skat>>(skat), read<tarvex::MaybeMaterial>(material),
+      read<std::optional<std::string>>(groupKey).value_or(""), read<tarvex::SkatState>(state),
+      read<std::optional<double>>(prevWaveBase).value_or(0));
+}
+
+// `sheets` holds the laid sheets as records (field) or as a pack (pack).
+template <val (*Sheets)(const std::vector<tarvex::Sheet> &)>
+val built(val skat, val material, val groupKey, val state, val prevWaveBase, const char *field) {
   try {
-    const auto built = tarvex::buildSheets(
-        read<std::optional<tarvex::Skat>>(skat), read<tarvex::MaybeMaterial>(material),
-        read<std::optional<std::string>>(groupKey).value_or(""), read<tarvex::SkatState>(state),
-        read<std::optional<double>>(prevWaveBase).value_or(0));
+    const auto laid = build(skat, material, groupKey, state, prevWaveBase);
     val out = val::object();
-    out.set("sheets", tarvex::wasm::sheetsToJs(built.sheets));
-    out.set("waveBase", built.waveBase);
+    out.set(field, Sheets(laid.sheets));
+    out.set("waveBase", laid.waveBase);
     return out;
   } catch (const std::exception &error) {
     val::global("Error").new_(std::string(error.what())).throw_();
   }
   return val::undefined();
+}
+
+// The sheets come back through the engine's fast list: this runs on every key press.
+val buildSheets(val skat, val material, val groupKey, val state, val prevWaveBase) {
+  return built<tarvex::wasm::sheetsToJs>(skat, material, groupKey, state, prevWaveBase, "sheets");
+}
+
+// The same sheets as one pack, which the layout screen reads without building records.
+val buildSheetsPacked(val skat, val material, val groupKey, val state, val prevWaveBase) {
+  return built<tarvex::wasm::sheetPack>(skat, material, groupKey, state, prevWaveBase, "pack");
+}
+
+val sheetsFromPack(val pack) {
+  return tarvex::wasm::sheetsFromPack(pack);
 }
 
 } // namespace
@@ -54,6 +74,8 @@ EMSCRIPTEN_BINDINGS(layout_pipeline) {
   exportFunction<&tarvex::layoutParams>("layoutParams");
 
   emscripten::function("buildSheets", &buildSheets);
+  emscripten::function("buildSheetsPacked", &buildSheetsPacked);
+  emscripten::function("sheetsFromPack", &sheetsFromPack);
   exportFunction<&tarvex::applySheetMod>("applySheetMod");
   exportFunction<&tarvex::splitSheetInTwo>("splitSheetInTwo");
   exportFunction<&tarvex::canSplit>("canSplit");

@@ -15,11 +15,11 @@ async function stage(page) {
   });
 }
 
-// The editor's overview view (nothing drawn yet): 27 m across, the origin 100 px in.
-async function overviewPoint(page) {
+// World to page coordinates through the view as it stands.
+async function worldToPage(page) {
   const s = await stage(page);
-  const scale = (s.width - 140) / 27;
-  return (x, y) => ({ x: s.left + 100 + x * scale, y: s.top + s.height - 100 - y * scale });
+  const { view } = await page.evaluate(() => window.tarvexPage.layoutScreen());
+  return (x, y) => ({ x: s.left + view.originX + x * view.scale, y: s.top + view.originY - y * view.scale });
 }
 
 async function typeLength(page, toward, length) {
@@ -30,7 +30,7 @@ async function typeLength(page, toward, length) {
 
 // Draws and stores a width x height rectangle standing on the origin.
 export async function drawRectangle(page, width, height) {
-  const at = await overviewPoint(page);
+  const at = await worldToPage(page);
   const origin = at(0, 0);
   await page.mouse.click(origin.x, origin.y);
   await typeLength(page, at(width / 2, 0), width);

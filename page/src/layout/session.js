@@ -45,7 +45,7 @@ export function tooLargeMessage(ids) {
 // A slope the engine refuses to lay (too big to lay in bounded time and memory) stays
 // uncalculated.
 function isTooLarge(id) {
-  const built = core.buildSheets(findSkat(id), layout.layoutMaterial, layout.layoutGroupKey,
+  const built = core.buildSheetsPacked(findSkat(id), layout.layoutMaterial, layout.layoutGroupKey,
     freshSkatState(), 0);
   return built.tooLarge === true;
 }

@@ -16,16 +16,6 @@ const LABEL_INK = '#1f4a6d';
 const OUTLINE_INK = '#c0392b';
 const BAND = { fill: 'rgba(47,158,68,0.10)', edge: '#2f9e44' };
 
-function tracePath(ctx, points) {
-  ctx.beginPath();
-  points.forEach((p, k) => {
-    const s = worldToScreen(p);
-    if (k === 0) ctx.moveTo(s.x, s.y);
-    else ctx.lineTo(s.x, s.y);
-  });
-  ctx.closePath();
-}
-
 // The lines are clipped to the sheet and sit half a pixel low, covering one pixel row.
 export function drawSheetWaves(ctx, bounds, lines) {
   if (lines.length === 0) return;
@@ -47,31 +37,50 @@ export function drawSheetWaves(ctx, bounds, lines) {
   ctx.restore();
 }
 
+// Each sheet is filled on its own, so a lap reads as a deeper band where two fills meet;
+// the edges of the sheets that look alike go in one stroke.
 function drawSheets(ctx, frame) {
   const waves = frame.waveLines(view.scale);
-  layout.layoutSheets.forEach((sheet, k) => {
-    const look = layout.selectedSheets.has(sheet.id) ? PICKED : PLAIN;
-    tracePath(ctx, sheet.corners);
-    ctx.fillStyle = look.fill;
-    ctx.fill();
+  const edges = { plain: [], picked: [] };
+  frame.ids.forEach((id, k) => {
+    const isPicked = layout.selectedSheets.has(id);
+    const b = frame.bounds(k);
+    const a = worldToScreen({ x: b.x0, y: b.y1 });
+    const rect = [a.x, a.y, (b.x1 - b.x0) * view.scale, (b.y1 - b.y0) * view.scale];
+    ctx.fillStyle = isPicked ? PICKED.fill : PLAIN.fill;
+    ctx.fillRect(...rect);
+    (isPicked ? edges.picked : edges.plain).push(rect);
+    if (waves) drawSheetWaves(ctx, b, waves[k]);
+  });
+  for (const [rects, look] of [[edges.plain, PLAIN], [edges.picked, PICKED]]) {
+    ctx.beginPath();
+    for (const rect of rects) ctx.rect(...rect);
     ctx.lineWidth = look.width;
     ctx.strokeStyle = look.edge;
     ctx.stroke();
-    if (waves) drawSheetWaves(ctx, frame.bounds(k), waves[k]);
-  });
+  }
 }
 
+// The font is set only when the size changes: parsing it is the dearest part of a label.
 function drawLabels(ctx, frame) {
   const labels = frame.labels(ctx, view.scale);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'middle';
+  let size = 0;
   for (const label of labels) {
     if (label.size === 0) continue;
+    if (label.size !== size) {
+      size = label.size;
+      ctx.font = drawFont(size);
+    }
     const at = worldToScreen(label.centre);
+    if (!label.turned) {
+      haloText(ctx, label.text, at.x, at.y + 0.5, LABEL_INK);
+      continue;
+    }
     ctx.save();
     ctx.translate(at.x, at.y);
-    if (label.turned) ctx.rotate(-Math.PI / 2);
-    ctx.font = drawFont(label.size);
+    ctx.rotate(-Math.PI / 2);
     haloText(ctx, label.text, 0, 0.5, LABEL_INK);
     ctx.restore();
   }

@@ -18,6 +18,7 @@ import { installPanelDrag } from './panel-drag.js';
 import { drawPanelIcons } from './panel-icons.js';
 import { installPanelKeys } from './panel-keys.js';
 import { panel } from './panel-state.js';
+import { sheetFrame } from './sheet-frame.js';
 import { clearPick, endBand, installBandRelease, moveBand, startBand } from './picking.js';
 
 const COMMANDS = {
@@ -32,10 +33,16 @@ export function paintLayoutScreen(ctx) {
   renderEdgeFootnote();
 }
 
-// Framing a slope on the layout screen takes in its laid sheets, which may reach past it.
-export const layoutFramePoints = () => (layout.appMode === 'layout'
-  ? layout.layoutSheets.flatMap((sheet) => sheet.corners)
-  : []);
+// Framing a slope on the layout screen takes in its laid sheets, which may reach past it:
+// two opposite corners of each are enough.
+export function layoutFramePoints() {
+  if (layout.appMode !== 'layout') return [];
+  const frame = sheetFrame();
+  return frame.ids.flatMap((_, k) => {
+    const b = frame.bounds(k);
+    return [{ x: b.x0, y: b.y0 }, { x: b.x1, y: b.y1 }];
+  });
+}
 
 // The view and the laid sheets with the picks, for end-to-end tests and diagnostics.
 export const layoutScreenSnapshot = () => JSON.parse(JSON.stringify({

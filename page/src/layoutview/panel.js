@@ -28,7 +28,7 @@ const STAGGER_CAPTIONS = {
 
 function anyPickSplits() {
   const m = layout.layoutMaterial;
-  if (!m) return false;
+  if (!m || layout.selectedSheets.size === 0) return false;
   const lmin = m.lmin ?? 0;
   const overlap = m.overlap ?? 0;
   return layout.layoutSheets.some((sheet) => layout.selectedSheets.has(sheet.id) && core.canSplit(sheet, lmin, overlap));

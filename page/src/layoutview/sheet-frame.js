@@ -3,7 +3,7 @@
 // fits and once for all wave lines.
 import { core } from '../core.js';
 import { drawFont } from '../editor/text.js';
-import { layout } from '../layout/state.js';
+import { laidPack, layout } from '../layout/state.js';
 
 const METAL_TILE = 'metallocherepitsa';
 
@@ -21,11 +21,27 @@ function textWidth(ctx, text) {
   return width;
 }
 
-let cached = null;
+// Numbers per sheet in the core's pack, and where the length and the bounds sit in it.
+const PACK_STRIDE = 18;
+const PACK_LENGTH = 2;
+const PACK_BOUNDS = 14;
 
-function derive(sheets) {
-  const flat = core.sheetBoundsAll(sheets);
-  const texts = sheets.map((sheet) => sheet.length.toFixed(3));
+// Ids, lengths and bounds (x0, x1, y0, y1 per sheet), from the pack when there is one.
+function source() {
+  const pack = laidPack();
+  if (pack) {
+    const n = pack.numbers;
+    const flat = new Float64Array(pack.ids.length * 4);
+    const lengths = pack.ids.map((_, k) => n[k * PACK_STRIDE + PACK_LENGTH]);
+    pack.ids.forEach((_, k) => flat.set(n.subarray(k * PACK_STRIDE + PACK_BOUNDS, k * PACK_STRIDE + PACK_BOUNDS + 4), 4 * k));
+    return { key: pack, ids: pack.ids, lengths, flat };
+  }
+  const sheets = layout.layoutSheets;
+  return { key: sheets, ids: sheets.map((s) => s.id), lengths: sheets.map((s) => s.length), flat: core.sheetBoundsAll(sheets) };
+}
+
+function derive({ key, ids, lengths, flat }) {
+  const texts = lengths.map((length) => length.toFixed(3));
   const bounds = (k) => ({ x0: flat[4 * k], x1: flat[4 * k + 1], y0: flat[4 * k + 2], y1: flat[4 * k + 3] });
 
   function labels(ctx, scale) {
@@ -46,14 +62,16 @@ function derive(sheets) {
     const wave = layout.layoutMaterial?.waveLength;
     if (layout.layoutGroupKey !== METAL_TILE || !(wave > 0)) return null;
     const extents = [];
-    sheets.forEach((_, k) => extents.push(flat[4 * k + 2], flat[4 * k + 3]));
+    ids.forEach((_, k) => extents.push(flat[4 * k + 2], flat[4 * k + 3]));
     return core.waveLinesAll(extents, layout.layoutWaveBase, wave, scale);
   }
 
-  return { sheets, bounds, labels, waveLines };
+  return { key, ids, bounds, labels, waveLines };
 }
 
+let cached = null;
+
 export function sheetFrame() {
-  if (cached?.sheets !== layout.layoutSheets) cached = derive(layout.layoutSheets);
+  if (cached?.key !== (laidPack() ?? layout.layoutSheets)) cached = derive(source());
   return cached;
 }
