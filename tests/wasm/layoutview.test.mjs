@@ -43,3 +43,19 @@ test('side names and totals', () => {
   assert.deepEqual(totals.blocks.map((b) => b.title), ['Скат №4', 'Вырез №2']);
   assert.deepEqual(totals.blocks[1].rows, ['c1 = 1.200', 'c2 = 1.000', 'c3 = 1.200', 'c4 = 1.000']);
 });
+
+test('the packed sheets agree with the records, bounds included', async () => {
+  const { benchSlopes } = await import('./bench/slopes.mjs');
+  for (const c of benchSlopes(core)) {
+    const state = { mods: {}, gdx: 0.3 };
+    const records = core.buildSheets(c.skat, c.material, c.groupKey, state, 0);
+    const packed = core.buildSheetsPacked(c.skat, c.material, c.groupKey, state, 0);
+    assert.deepEqual(core.sheetsFromPack(packed.pack), records.sheets, c.name);
+    assert.equal(packed.waveBase, records.waveBase);
+    const bounds = core.sheetBoundsAll(records.sheets);
+    packed.pack.ids.forEach((_, k) => {
+      assert.deepEqual([...packed.pack.numbers.subarray(k * 18 + 14, k * 18 + 18)], bounds.slice(4 * k, 4 * k + 4));
+    });
+  }
+  assert.deepEqual(core.sheetsFromPack(core.buildSheetsPacked(null, null, '', null, 0).pack), []);
+});
