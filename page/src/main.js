@@ -4,7 +4,7 @@ import { installEditor, slopesSnapshot } from './editor/index.js';
 import { installView } from './editor/install.js';
 import { updateUI } from './editor/ui.js';
 import { session } from './editor/session-hooks.js';
-import { resize } from './editor/view.js';
+import { resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
 import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
@@ -35,6 +35,6 @@ resize();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
 window.tarvexPage = {
-  askConfirm, showIoStatus, slopes: slopesSnapshot, layoutScreen: layoutScreenSnapshot,
+  askConfirm, showIoStatus, slopes: slopesSnapshot, worldToScreen, layoutScreen: layoutScreenSnapshot,
 };
 window.__tarvexStarted = true;
