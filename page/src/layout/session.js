@@ -6,17 +6,15 @@ import { fitViewToSkat, resetView } from '../editor/view.js';
 import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
+import { updateModeSwitch } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
 import { checkedSkaty } from '../slopelist/checked.js';
-import { updateModeSwitch } from '../shell/header.js';
 import { dropBand } from '../layoutview/picking.js';
 import { clearHistory } from './history.js';
 import { writeMaterialName } from './material.js';
 import { recomputeLayout } from './recompute.js';
 import { findSkat, slopes } from './slopes.js';
 import { freshSkatState, isComputed, layout } from './state.js';
-
-const selectedId = () => editor.selectedId;
 
 export function hasManualChanges(id) {
   const st = isComputed(id) ? layout.layoutState[id] : null;
@@ -42,8 +40,8 @@ export function tooLargeMessage(ids) {
   return `Скаты ${numbered(ids)} не рассчитаны: они больше 1000 м или требуют больше 20000 листов.`;
 }
 
-// A slope the engine refuses to lay (too big to lay in bounded time and memory) stays
-// uncalculated.
+// The engine lays nothing for a slope too large to lay in bounded time and memory; such a
+// slope stays uncalculated.
 function isTooLarge(id) {
   const built = core.buildSheetsPacked(findSkat(id), layout.layoutMaterial, layout.layoutGroupKey,
     freshSkatState(), 0);
@@ -108,7 +106,7 @@ export function openLayoutView() {
     refresh.draw();
     return;
   }
-  showLayoutScreen(selectedId(), ids);
+  showLayoutScreen(editor.selectedId, ids);
 }
 
 export function selectLayoutSkat(id) {
@@ -155,7 +153,7 @@ const COMMAND_PICKS = {
 export function commandTargets(kind) {
   const { pick, ask } = COMMAND_PICKS[kind];
   const ids = pick(slopes.polygons.map((p) => p.id));
-  const active = ids.includes(selectedId()) ? selectedId() : ids[0];
+  const active = ids.includes(editor.selectedId) ? editor.selectedId : ids[0];
   return { ids, active, ask };
 }
 
