@@ -146,6 +146,28 @@ describe('the layout screen', () => {
     assert.equal(await eave(), after);
   });
 
+  test('the lower edge of a metal-tile sheet moves a whole wave whatever the step', async () => {
+    await page.click('.sp-tabs [data-tab="sel"]');
+    await page.click('.sp-steps[data-steps="sel"] [data-step="0.001"]');
+    const [first] = await sheetsOnScreen(page);
+    await page.mouse.click(first.centre.x, first.centre.y);
+    const bottom = async () => {
+      const sheet = (await sheetsOnScreen(page)).find((s) => s.id === first.id);
+      return Math.min(...sheet.corners.map((c) => c.y));
+    };
+    const start = await bottom();
+    await page.click('#spBotDown');
+    const once = start - (await bottom());
+    await page.click('#spBotDown');
+    const twice = start - (await bottom());
+    assert.ok(once > 0.2, `moved ${once}`);
+    assert.ok(Math.abs(twice - 2 * once) < 1e-9, `${twice} is not two moves of ${once}`);
+    assert.deepEqual(await picked(page), [first.id]); // an edge move keeps the pick
+    await page.click('.sp-steps[data-steps="sel"] [data-step="0.1"]');
+    await page.keyboard.press('Control+z');
+    await page.keyboard.press('Control+z');
+  });
+
   test('Delete removes the picked sheets, never from behind a window', async () => {
     await page.click('.sp-tabs [data-tab="sel"]');
     const [first] = await sheetsOnScreen(page);
