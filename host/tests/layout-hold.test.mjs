@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { after, before, test } from 'node:test';
-import { chooseMaterial, drawRectangle } from '../../page/tests/layout-steps.mjs';
+import { storeRectangle } from '../../page/tests/editor-steps.mjs';
+import { chooseMaterial } from '../../page/tests/layout-steps.mjs';
 import { startSession, waitFor } from './program.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -22,7 +23,7 @@ after(() => session?.stop());
 
 test('a held key stops when the window loses the focus to another window', async () => {
   await chooseMaterial(page, 'profnastil');
-  await drawRectangle(page, 6, 4);
+  await storeRectangle(page, 6, 4);
   await page.click('#btnLayoutAll');
   // The shift never reaches a limit: only the loss of focus can end its repeat.
   const shift = () => page.evaluate(() => window.tarvexPage.layoutScreen().sheets[0].corners[0].x);

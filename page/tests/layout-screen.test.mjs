@@ -2,7 +2,8 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { freshPage } from './catalogue-steps.mjs';
 import { startBrowser } from './harness/index.mjs';
-import { chooseMaterial, drawRectangle, hasClass, sheetsOnScreen, shown, text } from './layout-steps.mjs';
+import { storeRectangle } from './editor-steps.mjs';
+import { chooseMaterial, hasClass, sheetsOnScreen, shown, text } from './layout-steps.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -14,7 +15,7 @@ async function laidSlope() {
   const { page } = opened;
   await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
   await chooseMaterial(page, 'metallocherepitsa');
-  await drawRectangle(page, 6, 4);
+  await storeRectangle(page, 6, 4);
   await page.click('#btnLayoutAll');
   return opened;
 }
@@ -202,7 +203,7 @@ describe('the calculation commands', () => {
     const { page } = await laidSlope();
     await page.click('#spEaveMinus');
     await page.click('#tabSkaty');
-    await drawRectangle(page, 3, 2);
+    await storeRectangle(page, 3, 2);
     await page.click('#btnLayoutNew');
     assert.equal(await shown(page, '#confirmBackdrop'), false);
     assert.match(await text(page, '#edgeFootnote'), /^Скат №2/);
@@ -221,7 +222,7 @@ describe('the sheet panel', () => {
   test('shows the siding variants: orientation, lying panels, their captions', async () => {
     const { page } = await freshPage(browser);
     await chooseMaterial(page, 'siding');
-    await drawRectangle(page, 6, 3);
+    await storeRectangle(page, 6, 3);
     await page.click('#btnLayoutAll');
     assert.equal(await shown(page, '#spEaveBox'), false);
     assert.equal(await shown(page, '#spOrientBox'), true);
@@ -242,7 +243,7 @@ describe('the sheet panel', () => {
   test('drags by its title within 4 px of the stage and parks again on re-entry', async () => {
     const { page } = await freshPage(browser);
     await chooseMaterial(page, 'profnastil');
-    await drawRectangle(page, 6, 4);
+    await storeRectangle(page, 6, 4);
     await page.click('#btnLayoutAll');
     const stage = await page.$eval('#stage', (el) => el.getBoundingClientRect().toJSON());
     const title = await (await page.$('#sheetPanelTitle')).boundingBox();
@@ -261,8 +262,8 @@ describe('the sheet panel', () => {
   test('asks in the plural for several tuned slopes and lays the ticked ones', async () => {
     const { page } = await freshPage(browser);
     await chooseMaterial(page, 'profnastil');
-    await drawRectangle(page, 6, 4);
-    await drawRectangle(page, 3, 2);
+    await storeRectangle(page, 6, 4);
+    await storeRectangle(page, 3, 2);
     await page.click('#btnLayoutAll');
     // The list's selection, the slope stored last, is shown first.
     assert.match(await text(page, '#edgeFootnote'), /^Скат №2/);

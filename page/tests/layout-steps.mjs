@@ -1,5 +1,5 @@
-// What the layout-screen tests do as a person would: choose a material in the wizard, draw
-// a rectangle by typed lengths, and find sheets on the canvas.
+// What the layout-screen tests do as a person would: choose a material in the wizard and
+// find the laid sheets on the canvas.
 import { openGroup } from './catalogue-steps.mjs';
 
 export async function chooseMaterial(page, group, cardIndex = 0) {
@@ -13,31 +13,6 @@ async function stage(page) {
     const r = el.getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height };
   });
-}
-
-// World to page coordinates through the view as it stands.
-async function worldToPage(page) {
-  const s = await stage(page);
-  const { view } = await page.evaluate(() => window.tarvexPage.layoutScreen());
-  return (x, y) => ({ x: s.left + view.originX + x * view.scale, y: s.top + view.originY - y * view.scale });
-}
-
-async function typeLength(page, toward, length) {
-  await page.mouse.move(toward.x, toward.y);
-  await page.keyboard.type(String(length));
-  await page.keyboard.press('Enter');
-}
-
-// Draws and stores a width x height rectangle standing on the origin.
-export async function drawRectangle(page, width, height) {
-  const at = await worldToPage(page);
-  const origin = at(0, 0);
-  await page.mouse.click(origin.x, origin.y);
-  await typeLength(page, at(width / 2, 0), width);
-  await typeLength(page, at(width, height / 2), height);
-  await typeLength(page, at(width / 2, height), width);
-  await page.mouse.click(origin.x, origin.y);
-  await page.click('#btnFinish');
 }
 
 // The laid sheets with their screen rectangles (page coordinates), in layout order.
