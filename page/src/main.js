@@ -5,6 +5,7 @@ import { installView } from './editor/install.js';
 import { session } from './editor/session-hooks.js';
 import { resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
+import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
 import { installMenu } from './shell/menu.js';
@@ -28,6 +29,7 @@ installHeader();
 installView({ beforeViewCommand: () => session.closeVertexMovePanel() });
 installEditor();
 installSetMaterial();
+installLayoutView();
 installProject();
 installSpec();
 installSpecExport();
@@ -38,6 +40,13 @@ updateModeSwitch();
 resize();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
-window.tarvexPage = { askConfirm, showIoStatus, projectIsDirty, slopes: slopesSnapshot, worldToScreen };
+window.tarvexPage = {
+  askConfirm,
+  showIoStatus,
+  projectIsDirty,
+  slopes: slopesSnapshot,
+  worldToScreen,
+  layoutScreen: layoutScreenSnapshot,
+};
 window.__tarvexStarted = true;
 startUp();
