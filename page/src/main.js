@@ -1,10 +1,12 @@
 // The page's start: wires the frame, then draws the first screen.
 import './catalogue/index.js';
 import { installEditor, slopesSnapshot } from './editor/index.js';
+import { installHoleSession } from './editor/hole-session-install.js';
 import { installView } from './editor/install.js';
 import { updateUI } from './editor/ui.js';
 import { session } from './editor/session-hooks.js';
-import { resize } from './editor/view.js';
+import { editor } from './editor/state.js';
+import { resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
@@ -23,6 +25,7 @@ installWindows();
 installHeader();
 installView({ beforeViewCommand: () => session.closeVertexMovePanel() });
 installEditor();
+installHoleSession();
 installSetMaterial();
 installSpec();
 installSpecExport();
@@ -32,5 +35,11 @@ updateUI();
 resize();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
-window.tarvexPage = { askConfirm, showIoStatus, slopes: slopesSnapshot };
+window.tarvexPage = {
+  askConfirm,
+  showIoStatus,
+  slopes: slopesSnapshot,
+  worldToScreen,
+  contour: () => JSON.parse(JSON.stringify(editor.currentPoints)),
+};
 window.__tarvexStarted = true;

@@ -1,5 +1,6 @@
 #include "tarvex/editor/hole_session_hits.hpp"
 
+#include "tarvex/editor/hit_test.hpp"
 #include "tarvex/model/ring_relations.hpp"
 
 #include <cmath>
@@ -7,11 +8,10 @@
 namespace tarvex {
 namespace {
 
-constexpr double VERTEX_HIT_PX = 10;
 constexpr double HOLE_SNAP_PX = 6;
 
 // The candidate value nearest to `at` within `tol`; the first one wins a tie.
-struct AxisSnap {
+struct NearestValue {
   double at;
   double tol;
   std::optional<double> best;
@@ -30,19 +30,15 @@ struct AxisSnap {
 std::optional<HoleVertexRef> findSessionHoleVertexNear(const std::vector<Hole> &holes,
                                                        const View &view, double sx, double sy) {
   for (int h = static_cast<int>(holes.size()) - 1; h >= 0; --h) {
-    const auto &ring = holes[h].points;
-    for (int v = static_cast<int>(ring.size()) - 1; v >= 0; --v) {
-      const double px = view.originX + ring[v].x * view.scale;
-      const double py = view.originY - ring[v].y * view.scale;
-      if (std::hypot(px - sx, py - sy) <= VERTEX_HIT_PX) return HoleVertexRef{h, v};
-    }
+    const int v = findVertexNear(holes[static_cast<std::size_t>(h)].points, view, sx, sy);
+    if (v >= 0) return HoleVertexRef{h, v};
   }
   return std::nullopt;
 }
 
 int sessionHoleAt(const std::vector<Hole> &holes, const Point &point) {
   for (int h = static_cast<int>(holes.size()) - 1; h >= 0; --h) {
-    if (pointInRing(point, holes[h].points)) return h;
+    if (pointInRing(point, holes[static_cast<std::size_t>(h)].points)) return h;
   }
   return -1;
 }
@@ -50,8 +46,8 @@ int sessionHoleAt(const std::vector<Hole> &holes, const Point &point) {
 Point alignHoleVertex(const Point &point, const Ring &ring, int v, const Ring &outline,
                       double scale) {
   const double tol = HOLE_SNAP_PX / scale;
-  AxisSnap x{point.x, tol, std::nullopt};
-  AxisSnap y{point.y, tol, std::nullopt};
+  NearestValue x{point.x, tol, std::nullopt};
+  NearestValue y{point.y, tol, std::nullopt};
   const auto offer = [&](const Point &candidate) {
     x.offer(candidate.x);
     y.offer(candidate.y);

@@ -2,32 +2,18 @@
 // red when faulty and stronger under the cursor, with a square handle on every vertex,
 // its side names and its number; and the green ring of the vertex move panel's vertex.
 import { core } from '../core.js';
-import { sessionHoleProblems, sessionState } from './hole-session.js';
-import { movePanel } from './move-panel.js';
-import { drawFont, haloText } from './text.js';
+import { sessionHoleProblems, sessionPointer } from './hole-session.js';
+import { drawEdgeLabels, drawPolygonShape, drawRingNumber } from './shapes.js';
+import { editor } from './state.js';
 import { worldToScreen } from './view.js';
 
-const hooks = { edgeLabels: () => {}, centroid: (pts) => pts[0] };
-
-export function setSessionDrawHooks(given) {
-  Object.assign(hooks, given);
-}
-
+const SOUND = { stroke: '#b8791a', fill: 'rgba(214,162,76,0.30)', lineWidth: 2, handle: '#8a5a12', handleFill: '#fff', number: '#7a5a1f' };
 const LOOK = {
-  sound: { stroke: '#b8791a', fill: 'rgba(214,162,76,0.30)', width: 2, handle: '#8a5a12', handleFill: '#fff', number: '#7a5a1f' },
-  hovered: { stroke: '#b8791a', fill: 'rgba(214,162,76,0.45)', width: 2.6, handle: '#8a5a12', handleFill: '#fff', number: '#7a5a1f' },
-  faulty: { stroke: '#c0392b', fill: 'rgba(192,57,43,0.20)', width: 2.6, handle: '#7d1f14', handleFill: '#c0392b', number: '#c0392b' },
+  sound: SOUND,
+  hovered: { ...SOUND, fill: 'rgba(214,162,76,0.45)', lineWidth: 2.6 },
+  faulty: { stroke: '#c0392b', fill: 'rgba(192,57,43,0.20)', lineWidth: 2.6, handle: '#7d1f14', handleFill: '#c0392b', number: '#c0392b' },
 };
-
-function ringPath(ctx, points) {
-  ctx.beginPath();
-  points.forEach((p, i) => {
-    const s = worldToScreen(p);
-    if (i === 0) ctx.moveTo(s.x, s.y);
-    else ctx.lineTo(s.x, s.y);
-  });
-  ctx.closePath();
-}
+const HANDLE_PX = 8;
 
 function drawHandles(ctx, points, look) {
   ctx.lineWidth = 1.3;
@@ -35,57 +21,33 @@ function drawHandles(ctx, points, look) {
   ctx.fillStyle = look.handleFill;
   for (const p of points) {
     const s = worldToScreen(p);
-    ctx.fillRect(s.x - 4, s.y - 4, 8, 8);
-    ctx.strokeRect(s.x - 4, s.y - 4, 8, 8);
+    ctx.fillRect(s.x - HANDLE_PX / 2, s.y - HANDLE_PX / 2, HANDLE_PX, HANDLE_PX);
+    ctx.strokeRect(s.x - HANDLE_PX / 2, s.y - HANDLE_PX / 2, HANDLE_PX, HANDLE_PX);
   }
 }
 
-function drawNumber(ctx, hole, look) {
-  const at = worldToScreen(hooks.centroid(hole.points));
-  ctx.font = drawFont(13);
-  ctx.textAlign = 'center';
-  ctx.textBaseline = 'middle';
-  haloText(ctx, `№${core.holeNumber(hole.label)}`, at.x, at.y, look.number);
-}
-
 function drawWorkingHole(ctx, hole, look) {
-  if (hole.points.length === 0) return;
-  ctx.save();
-  ringPath(ctx, hole.points);
-  ctx.fillStyle = look.fill;
-  ctx.fill();
-  ctx.setLineDash([7, 4]);
-  ctx.lineWidth = look.width;
-  ctx.strokeStyle = look.stroke;
-  ctx.stroke();
-  ctx.setLineDash([]);
+  drawPolygonShape(ctx, hole.points, { ...look, closed: true, dash: [7, 4] });
   drawHandles(ctx, hole.points, look);
-  ctx.restore();
-  hooks.edgeLabels(hole.points, true, hole.label);
-  drawNumber(ctx, hole, look);
+  drawEdgeLabels(ctx, hole.points, true, hole.label);
+  drawRingNumber(ctx, hole.points, core.holeTitle(hole.label), 13, look.number);
 }
 
-export function drawVertexRing(ctx, point) {
-  const s = worldToScreen(point);
-  ctx.save();
+export function paintSession(ctx) {
+  const hs = editor.holeSession;
+  if (!hs) return;
+  const problems = sessionHoleProblems();
+  hs.holes.forEach((hole, i) => {
+    const look = problems[i] ? LOOK.faulty : i === sessionPointer.holeHover ? LOOK.hovered : LOOK.sound;
+    drawWorkingHole(ctx, hole, look);
+  });
+  const ring = editor.moveRing;
+  const p = ring && hs.holes.some((h) => h.points === ring) ? ring[editor.moveVertexIdx] : null;
+  if (!p) return;
+  const s = worldToScreen(p);
   ctx.beginPath();
   ctx.arc(s.x, s.y, 8, 0, Math.PI * 2);
   ctx.lineWidth = 2.2;
   ctx.strokeStyle = '#2f9e44';
   ctx.stroke();
-  ctx.restore();
-}
-
-export function drawSessionHoles(ctx) {
-  const hs = sessionState.holeSession;
-  if (!hs) return;
-  const problems = sessionHoleProblems();
-  hs.holes.forEach((hole, i) => {
-    const look = problems[i] ? LOOK.faulty : i === sessionState.holeHover ? LOOK.hovered : LOOK.sound;
-    drawWorkingHole(ctx, hole, look);
-  });
-  const ring = movePanel.moveRing;
-  if (ring && hs.holes.some((h) => h.points === ring) && ring[movePanel.moveVertexIdx]) {
-    drawVertexRing(ctx, ring[movePanel.moveVertexIdx]);
-  }
 }

@@ -2,36 +2,22 @@
 // exact steps, with the vertex's coordinates shown above it. The same readout follows a
 // vertex while it is dragged.
 import { core } from '../core.js';
-import { refresh } from '../refresh.js';
+import { byId } from '../shell/dom.js';
 import { bindHoldButton, stopActiveHold } from './hold-button.js';
-import { worldToScreen } from './view.js';
+import { editor } from './state.js';
+import { updateUI } from './ui.js';
+import { draw, worldToScreen } from './view.js';
 
-export const movePanel = {
-  moveVertexIdx: null,
-  moveRing: null, // a working opening's points, or null for the contour
-  moveStepUnit: 'cm', // kept for the rest of the page's life
-};
+// "cm" or "mm"; kept for the rest of the page's life, across vertices and slopes.
+export const movePanel = { moveStepUnit: 'cm' };
 
-// The contour on the canvas belongs to the editor's state.
-const hooks = { contour: () => [] };
-
-export function setMovePanelHooks(given) {
-  Object.assign(hooks, given);
-}
-
-const byId = (id) => document.getElementById(id);
-const ringOf = (ring) => ring ?? hooks.contour();
-export const isMovePanelOpen = () => movePanel.moveVertexIdx !== null;
+const ringOf = (ring) => ring ?? editor.currentPoints;
+export const isMovePanelOpen = () => editor.moveVertexIdx !== null;
 export const moveStepValue = () => (movePanel.moveStepUnit === 'mm' ? 0.001 : 0.01);
-
-function stageSize() {
-  const rect = byId('stage').getBoundingClientRect();
-  return { width: rect.width, height: rect.height };
-}
 
 function positionVertexMovePanel(sx, sy) {
   const panel = byId('vmp');
-  const stage = stageSize();
+  const stage = byId('stage').getBoundingClientRect();
   const place = core.vertexMovePanelPlace(sx, sy, panel.offsetWidth, panel.offsetHeight, stage.width, stage.height);
   panel.style.left = `${place.left}px`;
   panel.style.top = `${place.top}px`;
@@ -53,38 +39,38 @@ export function hideVertexCoordTooltip() {
 }
 
 export function updateVmpCoord() {
-  if (isMovePanelOpen()) showVertexCoordTooltip(movePanel.moveVertexIdx, movePanel.moveRing);
+  if (isMovePanelOpen()) showVertexCoordTooltip(editor.moveVertexIdx, editor.moveRing);
 }
 
 export function openVertexMovePanel(idx, screenX, screenY, ring) {
   stopActiveHold();
-  movePanel.moveVertexIdx = idx;
-  movePanel.moveRing = ring ?? null;
+  editor.moveVertexIdx = idx;
+  editor.moveRing = ring ?? null;
   byId('vmp').classList.add('show');
   positionVertexMovePanel(screenX, screenY);
   updateVmpCoord();
-  refresh.draw();
+  draw();
 }
 
 export function closeVertexMovePanel() {
   stopActiveHold();
-  movePanel.moveVertexIdx = null;
-  movePanel.moveRing = null;
+  editor.moveVertexIdx = null;
+  editor.moveRing = null;
   byId('vmp').classList.remove('show');
   byId('vmpCoord').classList.remove('show');
-  refresh.draw();
+  draw();
 }
 
 // No axis snap and no alignment: the step is exact, only the first quadrant holds it.
 export function nudgeVertex(dx, dy) {
   if (!isMovePanelOpen()) return;
-  const points = ringOf(movePanel.moveRing);
-  const p = points[movePanel.moveVertexIdx];
+  const points = ringOf(editor.moveRing);
+  const p = points[editor.moveVertexIdx];
   if (!p) return;
-  points[movePanel.moveVertexIdx] = { x: Math.max(0, p.x + dx), y: Math.max(0, p.y + dy) };
+  points[editor.moveVertexIdx] = core.clampFirstQuadrant({ x: p.x + dx, y: p.y + dy });
   updateVmpCoord();
-  refresh.updateUI();
-  refresh.draw();
+  updateUI();
+  draw();
 }
 
 function setStepUnit(unit) {
@@ -96,6 +82,27 @@ function setStepUnit(unit) {
 // Y runs up the slope, so "▲" adds.
 const ARROWS = { vmpUp: [0, 1], vmpDown: [0, -1], vmpRight: [1, 0], vmpLeft: [-1, 0] };
 
+// The panel is dragged by its title bar, kept 4 px inside the stage.
+function installPanelDrag() {
+  const panel = byId('vmp');
+  let offset = null;
+  byId('vmpTitle').addEventListener('mousedown', (evt) => {
+    evt.preventDefault();
+    evt.stopPropagation();
+    const stage = byId('stage').getBoundingClientRect();
+    offset = { x: evt.clientX - stage.left - panel.offsetLeft, y: evt.clientY - stage.top - panel.offsetTop };
+  });
+  window.addEventListener('mousemove', (evt) => {
+    if (!offset) return;
+    const stage = byId('stage').getBoundingClientRect();
+    const place = core.panelInsideStage(evt.clientX - stage.left - offset.x, evt.clientY - stage.top - offset.y,
+      panel.offsetWidth, panel.offsetHeight, stage.width, stage.height);
+    panel.style.left = `${place.left}px`;
+    panel.style.top = `${place.top}px`;
+  });
+  window.addEventListener('mouseup', () => { offset = null; });
+}
+
 export function installMovePanel() {
   for (const [id, [ux, uy]] of Object.entries(ARROWS)) {
     bindHoldButton(byId(id), () => nudgeVertex(ux * moveStepValue(), uy * moveStepValue()));
@@ -104,26 +111,4 @@ export function installMovePanel() {
   byId('vmpStepMm').addEventListener('click', () => setStepUnit('mm'));
   byId('vmpOk').addEventListener('click', closeVertexMovePanel);
   installPanelDrag();
-}
-
-// The panel is dragged by its title bar, kept 4 px inside the stage.
-let drag = null;
-
-function installPanelDrag() {
-  const panel = byId('vmp');
-  byId('vmpTitle').addEventListener('mousedown', (evt) => {
-    evt.preventDefault();
-    evt.stopPropagation();
-    const stage = byId('stage').getBoundingClientRect();
-    drag = { dx: evt.clientX - stage.left - panel.offsetLeft, dy: evt.clientY - stage.top - panel.offsetTop };
-  });
-  window.addEventListener('mousemove', (evt) => {
-    if (!drag) return;
-    const stage = byId('stage').getBoundingClientRect();
-    const place = core.panelInsideStage(evt.clientX - stage.left - drag.dx, evt.clientY - stage.top - drag.dy,
-      panel.offsetWidth, panel.offsetHeight, stage.width, stage.height);
-    panel.style.left = `${place.left}px`;
-    panel.style.top = `${place.top}px`;
-  });
-  window.addEventListener('mouseup', () => { drag = null; });
 }

@@ -16,7 +16,7 @@ struct HoleVertexRef {
   friend bool operator==(const HoleVertexRef &, const HoleVertexRef &) = default;
 };
 
-// The opening vertex within 10 px of the screen point (sx, sy), searching from
+// The opening vertex within VERTEX_HIT_PX of the screen point (sx, sy), searching from
 // the last opening and its last vertex backwards, so the topmost wins.
 std::optional<HoleVertexRef> findSessionHoleVertexNear(const std::vector<Hole> &holes,
                                                        const View &view, double sx, double sy);
