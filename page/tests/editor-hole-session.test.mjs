@@ -134,3 +134,118 @@ describe('the openings session', () => {
     assert.equal('holes' in (await slopesNow(page))[0], false);
   });
 });
+
+const bbox = (ring) => ({
+  x0: Math.min(...ring.map((p) => p.x)), x1: Math.max(...ring.map((p) => p.x)),
+  y0: Math.min(...ring.map((p) => p.y)), y1: Math.max(...ring.map((p) => p.y)),
+});
+const near = (a, b) => Object.keys(a).every((k) => Math.abs(a[k] - b[k]) < 1e-9);
+const slope1 = async () => (await slopesNow(page)).find((s) => s.id === 1);
+
+describe('the outline rules that carry openings', () => {
+  before(async () => {
+    await runTool(page, 1, 'hole');
+    await drawRing(page, square(2, 2, 2));
+    await drawRing(page, [{ x: 6, y: 2 }, { x: 8, y: 2 }, { x: 8, y: 3 }, { x: 6, y: 3 }]);
+    await save(page);
+  });
+
+  test('mirroring and turning keep the openings inside with their letters', async () => {
+    const start = await slope1();
+    await page.click('#list .item[data-id="1"] .pickbox');
+    for (const act of ['flipH', 'flipV', 'rot']) {
+      await page.click(`#skatTools .tool[data-act="${act}"]`);
+      const now = await slope1();
+      assert.deepEqual(now.holes.map((h) => h.label), ['b', 'c'], act);
+      const outline = bbox(now.points);
+      for (const hole of now.holes) {
+        const b = bbox(hole.points);
+        assert.ok(b.x0 > outline.x0 && b.x1 < outline.x1 && b.y0 > outline.y0 && b.y1 < outline.y1, `${act}: ${hole.label} inside`);
+      }
+    }
+    // Three more turns and the two mirrors again bring everything back.
+    for (const act of ['rot', 'rot', 'rot', 'flipV', 'flipH']) await page.click(`#skatTools .tool[data-act="${act}"]`);
+    await page.click('#list .item[data-id="1"] .pickbox');
+    const back = await slope1();
+    start.holes.forEach((hole, i) => assert.ok(near(bbox(hole.points), bbox(back.holes[i].points)), hole.label));
+  });
+
+  test('an edited outline closed again is moved onto the axes with its openings', async () => {
+    const start = await slope1();
+    await runTool(page, 1, 'edit');
+    await rightClickWorld(page, { x: 10, y: 3 }); // opens side a2: C first, B last
+    await rightClickWorld(page, { x: 5, y: 0.6 }); // removes B
+    await rightClickWorld(page, { x: 5, y: 0.6 }); // removes A
+    await clickWorld(page, { x: 0, y: 1 });
+    await clickWorld(page, { x: 10, y: 1 });
+    await clickWorld(page, { x: 10, y: 6 });
+    await save(page);
+    const now = await slope1();
+    const lift = bbox(start.points).y1 - bbox(now.points).y1;
+    assert.ok(Math.abs(lift - 1) < 0.05, `the outline moved down by ${lift}`);
+    assert.equal(bbox(now.points).y0, 0);
+    assert.deepEqual(now.holes.map((h) => h.label), ['b', 'c']);
+    start.holes.forEach((hole, i) => {
+      const was = bbox(hole.points);
+      assert.ok(near(bbox(now.holes[i].points), { ...was, y0: was.y0 - lift, y1: was.y1 - lift }), hole.label);
+    });
+  });
+
+  test('an edit that would leave an opening outside is held with its text and cancelled back', async () => {
+    const start = await slopesNow(page);
+    await runTool(page, 1, 'edit');
+    const corner = await canvasAt(page, { x: 10, y: 5 });
+    const to = await canvasAt(page, { x: 3, y: 5 });
+    await page.mouse.move(corner.x, corner.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 4 });
+    await page.mouse.up();
+    assert.deepEqual(await badge(page), { text: 'Редактирование ската №1 · замкнут · вырез №2 за пределами ската', bad: true });
+    assert.deepEqual(await saveButton(page), { disabled: true, title: 'Сохранить нельзя: вырез №2 за пределами ската.' });
+    await cancel(page);
+    assert.deepEqual(await slopesNow(page), start);
+  });
+});
+
+describe('the fifty letters of a slope', () => {
+  test('the 51st opening is refused; deleted letters come free after the save', async () => {
+    await page.click('#btnNew');
+    await drawByLengths(page, { x: 1, y: 1 }, [['right', 10], ['up', 5], ['left', 10]]);
+    await save(page);
+    await runTool(page, 2, 'hole');
+    for (let j = 0; j < 5; j += 1) {
+      for (let i = 0; i < 10; i += 1) await drawRing(page, square(0.5 + i, 0.3 + 0.9 * j, 0.4));
+    }
+    assert.deepEqual(await badge(page), { text: 'Вырезы ската №2: добавление и редактирование', bad: false });
+    const refused = 'Новый вырез не добавлен: на скате может быть не больше 50 вырезов.';
+    await drawRing(page, square(11, 1, 1));
+    assert.equal(await toast(page), refused);
+    assert.deepEqual(await contourNow(page), []);
+    await rightClickWorld(page, { x: 0.7, y: 0.5 });
+    await answer(true);
+    await drawRing(page, square(11, 1, 1));
+    assert.equal(await toast(page), `${refused} Номера удалённых вырезов освободятся после «Сохранить в список».`);
+    await save(page);
+    assert.equal((await labels(2)).length, 49);
+    await runTool(page, 2, 'hole');
+    await drawRing(page, square(0.5, 0.3, 0.4));
+    await save(page);
+    const taken = await labels(2);
+    assert.equal(new Set(taken).size, 50);
+    assert.equal(taken.at(-1), 'b');
+  });
+
+  test('a set of 50 slopes still takes openings', async () => {
+    for (let id = 3; id <= 50; id += 1) {
+      await drawRing(page, [{ x: 1, y: 1 }, { x: 4, y: 1 }, { x: 1, y: 4 }]);
+      await save(page);
+    }
+    assert.equal(await page.$eval('#countLabel', (el) => el.textContent), '50 / 50');
+    assert.equal(await page.$eval('#btnNew', (el) => el.disabled), true);
+    await runTool(page, 1, 'hole');
+    await clickWorld(page, { x: 5, y: 3.5 });
+    assert.equal((await contourNow(page)).length, 1, 'the click began an opening');
+    await page.keyboard.press('Escape');
+    await cancel(page);
+  });
+});

@@ -52,11 +52,12 @@ describe('the vertex move panel on a contour vertex', () => {
   test('each arrow steps by the chosen unit, and the first quadrant holds the vertex', async () => {
     await rightClickWorld(page, { x: 0, y: 0 });
     const steps = [
-      ['vmpStepCm', 'vmpRight', 'X = 0.010   Y = 0.000'],
-      ['vmpStepCm', 'vmpUp', 'X = 0.010   Y = 0.010'],
+      ['vmpStepMm', 'vmpRight', 'X = 0.001   Y = 0.000'],
+      ['vmpStepCm', 'vmpUp', 'X = 0.001   Y = 0.010'],
+      ['vmpStepCm', 'vmpRight', 'X = 0.011   Y = 0.010'],
+      ['vmpStepMm', 'vmpLeft', 'X = 0.010   Y = 0.010'],
       ['vmpStepMm', 'vmpLeft', 'X = 0.009   Y = 0.010'],
       ['vmpStepMm', 'vmpDown', 'X = 0.009   Y = 0.009'],
-      ['vmpStepMm', 'vmpRight', 'X = 0.010   Y = 0.009'],
       ['vmpStepCm', 'vmpLeft', 'X = 0.000   Y = 0.009'],
       ['vmpStepCm', 'vmpDown', 'X = 0.000   Y = 0.000'],
     ];
@@ -167,11 +168,14 @@ describe('placing and moving the panel', () => {
   test('the title bar drags the panel, kept 4 px inside the stage', async () => {
     const stage = await box('#stage');
     const title = await box('#vmpTitle');
-    await page.mouse.move(title.left + 10, title.top + 5);
+    const start = await box('#vmp');
+    const grip = { x: title.left + 10, y: title.top + 5 };
+    await page.mouse.move(grip.x, grip.y);
     await page.mouse.down();
     await page.mouse.move(stage.left + 100, stage.top + 120);
     let panel = await box('#vmp');
-    assert.ok(Math.abs(panel.left - (stage.left + 90)) < 1.5 && Math.abs(panel.top - (stage.top + 115)) < 1.5);
+    assert.ok(Math.abs(panel.left - (stage.left + 100 - (grip.x - start.left))) < 1, 'the grip stays under the pointer');
+    assert.ok(Math.abs(panel.top - (stage.top + 120 - (grip.y - start.top))) < 1);
     await page.mouse.move(stage.right + 200, stage.top - 200);
     panel = await box('#vmp');
     assert.deepEqual([Math.round(stage.right - panel.right), Math.round(panel.top - stage.top)], [4, 4]);
