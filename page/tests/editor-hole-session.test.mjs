@@ -1,9 +1,9 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
+import { clickAt, drawOutline, screenOf, slopesOf } from './editor-steps.mjs';
 import {
-  badge, cancel, canvasAt, clickWorld, contourNow, drawByLengths, drawRing, readout, rightClickWorld, runTool, save,
-  saveButton, slopesNow, statusLine, toast,
+  badgeState, cancel, contourNow, drawRing, readout, rightClickAt, runTool, save, saveButton, statusLine, toast,
 } from './editor-session-steps.mjs';
 
 let browser;
@@ -12,13 +12,13 @@ before(async () => {
   browser = await startBrowser();
   ({ page } = await browser.open());
   // Slope 1: 10 × 6 m, on the axes.
-  await drawByLengths(page, { x: 1, y: 1 }, [['right', 10], ['up', 6], ['left', 10]]);
+  await drawOutline(page, { x: 1, y: 1 }, [['r', '10'], ['u', '6'], ['l', '10']]);
   await save(page);
 });
 after(() => browser.close());
 
 const square = (x, y, side = 1) => [{ x, y }, { x: x + side, y }, { x: x + side, y: y + side }, { x, y: y + side }];
-const labels = async (id = 1) => ((await slopesNow(page)).find((s) => s.id === id).holes ?? []).map((h) => h.label);
+const labels = async (id = 1) => ((await slopesOf(page)).find((s) => s.id === id).holes ?? []).map((h) => h.label);
 const SESSION = 'Вырезы ската №1: добавление и редактирование';
 const confirmText = () => page.$eval('#confirmText', (el) => el.innerText);
 const answer = (yes) => page.click(yes ? '#confirmYes' : '#confirmNo');
@@ -26,7 +26,7 @@ const answer = (yes) => page.click(yes ? '#confirmYes' : '#confirmNo');
 describe('the openings session', () => {
   test('opens on the slope tool with its badge and lock; the palette stays free', async () => {
     await runTool(page, 1, 'hole');
-    assert.deepEqual(await badge(page), { text: SESSION, bad: false });
+    assert.deepEqual(await badgeState(page), { text: SESSION, bad: false });
     const body = await page.$eval('body', (el) => [el.classList.contains('mode-lock'), el.classList.contains('lock-contour')]);
     assert.deepEqual(body, [true, false]);
     assert.equal(await page.$eval('#btnCancel', (el) => el.textContent), 'Отменить все изменения');
@@ -35,14 +35,14 @@ describe('the openings session', () => {
   });
 
   test('an unfinished opening contour holds the save; Esc drops only the contour', async () => {
-    await clickWorld(page, { x: 1, y: 1 });
-    await clickWorld(page, { x: 2, y: 1 });
+    await clickAt(page, { x: 1, y: 1 });
+    await clickAt(page, { x: 2, y: 1 });
     assert.deepEqual(await saveButton(page), {
       disabled: true, title: 'Замкните контур выреза или уберите его вершины правой кнопкой мыши.',
     });
     await page.keyboard.press('Escape');
     assert.deepEqual(await contourNow(page), []);
-    assert.deepEqual(await badge(page), { text: SESSION, bad: false });
+    assert.deepEqual(await badgeState(page), { text: SESSION, bad: false });
     assert.equal((await saveButton(page)).disabled, false);
   });
 
@@ -58,13 +58,13 @@ describe('the openings session', () => {
   });
 
   test('a session saved without a change, or with a vertex dragged away and back, reports no change', async () => {
-    const before = await slopesNow(page);
+    const before = await slopesOf(page);
     await runTool(page, 1, 'hole');
     await save(page);
     assert.equal(await statusLine(page), 'Вырезы ската №1 без изменений.');
     await runTool(page, 1, 'hole');
     // The corner snaps back onto the x and y of its neighbours.
-    const from = await canvasAt(page, { x: 3, y: 4 });
+    const from = await screenOf(page, { x: 3, y: 4 });
     await page.mouse.move(from.x, from.y);
     await page.mouse.down();
     await page.mouse.move(from.x + 40, from.y + 30);
@@ -73,46 +73,46 @@ describe('the openings session', () => {
     await page.mouse.up();
     await save(page);
     assert.equal(await statusLine(page), 'Вырезы ската №1 без изменений.');
-    assert.deepEqual(await slopesNow(page), before);
+    assert.deepEqual(await slopesOf(page), before);
   });
 
   test('an opening outside the slope and two crossing openings are reported with their texts', async () => {
     await runTool(page, 1, 'hole');
     await drawRing(page, [{ x: 9, y: 4 }, { x: 11, y: 4 }, { x: 11, y: 5 }, { x: 9, y: 5 }]);
     const outside = 'Вырез №3 выходит за пределы ската';
-    assert.deepEqual(await badge(page), { text: `${SESSION} · ${outside}`, bad: true });
+    assert.deepEqual(await badgeState(page), { text: `${SESSION} · ${outside}`, bad: true });
     assert.deepEqual(await saveButton(page), { disabled: true, title: `${outside}. Исправьте вершины или отмените изменения.` });
     await drawRing(page, square(6, 3, 2));
-    assert.deepEqual(await badge(page), {
+    assert.deepEqual(await badgeState(page), {
       text: `${SESSION} · Вырез №2 пересекается с другим вырезом; №3 выходит за пределы ската; №4 пересекается с другим вырезом`,
       bad: true,
     });
   });
 
   test('a right click inside an opening asks before deleting it', async () => {
-    await rightClickWorld(page, { x: 7.5, y: 4.5 });
+    await rightClickAt(page, { x: 7.5, y: 4.5 });
     assert.equal(await page.$eval('#confirmTitle', (el) => el.textContent), 'Удаление выреза');
     assert.equal(await page.$eval('#confirmYes', (el) => el.textContent), 'Удалить');
     assert.equal(await confirmText(),
       'Удалить вырез №4?\n\nУдаление вступит в силу после «Сохранить в список»; «Отменить все изменения» вернёт вырез.');
     await answer(false);
-    assert.match((await badge(page)).text, /№4 пересекается/);
-    await rightClickWorld(page, { x: 7.5, y: 4.5 });
+    assert.match((await badgeState(page)).text, /№4 пересекается/);
+    await rightClickAt(page, { x: 7.5, y: 4.5 });
     await answer(true);
-    assert.deepEqual(await badge(page), { text: `${SESSION} · Вырез №3 выходит за пределы ската`, bad: true });
+    assert.deepEqual(await badgeState(page), { text: `${SESSION} · Вырез №3 выходит за пределы ската`, bad: true });
   });
 
   test('cancel leaves the slope exactly as it was', async () => {
-    const before = await slopesNow(page);
+    const before = await slopesOf(page);
     await cancel(page);
     assert.equal(await statusLine(page), 'Изменения вырезов ската №1 отменены.');
-    assert.deepEqual(await slopesNow(page), before);
-    assert.deepEqual(await badge(page), { text: 'Просмотр', bad: false });
+    assert.deepEqual(await slopesOf(page), before);
+    assert.deepEqual(await badgeState(page), { text: 'Просмотр', bad: false });
   });
 
   test('a deleted letter is not handed out again in its session, but in the next one', async () => {
     await runTool(page, 1, 'hole');
-    await rightClickWorld(page, { x: 6, y: 3 });
+    await rightClickAt(page, { x: 6, y: 3 });
     await answer(true);
     await drawRing(page, square(6, 2.5, 1));
     await save(page);
@@ -126,12 +126,12 @@ describe('the openings session', () => {
   test('saving a session that deleted every opening removes the holes field', async () => {
     await runTool(page, 1, 'hole');
     for (const inside of [{ x: 2, y: 3 }, { x: 6.5, y: 3 }, { x: 1.5, y: 5 }]) {
-      await rightClickWorld(page, inside);
+      await rightClickAt(page, inside);
       await answer(true);
     }
     await save(page);
     assert.equal(await statusLine(page), 'Вырезы ската №1 сохранены.');
-    assert.equal('holes' in (await slopesNow(page))[0], false);
+    assert.equal('holes' in (await slopesOf(page))[0], false);
   });
 });
 
@@ -140,7 +140,7 @@ const bbox = (ring) => ({
   y0: Math.min(...ring.map((p) => p.y)), y1: Math.max(...ring.map((p) => p.y)),
 });
 const near = (a, b) => Object.keys(a).every((k) => Math.abs(a[k] - b[k]) < 1e-9);
-const slope1 = async () => (await slopesNow(page)).find((s) => s.id === 1);
+const slope1 = async () => (await slopesOf(page)).find((s) => s.id === 1);
 
 describe('the outline rules that carry openings', () => {
   before(async () => {
@@ -173,12 +173,12 @@ describe('the outline rules that carry openings', () => {
   test('an edited outline closed again is moved onto the axes with its openings', async () => {
     const start = await slope1();
     await runTool(page, 1, 'edit');
-    await rightClickWorld(page, { x: 10, y: 3 }); // opens side a2: C first, B last
-    await rightClickWorld(page, { x: 5, y: 0.6 }); // removes B
-    await rightClickWorld(page, { x: 5, y: 0.6 }); // removes A
-    await clickWorld(page, { x: 0, y: 1 });
-    await clickWorld(page, { x: 10, y: 1 });
-    await clickWorld(page, { x: 10, y: 6 });
+    await rightClickAt(page, { x: 10, y: 3 }); // opens side a2: C first, B last
+    await rightClickAt(page, { x: 5, y: 0.6 }); // removes B
+    await rightClickAt(page, { x: 5, y: 0.6 }); // removes A
+    await clickAt(page, { x: 0, y: 1 });
+    await clickAt(page, { x: 10, y: 1 });
+    await clickAt(page, { x: 10, y: 6 });
     await save(page);
     const now = await slope1();
     const lift = bbox(start.points).y1 - bbox(now.points).y1;
@@ -192,36 +192,36 @@ describe('the outline rules that carry openings', () => {
   });
 
   test('an edit that would leave an opening outside is held with its text and cancelled back', async () => {
-    const start = await slopesNow(page);
+    const start = await slopesOf(page);
     await runTool(page, 1, 'edit');
-    const corner = await canvasAt(page, { x: 10, y: 5 });
-    const to = await canvasAt(page, { x: 3, y: 5 });
+    const corner = await screenOf(page, { x: 10, y: 5 });
+    const to = await screenOf(page, { x: 3, y: 5 });
     await page.mouse.move(corner.x, corner.y);
     await page.mouse.down();
     await page.mouse.move(to.x, to.y, { steps: 4 });
     await page.mouse.up();
-    assert.deepEqual(await badge(page), { text: 'Редактирование ската №1 · замкнут · вырез №2 за пределами ската', bad: true });
+    assert.deepEqual(await badgeState(page), { text: 'Редактирование ската №1 · замкнут · вырез №2 за пределами ската', bad: true });
     assert.deepEqual(await saveButton(page), { disabled: true, title: 'Сохранить нельзя: вырез №2 за пределами ската.' });
     await cancel(page);
-    assert.deepEqual(await slopesNow(page), start);
+    assert.deepEqual(await slopesOf(page), start);
   });
 });
 
 describe('the fifty letters of a slope', () => {
   test('the 51st opening is refused; deleted letters come free after the save', async () => {
     await page.click('#btnNew');
-    await drawByLengths(page, { x: 1, y: 1 }, [['right', 10], ['up', 5], ['left', 10]]);
+    await drawOutline(page, { x: 1, y: 1 }, [['r', '10'], ['u', '5'], ['l', '10']]);
     await save(page);
     await runTool(page, 2, 'hole');
     for (let j = 0; j < 5; j += 1) {
       for (let i = 0; i < 10; i += 1) await drawRing(page, square(0.5 + i, 0.3 + 0.9 * j, 0.4));
     }
-    assert.deepEqual(await badge(page), { text: 'Вырезы ската №2: добавление и редактирование', bad: false });
+    assert.deepEqual(await badgeState(page), { text: 'Вырезы ската №2: добавление и редактирование', bad: false });
     const refused = 'Новый вырез не добавлен: на скате может быть не больше 50 вырезов.';
     await drawRing(page, square(11, 1, 1));
     assert.equal(await toast(page), refused);
     assert.deepEqual(await contourNow(page), []);
-    await rightClickWorld(page, { x: 0.7, y: 0.5 });
+    await rightClickAt(page, { x: 0.7, y: 0.5 });
     await answer(true);
     await drawRing(page, square(11, 1, 1));
     assert.equal(await toast(page), `${refused} Номера удалённых вырезов освободятся после «Сохранить в список».`);
@@ -243,7 +243,7 @@ describe('the fifty letters of a slope', () => {
     assert.equal(await page.$eval('#countLabel', (el) => el.textContent), '50 / 50');
     assert.equal(await page.$eval('#btnNew', (el) => el.disabled), true);
     await runTool(page, 1, 'hole');
-    await clickWorld(page, { x: 5, y: 3.5 });
+    await clickAt(page, { x: 5, y: 3.5 });
     assert.equal((await contourNow(page)).length, 1, 'the click began an opening');
     await page.keyboard.press('Escape');
     await cancel(page);
