@@ -76,6 +76,19 @@ describe('the openings session', () => {
     assert.deepEqual(await slopesOf(page), before);
   });
 
+  test('the vertex move panel moves a vertex of a working opening, saved with the session', async () => {
+    const before = (await slopesOf(page))[0].holes[0].points[2];
+    await runTool(page, 1, 'hole');
+    await rightClickAt(page, { x: 3, y: 4 });
+    assert.equal(await readout(page), `X = ${before.x.toFixed(3)}   Y = ${before.y.toFixed(3)}`);
+    await page.click('#vmpRight');
+    await page.click('#vmpOk');
+    await save(page);
+    assert.equal(await statusLine(page), 'Вырезы ската №1 сохранены.');
+    const after = (await slopesOf(page))[0].holes[0].points[2];
+    assert.ok(Math.abs(after.x - before.x - 0.01) < 1e-12 && after.y === before.y);
+  });
+
   test('an opening outside the slope and two crossing openings are reported with their texts', async () => {
     await runTool(page, 1, 'hole');
     await drawRing(page, [{ x: 9, y: 4 }, { x: 11, y: 4 }, { x: 11, y: 5 }, { x: 9, y: 5 }]);
