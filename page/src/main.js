@@ -1,8 +1,10 @@
 // The page's start: wires the frame, then draws the first screen.
 import './catalogue/index.js';
 import { installEditor, slopesSnapshot } from './editor/index.js';
+import { installHoleSession } from './editor/hole-session-install.js';
 import { installView } from './editor/install.js';
 import { session } from './editor/session-hooks.js';
+import { editor } from './editor/state.js';
 import { resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
 import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
@@ -28,6 +30,7 @@ installWindows();
 installHeader();
 installView({ beforeViewCommand: () => session.closeVertexMovePanel() });
 installEditor();
+installHoleSession();
 installSetMaterial();
 installLayoutView();
 installProject();
@@ -47,6 +50,7 @@ window.tarvexPage = {
   slopes: slopesSnapshot,
   worldToScreen,
   layoutScreen: layoutScreenSnapshot,
+  contour: () => JSON.parse(JSON.stringify(editor.currentPoints)),
 };
 window.__tarvexStarted = true;
 startUp();
