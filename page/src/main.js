@@ -1,19 +1,32 @@
-// The page's start: wires the frame, then draws the first screen.
-import './catalogue/index.js';
+// The page's start, in a fixed order: the filters and the close guard, the listeners (the
+// window's key handlers in their order), the obsolete store's removal, the first drawing,
+// then the catalogue.
+import { installCatalogue } from './catalogue/index.js';
 import { installView } from './editor/install.js';
 import { resize } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
+import { refresh } from './refresh.js';
+import { guardWindowClose } from './shell/close-guard.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
+import { installFilters } from './shell/filters.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
+import { installShellKeys } from './shell/keys.js';
 import { installMenu } from './shell/menu.js';
+import { removeObsoleteStore } from './shell/obsolete-store.js';
 import { showIoStatus } from './shell/status.js';
 import { installWindows } from './shell/windows.js';
 import { installSpecExport } from './spec/export-xlsx.js';
 import { installSpec } from './spec/spec-window.js';
 
-// Key handlers run in the order they are installed: the shell's, the question's, the
-// credits window's.
+// The browser-reaction filter goes first: capture listeners of the window run in the order
+// they were added, and the later key handlers may stop a key.
+installFilters();
+guardWindowClose();
+
+// The window's key handlers, in this order: the shell's, the question's, the credits
+// window's.
 installMenu();
+installShellKeys();
 installConfirm();
 installWindows();
 installHeader();
@@ -21,8 +34,16 @@ installView();
 installSetMaterial();
 installSpec();
 installSpecExport();
+
+removeObsoleteStore();
+
+// The first drawing: the slope list (which runs the change hook), the controls, the canvas.
+refresh.renderList();
+refresh.updateUI();
 updateModeSwitch();
 resize();
+
+installCatalogue();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
 window.tarvexPage = { askConfirm, showIoStatus };

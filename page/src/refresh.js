@@ -35,10 +35,20 @@ export const refresh = {
   // The open project.
   projectIsDirty: () => false,
   openRequisites() {},
+  // The name of the open project's file, '' while it has none.
+  projectFileName: () => '',
+  // Removes the recovery copy (sparing one whose offer is still waiting for an answer).
+  clearRecovery() {},
+  // The requisites dialog's drop-down key handling: true when it used the key.
+  requisitesKey: () => false,
+  requisitesOk() {},
 
   // The template dialog and palette.
   tplDialogOpen: () => false,
   renderPalette() {},
+
+  // Printing: shows the print window's previous (-1) or next (1) page.
+  printStep() {},
 };
 
 export function setRefreshHooks(hooks) {
