@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
@@ -15,6 +16,9 @@ namespace {
 
 const QSize innerSize(1440, 900);
 const QSize minimumInnerSize(1200, 650);
+// The page's own background (the theme's paper): the window and the web view start in it,
+// so the first frame a person sees is not black or white but the page's colour.
+const QColor pageBackground(0xf6, 0xf2, 0xe9);
 
 QRect centredOnPrimaryScreen(const QSize &size) {
   QRect rect(QPoint(), size);
@@ -38,6 +42,12 @@ MainWindow::MainWindow(QWebEngineProfile &profile, FileCommands &commands,
       page_(std::make_unique<GuardedPage>(&profile)), view_(std::make_unique<QWebEngineView>()) {
   setWindowTitle(QStringLiteral("Tarvex"));
   setMinimumSize(minimumInnerSize);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, pageBackground);
+  background.setColor(QPalette::Base, pageBackground);
+  setPalette(background);
+  setAutoFillBackground(true);
+  page_->setBackgroundColor(pageBackground);
   channel_.registerObject(QStringLiteral("tarvexBridge"), &bridge_);
   page_->setWebChannel(&channel_);
   page_->scripts().insert({hostScript(), zoomGuardScript()});
@@ -88,11 +98,11 @@ void MainWindow::destroyWindow() {
 }
 
 QJsonValue MainWindow::openDialog(const QJsonObject &options) {
-  return file_dialogs::open(this, options);
+  return file_dialogs::open(this, options, lastFolder_);
 }
 
 QJsonValue MainWindow::saveDialog(const QJsonObject &options) {
-  return file_dialogs::save(this, options);
+  return file_dialogs::save(this, options, lastFolder_);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
