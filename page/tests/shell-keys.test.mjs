@@ -135,6 +135,13 @@ describe('the file and print shortcuts', () => {
     assert.deepEqual(host.dialogs, []);
   });
 
+  test('are taken by the shell when no window is open, in any layout, with Meta as Ctrl', async () => {
+    for (const key of [...Object.values(fileKeys), { ...RU.S, meta: true }, { key: 's', code: 'KeyS', ctrl: true }]) {
+      assert.deepEqual(await press(key), CONSUMED, JSON.stringify(key));
+    }
+    assert.deepEqual(await press({ ...RU.S, ctrl: true, alt: true }), PASSES, 'AltGr is no Ctrl');
+  });
+
   test('a question takes every key, the shortcuts too', async () => {
     await ask();
     for (const key of Object.values(fileKeys)) assert.deepEqual(await press(key), { cancelled: false, reached: false });

@@ -31,6 +31,24 @@ describe('the start', () => {
   });
 });
 
+describe('the canvas toolbar', () => {
+  // The readout with two-digit coordinates is as wide as it gets on a roof.
+  const sizes = [{ width: 1200, height: 650 }, { width: 1280, height: 800 }, { width: 1440, height: 900 }];
+  for (const viewport of sizes) {
+    test(`keeps one row at ${viewport.width} × ${viewport.height}`, async () => {
+      const { page } = await browser.open({ viewport });
+      const rows = await page.evaluate(() => {
+        document.getElementById('hud').textContent = 'x=12.345\u00a0\u00a0y=16.789';
+        const items = [...document.getElementById('toolbar').children];
+        const firstBottom = items[0].getBoundingClientRect().bottom;
+        return items.filter((el) => el.getBoundingClientRect().top >= firstBottom).map((el) => el.id);
+      });
+      assert.deepEqual(rows, []);
+      await page.close();
+    });
+  }
+});
+
 describe('the menu entries', () => {
   let page;
   let host;
