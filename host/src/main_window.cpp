@@ -3,6 +3,7 @@
 #include "file_dialogs.hpp"
 #include "guarded_page.hpp"
 #include "host_script.hpp"
+#include "native_background.hpp"
 #include "page_scheme.hpp"
 
 #include <QCloseEvent>
@@ -60,6 +61,7 @@ void MainWindow::open() {
   setGeometry(centredOnPrimaryScreen(innerSize));
   const auto state = stateFile_.load(QStringLiteral("main"));
   if (!state) {
+    setNativeBackground(*this, pageBackground);
     showMaximized();
     return;
   }
@@ -69,6 +71,8 @@ void MainWindow::open() {
 void MainWindow::restore(const WindowState &state) {
   if (onSomeScreen(state.normalGeometry)) setGeometry(state.normalGeometry);
   setWindowFlag(Qt::FramelessWindowHint, !state.decorated);
+  // After the flags, which may create the native window anew.
+  setNativeBackground(*this, pageBackground);
   // A hidden window is never restored: the program would run with nothing to show.
   if (state.fullScreen)
     showFullScreen();
