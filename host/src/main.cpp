@@ -10,9 +10,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+<<<<<<< HEAD
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+=======
+#include <QStandardPaths>
+>>>>>>> issue-10
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
@@ -76,7 +80,8 @@ int main(int argc, char *argv[]) {
   if (!instance.listen() && SingleInstance::handOver(instanceName, handover)) return 0;
 
   StartupFile startupFile(startupProject(arguments));
-  FileCommands commands(startupFile);
+  FileCommands commands(startupFile,
+                        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 
   QWebEngineProfile profile(QStringLiteral("tarvex"));
   PageScheme scheme;

@@ -1,10 +1,15 @@
 // The page's start, in a fixed order: the filters and the close guard, the listeners (the
-// window's key handlers in their order), the obsolete store's removal, the first drawing,
-// then the catalogue.
+// window's key handlers in their order) and the settings, the first empty project (the
+// obsolete session store removed), the first drawing, the start-up's project side, then
+// the catalogue.
 import { installCatalogue } from './catalogue/index.js';
 import { installView } from './editor/install.js';
 import { resize } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
+import { projectIsDirty } from './project/files.js';
+import { installProject } from './project/install.js';
+import { installRequisites } from './project/requisites.js';
+import { startProject, startUp } from './project/startup.js';
 import { refresh } from './refresh.js';
 import { guardWindowClose } from './shell/close-guard.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
@@ -12,7 +17,6 @@ import { installFilters } from './shell/filters.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
 import { installShellKeys } from './shell/keys.js';
 import { installMenu } from './shell/menu.js';
-import { removeObsoleteStore } from './shell/obsolete-store.js';
 import { showIoStatus } from './shell/status.js';
 import { installWindows } from './shell/windows.js';
 import { installSpecExport } from './spec/export-xlsx.js';
@@ -32,19 +36,21 @@ installWindows();
 installHeader();
 installView();
 installSetMaterial();
+installRequisites();
+installProject();
 installSpec();
 installSpecExport();
 
-removeObsoleteStore();
-
+startProject();
 // The first drawing: the slope list (which runs the change hook), the controls, the canvas.
 refresh.renderList();
 refresh.updateUI();
 updateModeSwitch();
 resize();
 
+startUp();
 installCatalogue();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
-window.tarvexPage = { askConfirm, showIoStatus };
+window.tarvexPage = { askConfirm, showIoStatus, projectIsDirty };
 window.__tarvexStarted = true;

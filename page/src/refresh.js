@@ -25,6 +25,14 @@ export const refresh = {
   checkedSkaty: () => [],
   // The openings session: ends an open session and drops its working copy.
   endHoleSession() {},
+  // The slope on the canvas, which a set keeps while it is parked.
+  selectedId: () => null,
+  setSelectedId() {},
+  // Empties the ticks of the slope list (a set that becomes live starts without any).
+  clearTicks() {},
+  // Drops what the editor is drawing or editing without keeping it, the vertex move
+  // panel included (a project that replaces the open one takes nothing of it).
+  dropEditorDrawing() {},
 
   // The layout session and screen.
   exitLayoutMode() {},
@@ -35,10 +43,6 @@ export const refresh = {
   // The open project.
   projectIsDirty: () => false,
   openRequisites() {},
-  // The name of the open project's file, '' while it has none.
-  projectFileName: () => '',
-  // Removes the recovery copy (sparing one whose offer is still waiting for an answer).
-  clearRecovery() {},
   // The requisites dialog's drop-down key handling: true when it used the key.
   requisitesKey: () => false,
   requisitesOk() {},

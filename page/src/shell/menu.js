@@ -11,9 +11,8 @@ const commands = new Map([
 
 export const registerCommand = (name, run) => commands.set(name, run);
 
-// Gives back what the command gives (a promise for the file commands), so a caller may wait.
 export function runCommand(name) {
-  return commands.get(name)?.();
+  commands.get(name)?.();
 }
 
 let openMenu = null;
