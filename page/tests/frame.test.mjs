@@ -95,10 +95,12 @@ describe('the header', () => {
 describe('the host stand-in', () => {
   test('answers the file commands from its folder and hands the start-up file over once', async () => {
     const { page, host } = await browser.open({ files: { 'a.tvp': 'проект' }, startupFile: 'a.tvp' });
+    // The page's start takes the start-up file; whoever asks later gets none.
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent !== '');
+    assert.ok(host.invocations.some((call) => call.command === 'take_startup_file'));
     const answers = await page.evaluate(async () => {
       const invoke = (command, args) => window.tarvexHost.core.invoke(command, args).catch((error) => `error: ${error}`);
       return [
-        await invoke('take_startup_file'),
         await invoke('take_startup_file'),
         await invoke('read_text_file', { path: 'a.tvp' }),
         await invoke('write_text_file', { path: 'b.txt', contents: 'да' }),
@@ -108,7 +110,7 @@ describe('the host stand-in', () => {
       ];
     });
     assert.deepEqual(answers, [
-      { path: host.path('a.tvp') }, null, 'проект', null, null, true,
+      null, 'проект', null, null, true,
       'error: No such file or directory (os error 2)',
     ]);
     assert.equal(await host.readFile('b.txt'), 'да');
