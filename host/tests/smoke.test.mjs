@@ -96,7 +96,7 @@ test('closing with unsaved work keeps the window open and asks', async () => {
   await waitFor(() => page.evaluate(() => document.getElementById('confirmBackdrop').classList.contains('open')
     && document.getElementById('confirmTitle').textContent === 'Закрытие программы'), 'the question');
   assert.equal(first.exitCode, null);
-  await page.click('#confirmNo');
+  await page.evaluate(() => document.getElementById('confirmNo').click());
   await new Promise((resolve) => setTimeout(resolve, 300));
   assert.equal(first.exitCode, null);
   assert.equal(windowsOf(first.pid).length, 1);

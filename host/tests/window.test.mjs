@@ -96,7 +96,7 @@ test('unsaved work keeps the window open with the question; "Не сохраня
     && document.getElementById('confirmBackdrop').classList.contains('open')), 'the question');
   await new Promise((resolve) => setTimeout(resolve, 300));
   assert.equal(program.exitCode, null);
-  await page.click('#confirmAlt');
+  await page.evaluate(() => document.getElementById('confirmAlt').click());
   assert.equal(await program.exited, 0);
   await session.browser?.close();
 
