@@ -50,6 +50,9 @@ export const refresh = {
   // The open project.
   projectIsDirty: () => false,
   openRequisites() {},
+  // The requisites dialog's drop-down key handling: true when it used the key.
+  requisitesKey: () => false,
+  requisitesOk() {},
 
   // The template dialog and palette.
   tplDialogOpen: () => false,
@@ -58,6 +61,9 @@ export const refresh = {
   // (true when drawn: it replaces the shown slope) and the opening template's over it.
   paintTemplateSlope: () => false,
   paintTemplateOpening() {},
+
+  // Printing: shows the print window's previous (-1) or next (1) page.
+  printStep() {},
 };
 
 export function setRefreshHooks(hooks) {

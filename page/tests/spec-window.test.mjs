@@ -48,7 +48,8 @@ async function openWith(set) {
     path: 'spec-test.html',
     beforeLoad: async (page) => {
       await page.route('**/spec-test.html', (route) => route.fulfill({ body: html, contentType: 'text/html; charset=utf-8' }));
-      await page.addInitScript((s) => { window.__specSet = s; }, set);
+      // The set makes the project unsaved, so a page may leave a recovery copy for the next.
+      await page.addInitScript((s) => { window.__specSet = s; localStorage.removeItem('tarvex_recovery_v1'); }, set);
     },
   });
   return opened;

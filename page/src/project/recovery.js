@@ -56,9 +56,10 @@ export function scheduleRecoverySave() {
 // A copy not yet offered stays, whatever ends the session: a close of a clean project
 // would otherwise lose the only copy of an earlier crash.
 export function clearRecovery() {
+  if (held) return;
   clearTimeout(recoveryTimer);
   recoveryTimer = null;
-  if (!held) storeCopy(null);
+  storeCopy(null);
 }
 
 // The change hook: every change of the open project runs it.

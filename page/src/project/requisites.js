@@ -1,9 +1,9 @@
 // The requisites dialog: order number and date, customer, own company and responsible
 // person. Names are picked from remembered lists (own drop-downs, since the browser's
 // would filter by the text already typed) or typed anew and remembered on OK.
-import { byId, closeOverlay, isOpen, openOverlay } from '../shell/dom.js';
-import { setEscCloser } from '../shell/menu.js';
-import { refresh } from '../refresh.js';
+import { byId, closeOverlay, openOverlay } from '../shell/dom.js';
+import { setEscCloser } from '../shell/keys.js';
+import { refresh, setRefreshHooks } from '../refresh.js';
 import { updateProjectLabel } from './files.js';
 import { projectMeta, setProjectMeta } from './meta.js';
 import { appSettings, cleanList, saveSettings } from './settings.js';
@@ -250,26 +250,13 @@ export function rcKey(event) {
   return false;
 }
 
-// Ahead of the shell's keys: a drop-down's Esc closes only the drop-down.
-function onKey(event) {
-  if (!isOpen('reqBackdrop')) return;
-  if (rcKey(event)) {
-    event.preventDefault();
-    event.stopImmediatePropagation();
-    return;
-  }
-  if (event.key === 'Enter' && event.target instanceof HTMLInputElement && byId('reqBody').contains(event.target)) {
-    event.preventDefault();
-    event.stopImmediatePropagation();
-    requisitesOk();
-  }
-}
-
 export function installRequisites() {
   buildBody();
   byId('reqOk').addEventListener('click', requisitesOk);
   byId('reqCancel').addEventListener('click', closeRequisites);
   byId('reqClose').addEventListener('click', closeRequisites);
   setEscCloser('reqBackdrop', closeRequisites);
-  window.addEventListener('keydown', onKey, true);
+  // The shell's key handler asks these first: a drop-down's Esc closes only the drop-down,
+  // and Enter in a field confirms.
+  setRefreshHooks({ requisitesKey: rcKey, requisitesOk });
 }
