@@ -25,7 +25,8 @@ TplSolved solveTri(const std::string &mode, const TplValues &v) {
     h = val(v, "h");
     x = given(v, "x").value_or(a1 / 2);
   }
-  return TplFigure{.pts = {{0, 0}, {a1, 0}, {x, h}}, .h = h, .x = x, .guides = trapGuides(a1, h, x, x)};
+  return TplFigure{
+      .pts = {{0, 0}, {a1, 0}, {x, h}}, .h = h, .x = x, .guides = trapGuides(a1, h, x, x)};
 }
 
 TplSolved solveRect(const std::string &, const TplValues &v) {
@@ -37,8 +38,7 @@ TplSolved solveRect(const std::string &, const TplValues &v) {
 // The offset of the top's left end and the height: typed, or from the four sides.
 std::variant<TrapShape, TplRefusal> trapShape(const std::string &mode, const TplValues &v,
                                               double typedOffset) {
-  if (mode == "sides")
-    return trapFromSides(val(v, "a1"), val(v, "a3"), val(v, "a2"), val(v, "a4"));
+  if (mode == "sides") return trapFromSides(val(v, "a1"), val(v, "a3"), val(v, "a2"), val(v, "a4"));
   return TrapShape{typedOffset, val(v, "h")};
 }
 
@@ -167,32 +167,35 @@ const char *const LEGS = "Катеты";
 const char *const LEG_HYP = "Катет и гипотенуза";
 
 Template rtrapL(const char *id, const char *name, TplValues demo) {
-  return {.id = id,
-          .name = name,
-          .edges = 4,
-          .modes = {{"h", "Высота", {"a1", "a3", "a4"}, "a4 — вертикальная сторона (высота по скату)."},
-                    {"side", "Наклонная сторона", {"a1", "a3", "a2"}, "a2 — наклонная сторона."}},
-          .demo = {"h", std::move(demo)},
-          .solve = solveRtrapL};
+  return {
+      .id = id,
+      .name = name,
+      .edges = 4,
+      .modes = {{"h", "Высота", {"a1", "a3", "a4"}, "a4 — вертикальная сторона (высота по скату)."},
+                {"side", "Наклонная сторона", {"a1", "a3", "a2"}, "a2 — наклонная сторона."}},
+      .demo = {"h", std::move(demo)},
+      .solve = solveRtrapL};
 }
 
 Template rtrapR(const char *id, const char *name, TplValues demo) {
-  return {.id = id,
-          .name = name,
-          .edges = 4,
-          .modes = {{"h", "Высота", {"a1", "a3", "a2"}, "a2 — вертикальная сторона (высота по скату)."},
-                    {"side", "Наклонная сторона", {"a1", "a3", "a4"}, "a4 — наклонная сторона."}},
-          .demo = {"h", std::move(demo)},
-          .solve = solveRtrapR};
+  return {
+      .id = id,
+      .name = name,
+      .edges = 4,
+      .modes = {{"h", "Высота", {"a1", "a3", "a2"}, "a2 — вертикальная сторона (высота по скату)."},
+                {"side", "Наклонная сторона", {"a1", "a3", "a4"}, "a4 — наклонная сторона."}},
+      .demo = {"h", std::move(demo)},
+      .solve = solveRtrapR};
 }
 
 Template vqTop(const char *id, const char *name, TplValues demo) {
-  return {.id = id,
-          .name = name,
-          .edges = 4,
-          .modes = {{"s", "", {"a1", "a4", "a2"}, "a4 и a2 — вертикальные стороны (левая и правая)."}},
-          .demo = {"s", std::move(demo)},
-          .solve = solveVqTop};
+  return {
+      .id = id,
+      .name = name,
+      .edges = 4,
+      .modes = {{"s", "", {"a1", "a4", "a2"}, "a4 и a2 — вертикальные стороны (левая и правая)."}},
+      .demo = {"s", std::move(demo)},
+      .solve = solveVqTop};
 }
 
 Template vqBot(const char *id, const char *name, TplValues demo) {
@@ -215,7 +218,9 @@ std::vector<Template> basicTemplates() {
        .name = "Треугольник",
        .edges = 3,
        .symWord = "равнобедренный",
-       .modes = {{"hx", HX, {"a1", "h", "x?"},
+       .modes = {{"hx",
+                  HX,
+                  {"a1", "h", "x?"},
                   "h — высота по скату: перпендикуляр от a1 до вершины. x — смещение вершины от "
                   "левого конца a1; пусто — треугольник равнобедренный."},
                  {"sides", "Три стороны", {"a1", "a2", "a3"}, ""}},
@@ -231,7 +236,9 @@ std::vector<Template> basicTemplates() {
        .name = "Трапеция",
        .edges = 4,
        .symWord = "равнобедренная",
-       .modes = {{"hx", HX, {"a1", "a3", "h", "x?"},
+       .modes = {{"hx",
+                  HX,
+                  {"a1", "a3", "h", "x?"},
                   "h — высота по скату: перпендикуляр между a1 и a3. x — смещение левого конца a3 "
                   "вправо от левого конца a1; пусто — трапеция равнобедренная."},
                  {"sides", "Боковые стороны", {"a1", "a3", "a2", "a4"}, BY_SIDES}},
@@ -240,20 +247,24 @@ std::vector<Template> basicTemplates() {
       {.id = "rtri_bl",
        .name = "Прямоугольный треугольник: прямой угол слева внизу",
        .edges = 3,
-       .modes = {{"legs", LEGS, {"a1", "a3"}, ""}, {"hyp", LEG_HYP, {"a1", "a2"}, "a2 — гипотенуза."}},
+       .modes = {{"legs", LEGS, {"a1", "a3"}, ""},
+                 {"hyp", LEG_HYP, {"a1", "a2"}, "a2 — гипотенуза."}},
        .demo = {"legs", {{"a1", 6}, {"a3", 4}}},
        .solve = solveRtriBl},
       {.id = "rtri_br",
        .name = "Прямоугольный треугольник: прямой угол справа внизу",
        .edges = 3,
-       .modes = {{"legs", LEGS, {"a1", "a2"}, ""}, {"hyp", LEG_HYP, {"a1", "a3"}, "a3 — гипотенуза."}},
+       .modes = {{"legs", LEGS, {"a1", "a2"}, ""},
+                 {"hyp", LEG_HYP, {"a1", "a3"}, "a3 — гипотенуза."}},
        .demo = {"legs", {{"a1", 6}, {"a2", 4}}},
        .solve = solveRtriBr},
       {.id = "trap_inv",
        .name = "Трапеция перевёрнутая (верх шире)",
        .edges = 4,
        .symWord = "равнобедренная",
-       .modes = {{"hx", HX, {"a1", "a3", "h", "x?"},
+       .modes = {{"hx",
+                  HX,
+                  {"a1", "a3", "h", "x?"},
                   "h — высота по скату: перпендикуляр между a1 и a3. x — на сколько a3 выступает "
                   "влево за левый конец a1; пусто — трапеция равнобедренная."},
                  {"sides", "Боковые стороны", {"a1", "a3", "a2", "a4"}, BY_SIDES}},
@@ -276,20 +287,30 @@ std::vector<Template> basicTemplates() {
       {.id = "para_r",
        .name = "Параллелограмм: наклон вправо",
        .edges = 4,
-       .modes = {{"hx", "Высота и сдвиг", {"a1", "h", "x"},
+       .modes = {{"hx",
+                  "Высота и сдвиг",
+                  {"a1", "h", "x"},
                   "h — высота по скату. x — сдвиг верхней стороны вправо."},
-                 {"side", "Высота и боковая", {"a1", "h", "a4"},
+                 {"side",
+                  "Высота и боковая",
+                  {"a1", "h", "a4"},
                   "a4 — боковая сторона; сдвиг будет рассчитан."}},
        .demo = {"hx", {{"a1", 6}, {"h", 4}, {"x", 2}}},
        .solve = solveParaR},
-      rtrapL("rtrap_l", "Прямоугольная трапеция: прямой угол слева", {{"a1", 7}, {"a3", 4}, {"a4", 4}}),
-      rtrapR("rtrap_r", "Прямоугольная трапеция: прямой угол справа", {{"a1", 7}, {"a3", 4}, {"a2", 4}}),
+      rtrapL("rtrap_l", "Прямоугольная трапеция: прямой угол слева",
+             {{"a1", 7}, {"a3", 4}, {"a4", 4}}),
+      rtrapR("rtrap_r", "Прямоугольная трапеция: прямой угол справа",
+             {{"a1", 7}, {"a3", 4}, {"a2", 4}}),
       {.id = "para_l",
        .name = "Параллелограмм: наклон влево",
        .edges = 4,
-       .modes = {{"hx", "Высота и сдвиг", {"a1", "h", "x"},
+       .modes = {{"hx",
+                  "Высота и сдвиг",
+                  {"a1", "h", "x"},
                   "h — высота по скату. x — сдвиг верхней стороны влево."},
-                 {"side", "Высота и боковая", {"a1", "h", "a4"},
+                 {"side",
+                  "Высота и боковая",
+                  {"a1", "h", "a4"},
                   "a4 — боковая сторона; сдвиг будет рассчитан."}},
        .demo = {"hx", {{"a1", 6}, {"h", 4}, {"x", 2}}},
        .solve = solveParaL},

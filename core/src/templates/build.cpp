@@ -1,5 +1,6 @@
 #include "tarvex/templates/build.hpp"
 
+#include "tarvex/model/ring_measure.hpp"
 #include "tarvex/templates/shared.hpp"
 #include "tarvex/templates/tables.hpp"
 
@@ -37,16 +38,6 @@ std::optional<TplRefusal> sideRefusal(const std::vector<double> &edges) {
     if (edges[i] > MAX_EDGE_LENGTH_M) return tplErr(name + " длиннее 100 м.");
   }
   return std::nullopt;
-}
-
-double twiceSignedArea(const Ring &pts) {
-  double sum = 0;
-  for (std::size_t i = 0; i < pts.size(); ++i) {
-    const Point &a = pts[i];
-    const Point &b = pts[(i + 1) % pts.size()];
-    sum += a.x * b.y - b.x * a.y;
-  }
-  return sum;
 }
 
 TplValues withFallback(TplValues values, const char *key, const std::optional<double> &v) {
@@ -132,8 +123,7 @@ TplBuild buildTemplate(const Template &tpl, const std::string &modeId, const Tpl
   return built;
 }
 
-TplBuild buildTemplateById(const std::string &id, const std::string &modeId,
-                           const TplValues &v) {
+TplBuild buildTemplateById(const std::string &id, const std::string &modeId, const TplValues &v) {
   const Template *tpl = findTemplate(id);
   if (!tpl) tpl = findHoleTemplate(id);
   if (!tpl) return tplErr(NO_FIGURE);

@@ -43,7 +43,8 @@ TplSolved solveBrkL(const std::string &, const TplValues &v) {
   const double a1 = val(v, "a1");
   const double a3 = val(v, "a3");
   const double h = val(v, "h");
-  TplFigure fig{.pts = {{bottom - a1, 0}, {bottom, 0}, {r + a3, h}, {r, h}, {r - k * r, h - k * h}}};
+  TplFigure fig{
+      .pts = {{bottom - a1, 0}, {bottom, 0}, {r + a3, h}, {r, h}, {r - k * r, h - k * h}}};
   fig.guides = {heightAt(r + a3 / 2, h)};
   return fig;
 }
@@ -76,14 +77,14 @@ TplSolved solveTrapHouse(const std::string &, const TplValues &v) {
     return tplErr("Вырез выше ската: стенка a5 и скаты a4 вместе выше h.", {"a5", "a4"});
   const double total = a1 + w + a6;
   TplFigure fig{.pts = {{0, 0},
-                 {a1, 0},
-                 {a1, a5},
-                 {a1 + w / 2, a5 + rh},
-                 {a1 + w, a5},
-                 {a1 + w, 0},
-                 {total, 0},
-                 {x + a8, h},
-                 {x, h}}};
+                        {a1, 0},
+                        {a1, a5},
+                        {a1 + w / 2, a5 + rh},
+                        {a1 + w, a5},
+                        {a1 + w, 0},
+                        {total, 0},
+                        {x + a8, h},
+                        {x, h}}};
   fig.guides = {heightAt(x, h), aboveFrom(0, x, h), belowFrom(a1, a1 + w, "w")};
   return fig;
 }
@@ -157,8 +158,9 @@ TplSolved solveMansard(const std::string &, const TplValues &v) {
   if (brk.x <= 1e-6 || brk.x >= a1 / 2 - 1e-6 || brk.y <= a7 + 1e-6 || brk.y >= h - 1e-6)
     return tplErr("При таких скатах излом выходит за пределы фронтона — проверьте a6 и a5.",
                   {"a6", "a5"});
-  TplFigure fig{.pts = 
-      {{0, 0}, {a1, 0}, {a1, a7}, {a1 - brk.x, brk.y}, {a1 / 2, h}, {brk.x, brk.y}, {0, a7}}};
+  TplFigure fig{
+      .pts = {
+          {0, 0}, {a1, 0}, {a1, a7}, {a1 - brk.x, brk.y}, {a1 / 2, h}, {brk.x, brk.y}, {0, a7}}};
   fig.guides = {heightAt(a1 / 2, h)};
   return fig;
 }

@@ -31,8 +31,10 @@ std::string renameSideKeys(const std::string &text, const std::string &letter) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool sideKey = text[i] == 'a' && i + 1 < text.size() && text[i + 1] >= '1' &&
                          text[i + 1] <= '9' && (i == 0 || !isAsciiWordChar(text[i - 1]));
-    if (sideKey) out += letter;
-    else out += text[i];
+    if (sideKey)
+      out += letter;
+    else
+      out += text[i];
   }
   return out;
 }

@@ -32,8 +32,8 @@ std::optional<TplGeom> holeSchemeGeom(const Template &tpl) {
   geom.guides = {{{0, DY}, {DX, DY}, "x"}, {{DX, 0}, {DX, DY}, "y"}};
   if (someModeTypes(tpl, "h")) {
     const double xr = w + 0.45;
-    const auto top = std::find_if(geom.pts.begin(), geom.pts.end(),
-                                  [h](const Point &p) { return p.y == h; });
+    const auto top =
+        std::find_if(geom.pts.begin(), geom.pts.end(), [h](const Point &p) { return p.y == h; });
     geom.guides.push_back({{w, DY}, {xr, DY}});
     geom.guides.push_back({{top->x, h}, {xr, h}});
     geom.guides.push_back({{xr, h}, {xr, DY}, "h"});

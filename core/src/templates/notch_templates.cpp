@@ -35,14 +35,13 @@ TplSolved solveTShape(const std::string &, const TplValues &v) {
   const double h = val(v, "h");
   const double x = given(v, "x").value_or((a5 - a1) / 2);
   if (a1 >= a5) return tplErr("Нижняя часть a1 должна быть уже верхней a5.", {"a1"});
-  if (a2 >= h)
-    return tplErr("Высота нижней части a2 должна быть меньше полной высоты h.", {"a2"});
+  if (a2 >= h) return tplErr("Высота нижней части a2 должна быть меньше полной высоты h.", {"a2"});
   if (x <= 1e-6 || x + a1 >= a5 - 1e-6)
     return tplErr("Нижняя часть должна отступать от обоих краёв — для выреза с одной стороны "
                   "выберите вырез в углу.",
                   {"x"});
-  TplFigure fig{.pts = 
-      {{x, 0}, {x + a1, 0}, {x + a1, a2}, {a5, a2}, {a5, h}, {0, h}, {0, a2}, {x, a2}}};
+  TplFigure fig{
+      .pts = {{x, 0}, {x + a1, 0}, {x + a1, a2}, {a5, a2}, {a5, h}, {0, h}, {0, a2}, {x, a2}}};
   fig.resolved = {{"x", x}};
   fig.guides = {heightAt(x + a1 / 2, h), belowFrom(0, x)};
   return fig;
@@ -77,14 +76,8 @@ TplSolved solvePRect(const std::string &, const TplValues &v) {
   if (a2 >= a8) return tplErr("Глубина выреза a2 должна быть меньше высоты a8.", {"a2"});
   if (a1 <= 1e-6 || a1 + a3 >= a7 - 1e-6)
     return tplErr("Вырез должен помещаться в ширину a7 и не выходить на её края.", {"a3", "a1"});
-  TplFigure fig{.pts = {{0, 0},
-                 {a1, 0},
-                 {a1, a2},
-                 {a1 + a3, a2},
-                 {a1 + a3, 0},
-                 {a7, 0},
-                 {a7, a8},
-                 {0, a8}}};
+  TplFigure fig{
+      .pts = {{0, 0}, {a1, 0}, {a1, a2}, {a1 + a3, a2}, {a1 + a3, 0}, {a7, 0}, {a7, a8}, {0, a8}}};
   fig.resolved = {{"a1", a1}};
   return fig;
 }
@@ -131,14 +124,8 @@ TplSolved solvePTrap(const std::string &, const TplValues &v) {
   const double w = a1 + a3 + a5;
   const double x = given(v, "x").value_or((w - a7) / 2);
   if (a2 >= h) return tplErr("Глубина выреза a2 должна быть меньше высоты h.", {"a2", "h"});
-  TplFigure fig{.pts = {{0, 0},
-                 {a1, 0},
-                 {a1, a2},
-                 {a1 + a3, a2},
-                 {a1 + a3, 0},
-                 {w, 0},
-                 {x + a7, h},
-                 {x, h}}};
+  TplFigure fig{
+      .pts = {{0, 0}, {a1, 0}, {a1, a2}, {a1 + a3, a2}, {a1 + a3, 0}, {w, 0}, {x + a7, h}, {x, h}}};
   fig.resolved = {{"a5", a5}, {"x", x}};
   fig.guides = {heightAt(x, h), aboveFrom(0, x, h)};
   return fig;
@@ -193,14 +180,14 @@ TplSolved solveVHex(const std::string &, const TplValues &v) {
   if (a5 >= h) return tplErr("Боковые стороны a5 должны быть меньше полной высоты h.", {"a5", "h"});
   if (d >= h) return tplErr("Глубина выреза d должна быть меньше высоты h.", {"d", "h"});
   TplFigure fig{.pts = {{0, 0},
-                 {a1, 0},
-                 {ax, d},
-                 {a1 + w, 0},
-                 {total, 0},
-                 {total, a5},
-                 {total - c, h},
-                 {c, h},
-                 {0, a5}}};
+                        {a1, 0},
+                        {ax, d},
+                        {a1 + w, 0},
+                        {total, 0},
+                        {total, a5},
+                        {total - c, h},
+                        {c, h},
+                        {0, a5}}};
   fig.guides = {belowFrom(a1, a1 + w, "w"), heightAt(ax, d, "d"), heightAt(c, h)};
   return fig;
 }

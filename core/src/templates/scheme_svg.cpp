@@ -37,11 +37,11 @@ struct Scheme {
     return std::find(typed.begin(), typed.end(), key) != typed.end() ? TYPED : COMPUTED;
   }
   void line(const Point &a, const Point &b, const std::string &style) {
-    body += "<line x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) + "\" x2=\"" + num(b.x) +
-            "\" y2=\"" + num(b.y) + "\" " + style + "/>";
+    body += "<line x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" +
+            num(b.y) + "\" " + style + "/>";
   }
-  void queue(const std::string &text, Point pos, Anchor anchor, Point pref,
-             const std::string &key, bool italic) {
+  void queue(const std::string &text, Point pos, Anchor anchor, Point pref, const std::string &key,
+             bool italic) {
     labels.push_back({text, pos, anchor, pref, colorOf(key), italic, isHi(key), pos});
   }
 };
@@ -128,9 +128,8 @@ void drawSideName(Scheme &s, const Ring &pts, std::size_t i) {
   if (s.isHi(key))
     s.line(a, b,
            std::string("stroke=\"") + TPL_HI + "\" stroke-width=\"4.5\" stroke-linecap=\"round\"");
-  s.queue(s.letter + std::to_string(i + 1),
-          {(a.x + b.x) / 2 + 14 * nx, (a.y + b.y) / 2 + 14 * ny}, Anchor::Middle, {nx, ny}, key,
-          false);
+  s.queue(s.letter + std::to_string(i + 1), {(a.x + b.x) / 2 + 14 * nx, (a.y + b.y) / 2 + 14 * ny},
+          Anchor::Middle, {nx, ny}, key, false);
 }
 
 std::string anchorName(Anchor anchor) {
@@ -173,8 +172,12 @@ std::string tplSchemeSvg(const std::string &id, const std::vector<std::string> &
   if (geom.pts.empty()) return "";
 
   const auto typed = withoutMarks(typedKeys);
-  Scheme s{typed, hiKey, letter.value_or("a"),
-           fitToBox(pointsToFit(geom), BOX_W, BOX_H, paddingFor(geom)), "", {}};
+  Scheme s{typed,
+           hiKey,
+           letter.value_or("a"),
+           fitToBox(pointsToFit(geom), BOX_W, BOX_H, paddingFor(geom)),
+           "",
+           {}};
   if (geom.axes) drawAxes(s, *geom.axes);
   s.body += "<path d=\"" + templates::closedPath(geom.pts, s.map) + "\" fill=\"" +
             (geom.axes ? "#fff" : "rgba(214,162,76,0.14)") +

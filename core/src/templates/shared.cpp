@@ -20,8 +20,10 @@ Ring trapPts(double a1, double a3, double h, double x) {
 
 std::vector<TplGuide> trapGuides(double a1, double h, double x, double topX) {
   std::vector<TplGuide> guides{{{topX, h}, {topX, 0}, "h"}};
-  if (topX < -1e-9) guides.push_back({{topX, 0}, {0, 0}});
-  else if (topX > a1 + 1e-9) guides.push_back({{a1, 0}, {topX, 0}});
+  if (topX < -1e-9)
+    guides.push_back({{topX, 0}, {0, 0}});
+  else if (topX > a1 + 1e-9)
+    guides.push_back({{a1, 0}, {topX, 0}});
   if (std::abs(x) > 1e-9) guides.push_back({{0, 0}, {x, 0}, "x", true});
   return guides;
 }

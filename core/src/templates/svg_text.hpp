@@ -10,7 +10,9 @@
 namespace tarvex::templates {
 
 // Coordinates are written with one decimal.
-inline std::string num(double v) { return toFixed(v, 1); }
+inline std::string num(double v) {
+  return toFixed(v, 1);
+}
 
 // A closed path through points already mapped into the picture.
 template <typename Map> std::string closedPath(const Ring &pts, const Map &map) {

@@ -15,17 +15,16 @@ std::vector<Template> joined(std::initializer_list<std::vector<Template>> groups
 }
 
 const Template *findIn(const std::vector<Template> &table, const std::string &id) {
-  const auto it = std::find_if(table.begin(), table.end(),
-                               [&id](const Template &tpl) { return tpl.id == id; });
+  const auto it =
+      std::find_if(table.begin(), table.end(), [&id](const Template &tpl) { return tpl.id == id; });
   return it == table.end() ? nullptr : &*it;
 }
 
 } // namespace
 
 const std::vector<Template> &TEMPLATES() {
-  static const auto table =
-      joined({templates::basicTemplates(), templates::cornerTemplates(),
-              templates::notchTemplates(), templates::complexTemplates()});
+  static const auto table = joined({templates::basicTemplates(), templates::cornerTemplates(),
+                                    templates::notchTemplates(), templates::complexTemplates()});
   return table;
 }
 
@@ -51,8 +50,12 @@ const std::vector<TplGroup> &TEMPLATE_GROUPS() {
   return groups;
 }
 
-const Template *findTemplate(const std::string &id) { return findIn(TEMPLATES(), id); }
+const Template *findTemplate(const std::string &id) {
+  return findIn(TEMPLATES(), id);
+}
 
-const Template *findHoleTemplate(const std::string &id) { return findIn(HOLE_TEMPLATES(), id); }
+const Template *findHoleTemplate(const std::string &id) {
+  return findIn(HOLE_TEMPLATES(), id);
+}
 
 } // namespace tarvex

@@ -12,7 +12,9 @@ void to_json(Json &json, const TplMode &mode) {
   json = Json{{"id", mode.id}, {"name", mode.name}, {"inputs", mode.inputs}, {"hint", mode.hint}};
 }
 
-void to_json(Json &json, const TplDemo &demo) { json = Json{{"mode", demo.mode}, {"v", demo.v}}; }
+void to_json(Json &json, const TplDemo &demo) {
+  json = Json{{"mode", demo.mode}, {"v", demo.v}};
+}
 
 void to_json(Json &json, const TplGuide &guide) {
   json = Json{{"a", guide.a}, {"b", guide.b}};

@@ -15,8 +15,7 @@ inline constexpr double MAX_EDGE_LENGTH_M = 100;
 TplBuild buildTemplate(const Template &tpl, const std::string &modeId, const TplValues &v);
 
 // The same for a slope or an opening template found by its id.
-TplBuild buildTemplateById(const std::string &id, const std::string &modeId,
-                           const TplValues &v);
+TplBuild buildTemplateById(const std::string &id, const std::string &modeId, const TplValues &v);
 
 // Two sides that share no vertex cross or touch (1e-9 m² on the orientation values).
 bool templateSelfIntersects(const Ring &pts);

@@ -10,7 +10,9 @@ namespace tarvex {
 
 TplRefusal tplErr(std::string message, std::vector<std::string> bad = {});
 
-inline double sq(double v) { return v * v; }
+inline double sq(double v) {
+  return v * v;
+}
 
 // The other leg of a right triangle, or the refusal naming the hypotenuse's field.
 std::variant<double, TplRefusal> legFromHyp(double hyp, double leg, const std::string &hypKey);

@@ -37,7 +37,7 @@ struct TplGuide {
   Point a{};
   Point b{};
   std::optional<std::string> label{}; // the key it dimensions; none for an extension line
-  bool below = false;               // under the figure, clear of the bottom side's name
+  bool below = false;                 // under the figure, clear of the bottom side's name
   bool above = false;
   int lvl = 1; // 2: a second row below the first
   friend bool operator==(const TplGuide &, const TplGuide &) = default;
