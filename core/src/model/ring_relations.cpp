@@ -1,5 +1,7 @@
 #include "tarvex/model/ring_relations.hpp"
 
+#include <algorithm>
+
 namespace tarvex {
 namespace {
 
@@ -11,6 +13,16 @@ double orient(const Point &a, const Point &b, const Point &c) {
 
 bool strictlyOpposite(double d1, double d2) {
   return (d1 > signTolerance && d2 < -signTolerance) || (d1 < -signTolerance && d2 > signTolerance);
+}
+
+bool anyVertexInside(const Ring &points, const Ring &ring) {
+  return std::any_of(points.begin(), points.end(),
+                     [&](const Point &p) { return pointInRing(p, ring); });
+}
+
+bool anyVertexOutside(const Ring &points, const Ring &ring) {
+  return std::any_of(points.begin(), points.end(),
+                     [&](const Point &p) { return !pointInRing(p, ring); });
 }
 
 } // namespace
@@ -41,6 +53,14 @@ bool ringsCross(const Ring &a, const Ring &b) {
       if (segmentsCross(a1, a2, b[j], b[(j + 1) % b.size()])) return true;
   }
   return false;
+}
+
+bool ringLeaves(const Ring &ring, const Ring &outline) {
+  return anyVertexOutside(ring, outline) || ringsCross(ring, outline);
+}
+
+bool ringsOverlap(const Ring &a, const Ring &b) {
+  return ringsCross(a, b) || anyVertexInside(a, b) || anyVertexInside(b, a);
 }
 
 } // namespace tarvex
