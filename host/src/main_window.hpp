@@ -42,4 +42,6 @@ private:
   // Destroyed before the page it shows; the window only borrows it as its central widget.
   std::unique_ptr<QWebEngineView> view_;
   bool destroying_ = false;
+  // The folder of the user's last choice in a native dialog, for the next one.
+  QString lastFolder_;
 };
