@@ -26,11 +26,14 @@ import { showIoStatus } from './shell/status.js';
 import { installWindows } from './shell/windows.js';
 import { installSpecExport } from './spec/export-xlsx.js';
 import { installSpec } from './spec/spec-window.js';
+import { installTemplateKeys, installTemplates } from './templates/index.js';
 
 // The browser-reaction filter goes first: capture listeners of the window run in the order
 // they were added, and the later key handlers may stop a key.
 installFilters();
 guardWindowClose();
+// The template dialog's key handler comes right after the filter and before the shell's.
+installTemplateKeys();
 
 // The window's key handlers, in this order: the shell's, the question's, the credits
 // window's; the editor's listens in the bubble phase.
@@ -42,6 +45,7 @@ installHeader();
 installView({ beforeViewCommand: () => session.closeVertexMovePanel() });
 installEditor();
 installHoleSession();
+installTemplates();
 installSetMaterial();
 installLayoutView();
 installRequisites();
