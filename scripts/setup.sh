@@ -8,7 +8,7 @@ build_packages=(
   g++ cmake ninja-build nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   emscripten qt6-base-dev qt6-webengine-dev qt6-webchannel-dev xvfb xauth
 )
-test_packages=(chromium libreoffice-calc unzip openbox wmctrl x11-utils xdotool)
+test_packages=(chromium libreoffice-calc unzip openbox wmctrl x11-utils xdotool poppler-utils)
 
 wanted=("${build_packages[@]}")
 if [[ "${1:-}" == "--tests" ]]; then wanted+=("${test_packages[@]}"); fi

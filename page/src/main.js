@@ -10,6 +10,7 @@ import { showIoStatus } from './shell/status.js';
 import { installWindows } from './shell/windows.js';
 import { installSpecExport } from './spec/export-xlsx.js';
 import { installSpec } from './spec/spec-window.js';
+import { installPrint } from './print/print-window.js';
 
 // Key handlers run in the order they are installed: the shell's, the question's, the
 // credits window's.
@@ -21,6 +22,7 @@ installView();
 installSetMaterial();
 installSpec();
 installSpecExport();
+installPrint();
 updateModeSwitch();
 resize();
 
