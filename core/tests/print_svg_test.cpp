@@ -121,8 +121,9 @@ TEST(SlopePageSvg, RulerTicksCarryTheirValuesWithoutTrailingZeros) {
   for (int i = 0; i * 0.5 <= paper.e.maxX + 1e-9; ++i) want.push_back(i % 2 ? std::to_string(i / 2) + ".5" : std::to_string(i / 2));
   for (int i = 0; i <= 10; ++i) want.push_back(i % 2 ? std::to_string(i / 2) + ".5" : std::to_string(i / 2));
   EXPECT_EQ(labels, want);
-  for (const auto *t : svg.all("text"))
+  for (const auto *t : svg.all("text")) {
     if (t->attrs.at("fill") == "#555") EXPECT_EQ(t->attrs.count("stroke"), 0u) << "no halo";
+  }
 }
 
 TEST(SlopePageSvg, NegativeTicksReadWithTheirSign) {
@@ -162,7 +163,9 @@ TEST_P(SheetLengthLabels, FitTheSheetAndAreNeverLeftOut) {
   EXPECT_EQ(label->text, tarvex::toFixed(sheet.length, 3));
   EXPECT_EQ(label->attrs.at("font-size"), c.size);
   EXPECT_EQ(label->attrs.count("transform"), c.turned ? 1u : 0u);
-  if (c.turned) EXPECT_EQ(label->attrs.at("transform"), "rotate(-90.00 " + cx + " " + cy + ")");
+  if (c.turned) {
+    EXPECT_EQ(label->attrs.at("transform"), "rotate(-90.00 " + cx + " " + cy + ")");
+  }
   EXPECT_EQ(label->attrs.at("stroke"), "#fff");
 }
 

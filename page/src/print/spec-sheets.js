@@ -2,23 +2,9 @@
 // way, 273 mm of content a sheet, only at the edges of its blocks and table rows, so no
 // line of text is ever cut through.
 import { MM, prPaper, specSection } from './pages.js';
+import { sheetCuts } from './sheet-cuts.js';
 
 const SHEET_CONTENT = 273 * MM;
-
-// Where consecutive sheets end: the furthest break that still fits, or the full sheet when
-// a single block is taller than a sheet.
-export function sheetCuts(breaks, total, limit = SHEET_CONTENT) {
-  const cuts = [];
-  let start = 0;
-  while (total - start > limit + 0.5) {
-    const fitting = breaks.filter((at) => at > start + 1 && at <= start + limit);
-    const end = fitting.length ? Math.max(...fitting) : start + limit;
-    cuts.push([start, end]);
-    start = end;
-  }
-  cuts.push([start, total]);
-  return cuts;
-}
 
 function breaksOf(spec) {
   const top = spec.getBoundingClientRect().top;
@@ -41,7 +27,7 @@ export function specSheets(inner) {
   let cuts;
   try {
     const spec = probe.querySelector('section').firstElementChild;
-    cuts = sheetCuts(breaksOf(spec), spec.getBoundingClientRect().height);
+    cuts = sheetCuts(breaksOf(spec), spec.getBoundingClientRect().height, SHEET_CONTENT);
   } finally {
     probe.remove();
   }
