@@ -122,7 +122,8 @@ TEST(SlopePageSvg, RulerTicksCarryTheirValuesWithoutTrailingZeros) {
   for (int i = 0; i <= 10; ++i) want.push_back(i % 2 ? std::to_string(i / 2) + ".5" : std::to_string(i / 2));
   EXPECT_EQ(labels, want);
   for (const auto *t : svg.all("text")) {
-    if (t->attrs.at("fill") == "#555") EXPECT_EQ(t->attrs.count("stroke"), 0u) << "no halo";
+    if (t->attrs.at("fill") != "#555") continue;
+    EXPECT_EQ(t->attrs.count("stroke"), 0u) << "no halo";
   }
 }
 

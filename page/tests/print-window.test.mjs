@@ -4,14 +4,11 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { build } from 'esbuild';
-import { DIST, startBrowser } from './harness/index.mjs';
-
-const here = dirname(fileURLToPath(import.meta.url));
+import { join } from 'node:path';
+import { pageWithEntry, openEntryPage } from './harness/entry-page.mjs';
+import { startBrowser } from './harness/index.mjs';
 
 // The real page start, then the set that the test puts on window.__printSet; the test may
 // replace the set later, as opening another project does.
@@ -26,15 +23,6 @@ window.__applySet = (set) => {
 window.__showLayout = (id) => Object.assign(layout, { appMode: 'layout', layoutSkatId: id });
 if (window.__printSet) window.__applySet(window.__printSet);
 `;
-
-async function pageWithSetLink() {
-  const [index, bundled] = await Promise.all([
-    readFile(join(DIST, 'index.html'), 'utf8'),
-    build({ stdin: { contents: ENTRY, resolveDir: here, loader: 'js' }, bundle: true, write: false, format: 'esm', target: 'chrome102', logLevel: 'error' }),
-  ]);
-  const script = bundled.outputFiles[0].text.replaceAll('</script', '<\\/script');
-  return index.replace(/<script type="module">[\s\S]*<\/script>/, () => `<script type="module">${script}</script>`);
-}
 
 const material = { id: 'm1', name: 'Профнастил <С-21>', usefulWidth: 1, fullWidth: 1.051, lmax: 6, lmin: 0.5, overlap: 0.2, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right' };
 const rect = (id, w, h) => ({ id, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: w, y: 0 }, { x: w, y: h }, { x: 0, y: h }] });
@@ -52,19 +40,11 @@ const manySlopes = (n) => ({ ...SET, polygons: Array.from({ length: n }, (_, i) 
 let browser;
 let html;
 before(async () => {
-  [browser, html] = await Promise.all([startBrowser(), pageWithSetLink()]);
+  [browser, html] = await Promise.all([startBrowser(), pageWithEntry(ENTRY)]);
 });
 after(() => browser.close());
 
-function openWith(set) {
-  return browser.open({
-    path: 'print-test.html',
-    beforeLoad: async (page) => {
-      await page.route('**/print-test.html', (route) => route.fulfill({ body: html, contentType: 'text/html; charset=utf-8' }));
-      await page.addInitScript((s) => { window.__printSet = s; }, set);
-    },
-  });
-}
+const openWith = (set) => openEntryPage(browser, html, 'print-test.html', (s) => { window.__printSet = s; }, set);
 
 async function openPrintFromMenu(page) {
   await page.click('#menubar .mb-menu:first-child .mb-top');

@@ -15,9 +15,6 @@ struct PaperFrame {
   double Y(double y) const { return geometry.top + (extent.maxY - y) * geometry.k; }
 };
 
-// A sheet's extent in world metres.
-Extent sheetBox(const Sheet &sheet);
-
 void sheetLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame);
 void outlineLayer(SvgMarkup &svg, const Skat &skat, const PaperFrame &frame);
 void lengthLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame);

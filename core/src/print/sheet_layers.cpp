@@ -1,10 +1,11 @@
 #include "layers.hpp"
 
+#include "../layout/sheet_box.hpp"
+
 #include "tarvex/to_fixed.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace tarvex::print {
 namespace {
@@ -19,14 +20,14 @@ bool drawsWaves(const SlopePage &page, double k) {
   return wave > 0 && wave * k >= MIN_WAVE_ON_PAPER;
 }
 
-void waveLines(SvgMarkup &svg, const Extent &box, double waveBase, double wave,
+void waveLines(SvgMarkup &svg, const SheetBox &box, double waveBase, double wave,
                const PaperFrame &frame) {
-  const double first = std::ceil((box.minY - waveBase) / wave - EPS);
+  const double first = std::ceil((box.y0 - waveBase) / wave - EPS);
   for (double j = first;; ++j) {
     const double y = waveBase + j * wave;
-    if (!(y < box.maxY - EPS)) break;
-    if (y > box.minY + EPS)
-      svg.line(frame.X(box.minX), frame.Y(y), frame.X(box.maxX), frame.Y(y), "#8a6a35", 0.12,
+    if (!(y < box.y1 - EPS)) break;
+    if (y > box.y0 + EPS)
+      svg.line(frame.X(box.x0), frame.Y(y), frame.X(box.x1), frame.Y(y), "#8a6a35", 0.12,
                "stroke-opacity=\"0.22\"");
   }
 }
@@ -62,26 +63,14 @@ LabelFit fitLengthLabel(double w, double h, std::size_t chars) {
 
 } // namespace
 
-Extent sheetBox(const Sheet &sheet) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
-  Extent box{inf, inf, -inf, -inf};
-  for (const auto &c : sheet.corners) {
-    box.minX = std::min(box.minX, c.x);
-    box.minY = std::min(box.minY, c.y);
-    box.maxX = std::max(box.maxX, c.x);
-    box.maxY = std::max(box.maxY, c.y);
-  }
-  return box;
-}
-
 void sheetLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame) {
   const bool waves = drawsWaves(page, frame.geometry.k);
   for (const auto &sheet : page.sheets) {
     if (sheet.corners.empty()) continue;
-    const Extent box = sheetBox(sheet);
-    svg.raw("<rect x=\"" + mm(frame.X(box.minX)) + "\" y=\"" + mm(frame.Y(box.maxY)) +
-            "\" width=\"" + mm((box.maxX - box.minX) * frame.geometry.k) + "\" height=\"" +
-            mm((box.maxY - box.minY) * frame.geometry.k) +
+    const SheetBox box = boxOf(sheet);
+    svg.raw("<rect x=\"" + mm(frame.X(box.x0)) + "\" y=\"" + mm(frame.Y(box.y1)) +
+            "\" width=\"" + mm((box.x1 - box.x0) * frame.geometry.k) + "\" height=\"" +
+            mm((box.y1 - box.y0) * frame.geometry.k) +
             "\" fill=\"#d6a24c\" fill-opacity=\"0.035\" stroke=\"#b08a4a\" stroke-width=\"0.25\"/>");
     if (waves) waveLines(svg, box, page.waveBase, *page.material->waveLength, frame);
   }
@@ -97,10 +86,10 @@ void lengthLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame)
   const double k = frame.geometry.k;
   for (const auto &sheet : page.sheets) {
     if (sheet.corners.empty()) continue;
-    const Extent box = sheetBox(sheet);
+    const SheetBox box = boxOf(sheet);
     const std::string label = toFixed(sheet.length, 3);
-    const LabelFit fit = fitLengthLabel((box.maxX - box.minX) * k, (box.maxY - box.minY) * k, label.size());
-    svg.text(frame.X((box.minX + box.maxX) / 2), frame.Y((box.minY + box.maxY) / 2), label,
+    const LabelFit fit = fitLengthLabel((box.x1 - box.x0) * k, (box.y1 - box.y0) * k, label.size());
+    svg.text(frame.X((box.x0 + box.x1) / 2), frame.Y((box.y0 + box.y1) / 2), label,
              {.size = fit.size, .halo = true, .turn = fit.turned ? -90.0 : 0.0});
   }
 }
