@@ -29,7 +29,7 @@ const rect = (id, w, h) => ({ id, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x
 // Slope 1 is wide (a landscape page), slope 2 is not calculated, slope 3 is tall (portrait)
 // and has an opening whose label came from a crafted file.
 const SET = {
-  polygons: [rect(1, 4, 3), rect(2, 2, 2), { ...rect(3, 3, 5), holes: [{ label: '<i>x</i>', points: [{ x: 1, y: 1 }, { x: 2, y: 1 }, { x: 2, y: 2 }, { x: 1, y: 2 }] }] }],
+  polygons: [rect(1, 8, 3), rect(2, 2, 2), { ...rect(3, 3, 5), holes: [{ label: '<i>x</i>', points: [{ x: 1, y: 1 }, { x: 2, y: 1 }, { x: 2, y: 2 }, { x: 1, y: 2 }] }] }],
   material,
   groupKey: 'profnastil',
   computed: [1, 3],
@@ -126,7 +126,7 @@ describe('the print window', () => {
 
   test('without a material only the specification can be ticked', async () => {
     const { page } = await openWith({ ...SET, material: null });
-    await page.click('#btnResPrint');
+    await page.evaluate(() => document.getElementById('btnResPrint').click()); // the results block of the layout screen
     assert.deepEqual((await rows(page)).map((r) => [r.off, r.note]), [[false, ''], [true, 'не рассчитан'], [true, 'не рассчитан'], [true, 'не рассчитан']]);
     assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 1');
   });
@@ -159,7 +159,8 @@ describe('the print job', () => {
   test('the specification window prints its page through the same job', async () => {
     const { page } = await openWith(SET);
     await page.evaluate(() => { window.__printed = 0; window.print = () => { window.__printed += 1; }; });
-    await page.click('#btnResSpec');
+    await page.click('#menubar .mb-menu:first-child .mb-top');
+    await page.click('#menubar [data-cmd="spec"]');
     await page.click('#specPrint');
     assert.equal(await page.evaluate(() => window.__printed), 1);
     assert.deepEqual(await page.$$eval('#printSheet > section', (list) => list.map((s) => s.className)), ['pg pg-port']);
@@ -213,12 +214,24 @@ describe('pictures', () => {
     const { page, host } = await openWith(SET);
     await openPrintFromMenu(page);
     await page.click('#prList .pr-row:nth-child(1) input'); // slopes 1 and 3 only
+    // The writes wait until the test lets them through.
+    await page.evaluate(() => {
+      const invoke = window.tarvexHost.core.invoke;
+      const gate = new Promise((resolve) => { window.__letWritesThrough = resolve; });
+      window.tarvexHost.core.invoke = async (command, args) => {
+        if (command === 'write_base64_file') await gate;
+        return invoke(command, args);
+      };
+    });
     host.answerDialog(host.folder);
     await page.click('#prImages');
+    await page.waitForFunction(() => document.getElementById('prStatus').textContent.startsWith('Готовлю картинки: 1 из 2'));
     await page.click('#prClose');
     await page.evaluate(() => window.__applySet({ polygons: [], material: null, groupKey: '', layoutState: {}, computed: [] }));
     await openPrintFromMenu(page);
     assert.equal(await page.isDisabled('#prImages'), true);
+    await page.evaluate(() => document.getElementById('prImages').click());
+    await page.evaluate(() => window.__letWritesThrough());
     await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Сохранено'), null, { timeout: 30000 });
     assert.equal(await page.textContent('#ioStatus'), `Сохранено картинок: 2 — ${host.folder}`);
     assert.deepEqual((await readdir(host.folder)).sort(), ['Скат №1.png', 'Скат №3.png']);
