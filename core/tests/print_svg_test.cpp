@@ -66,9 +66,10 @@ TEST(SlopePageSvg, LandscapeRoofCarriesEveryLayerAndText) {
     EXPECT_NE(textNode(svg, tarvex::toFixed(sheet.length, 3)), nullptr) << sheet.id;
   ASSERT_NE(textNode(svg, "Направление укладки"), nullptr);
   EXPECT_EQ(textNode(svg, "Направление укладки")->attrs.at("font-weight"), "bold");
-  // Every text uses the drawing font with single quotes, so the attribute stays whole.
-  for (const auto *t : svg.all("text"))
-    EXPECT_EQ(t->attrs.at("font-family"), "TarvexDrawing, 'PT Sans Narrow', Tahoma, sans-serif");
+  // Every text takes the drawing font of the image, written with single quotes so the
+  // attribute stays whole.
+  EXPECT_EQ(svg.attrs.at("font-family"), "TarvexDrawing, 'PT Sans Narrow', Tahoma, sans-serif");
+  for (const auto *t : svg.all("text")) EXPECT_EQ(t->attrs.count("font-family"), 0u);
 }
 
 TEST(SlopePageSvg, SideNamesStandOutsideTheOutlineAndInsideTheOpening) {

@@ -44,7 +44,7 @@ const save = [];
 for (let i = 0; i < runs; i += 1) {
   const { page, host } = await openEntryPage(browser, html, 'print-bench.html', (s) => { window.__benchSet = s; }, set);
   build.push((await page.evaluate(() => window.__buildPages())).ms);
-  await page.click('#btnResPrint');
+  await page.evaluate(() => document.getElementById('btnResPrint').click());
   await page.click('#prList .pr-row:nth-child(1) input'); // the slopes alone
   host.answerDialog(host.folder);
   const started = Date.now();

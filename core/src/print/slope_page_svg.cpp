@@ -40,7 +40,7 @@ std::string slopePageSvg(const SlopePage &page) {
   print::SvgMarkup svg;
   svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"pp-draw\" width=\"" + print::mm(w) +
           "mm\" height=\"" + print::mm(h) + "mm\" viewBox=\"0 0 " + print::mm(w) + " " +
-          print::mm(h) + "\">");
+          print::mm(h) + "\" font-family=\"" + std::string(print::FONT_STACK) + "\">");
   print::sheetLayer(svg, page, frame);
   print::outlineLayer(svg, page.skat, frame);
   print::lengthLayer(svg, page, frame);

@@ -46,9 +46,7 @@ void SvgMarkup::text(double x, double y, std::string_view content, const TextSty
   out_ += style.fill;
   out_ += "\" text-anchor=\"";
   out_ += style.anchor;
-  out_ += "\" dominant-baseline=\"central\" font-family=\"";
-  out_ += FONT_STACK;
-  out_ += '"';
+  out_ += "\" dominant-baseline=\"central\"";
   if (style.bold) out_ += " font-weight=\"bold\"";
   if (style.halo)
     out_ += " stroke=\"#fff\" stroke-width=\"0.80\" stroke-linejoin=\"round\" paint-order=\"stroke\"";

@@ -6,7 +6,8 @@
 
 namespace tarvex::print {
 
-// The drawing font stack of the page, with single quotes so it can stand in an attribute.
+// The drawing font stack of the page, with single quotes so it can stand in an attribute;
+// set once on the image, every text inherits it.
 inline constexpr std::string_view FONT_STACK = "TarvexDrawing, 'PT Sans Narrow', Tahoma, sans-serif";
 
 // A coordinate or a length as written into the image: two decimals.
