@@ -239,6 +239,23 @@ describe('pictures', () => {
     assert.equal(host.dialogs.length, 1);
   });
 
+  test('a replace question dropped for another question does not lock the key', async () => {
+    const { page, host } = await openWith(SET);
+    await host.writeFile('Спецификация.png', 'old');
+    await openPrintFromMenu(page);
+    host.answerDialog(host.folder);
+    await page.click('#prImages');
+    await page.waitForSelector('#confirmBackdrop.open');
+    await page.evaluate(() => window.tarvexPage.askConfirm('Другой вопрос', () => {}));
+    await page.click('#confirmNo');
+    assert.equal(await page.isDisabled('#prImages'), false);
+    host.answerDialog(null);
+    await page.click('#prImages');
+    for (let tries = 0; tries < 200 && host.dialogs.length < 2; tries += 1) await new Promise((resolve) => setTimeout(resolve, 25));
+    assert.equal(host.dialogs.length, 2);
+    assert.equal(await host.readFile('Спецификация.png'), 'old');
+  });
+
   test('a failed write is reported in the error style, here and on the main status line', async () => {
     const { page, host } = await openWith(SET);
     await openPrintFromMenu(page);

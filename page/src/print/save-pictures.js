@@ -4,6 +4,7 @@
 // of it; one save runs at a time.
 import { desktop, desktopWriteBlob, joinPath } from '../project/desktop.js';
 import { askConfirm } from '../shell/confirm.js';
+import { isOpen } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
 import { pageCaption, pictureNames, replaceQuestion } from './names.js';
 import { prPageHTML } from './pages.js';
@@ -12,9 +13,14 @@ import { specSheets } from './spec-sheets.js';
 import { specHTML } from '../spec/spec-window.js';
 
 const PICTURE_SCALE = 2.5;
-let saving = false;
+// Where a save is: choosing the folder, asking about files already there, writing.
+let phase = null;
 
-export const picturesSaving = () => saving;
+export const picturesSaving = () => phase === 'writing';
+
+// A question replaced by another one is dropped unanswered, so an open question counts only
+// while it is still on screen.
+const busy = () => phase === 'choosing' || phase === 'writing' || (phase === 'asking' && isOpen('confirmBackdrop'));
 
 // One entry per file: its name and its page's markup.
 function pictureJobs(pages) {
@@ -40,6 +46,14 @@ async function chooseFolder() {
 // A failed query counts as no file there.
 const exists = (path) => desktop().core.invoke('file_exists', { path }).then((found) => found === true, () => false);
 
+// A failure shows in the window and on the main status line, which stays in sight when the
+// window has been closed meanwhile.
+function reportFailure(error, status) {
+  const failed = `Не удалось сохранить картинки: ${error && error.message ? error.message : error}`;
+  status.show(failed, true);
+  showIoStatus(failed, true);
+}
+
 async function writeAll(jobs, folder, status) {
   try {
     for (const [i, job] of jobs.entries()) {
@@ -51,22 +65,24 @@ async function writeAll(jobs, folder, status) {
     status.show(done);
     showIoStatus(done);
   } catch (error) {
-    const failed = `Не удалось сохранить картинки: ${error && error.message ? error.message : error}`;
-    status.show(failed, true);
-    showIoStatus(failed, true);
+    reportFailure(error, status);
   }
 }
 
 // pages: the ticked pages in list order; status: {show(text, isError)}; changed(): the
 // window redraws its keys when the save starts and ends.
 export async function savePictures(pages, status, changed) {
-  if (saving || pages.length === 0) return;
+  if (busy() || pages.length === 0) return;
   status.show('', false);
-  saving = true;
-  changed();
+  phase = 'choosing';
   const finish = () => {
-    saving = false;
+    phase = null;
     changed();
+  };
+  const run = (jobs, folder) => {
+    phase = 'writing';
+    changed();
+    return writeAll(jobs, folder, status).finally(finish);
   };
   try {
     const jobs = pictureJobs(pages);
@@ -74,9 +90,9 @@ export async function savePictures(pages, status, changed) {
     if (!folder) return finish();
     const found = await Promise.all(jobs.map((job) => exists(joinPath(folder, job.name))));
     const existing = jobs.filter((_, i) => found[i]).map((job) => job.name);
-    const run = () => writeAll(jobs, folder, status).finally(finish);
-    if (existing.length === 0) return run();
-    askConfirm(replaceQuestion(existing), run, {
+    if (existing.length === 0) return run(jobs, folder);
+    phase = 'asking';
+    askConfirm(replaceQuestion(existing), () => run(jobs, folder), {
       title: 'Файлы уже есть',
       yes: 'Заменить',
       onNo: () => {
@@ -85,7 +101,7 @@ export async function savePictures(pages, status, changed) {
       },
     });
   } catch (error) {
-    status.show(`Не удалось сохранить картинки: ${error && error.message ? error.message : error}`, true);
+    reportFailure(error, status);
     finish();
   }
 }
