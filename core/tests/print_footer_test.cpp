@@ -20,9 +20,9 @@ TEST(SlopePageFooter, GivesTheSlopesFiguresAndItsSidesThenTheOpenings) {
   EXPECT_EQ(f.length, "12.000");
   EXPECT_EQ(f.area, "46.000"); // 4 × 12 less the 1 × 2 opening
   EXPECT_EQ(f.count, 3);
-  EXPECT_EQ(f.run, "24.300");                  // 12 + 12 + 0.3
-  EXPECT_EQ(f.useful, "26.730");               // × 1.1
-  EXPECT_EQ(f.full, "28.674");                 // × 1.18
+  EXPECT_EQ(f.run, "24.300");    // 12 + 12 + 0.3
+  EXPECT_EQ(f.useful, "26.730"); // × 1.1
+  EXPECT_EQ(f.full, "28.674");   // × 1.18
   std::vector<std::string> names, lengths;
   for (const auto &row : f.sides) {
     names.push_back(row.name);

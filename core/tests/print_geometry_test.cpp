@@ -42,16 +42,37 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"tie", {0, 0, 158, 118}, "right_to_left", "land", 1, 63.5, 8, 10},
         // The arrow beside the drawing takes room from the right instead of the bottom.
         GeometryCase{"upright_arrow", {0, 0, 10, 5}, "bottom_to_top", "land", 24.1, 18, 10.25, 0.5},
-        GeometryCase{"upright_arrow_down", {0, 0, 4, 12}, "top_to_bottom", "port", 17 + 1.0 / 3,
-                     18 + (150 - 4 * (17 + 1.0 / 3)) / 2, 8, 1},
+        GeometryCase{"upright_arrow_down",
+                     {0, 0, 4, 12},
+                     "top_to_bottom",
+                     "port",
+                     17 + 1.0 / 3,
+                     18 + (150 - 4 * (17 + 1.0 / 3)) / 2,
+                     8,
+                     1},
         // 200 m wide: 1.245 mm/m, ticks every 10 m (5 m would be 6.2 mm apart).
-        GeometryCase{"very_large", {0, 0, 200, 10}, "left_to_right", "land", 1.245, 18, 8 + (118 - 12.45) / 2, 10},
+        GeometryCase{"very_large",
+                     {0, 0, 200, 10},
+                     "left_to_right",
+                     "land",
+                     1.245,
+                     18,
+                     8 + (118 - 12.45) / 2,
+                     10},
         // 0.4 mm/m: even 20 m is only 8 mm on paper.
-        GeometryCase{"huge", {0, 0, 622.5, 10}, "left_to_right", "land", 0.4, 18, 8 + (118 - 4) / 2, 50},
+        GeometryCase{
+            "huge", {0, 0, 622.5, 10}, "left_to_right", "land", 0.4, 18, 8 + (118 - 4) / 2, 50},
         // A tenth of a metre square fills the portrait box's width.
         GeometryCase{"very_small", {0, 0, 0.1, 0.1}, "left_to_right", "port", 1580, 18, 29.5, 0.5},
         // A drawing with no width counts as 1 m wide; it lies off the origin.
-        GeometryCase{"no_width", {2, -1, 2, 4}, "left_to_right", "port", 40.2, 18 + (158 - 40.2) / 2, 8, 0.5}),
+        GeometryCase{"no_width",
+                     {2, -1, 2, 4},
+                     "left_to_right",
+                     "port",
+                     40.2,
+                     18 + (158 - 40.2) / 2,
+                     8,
+                     0.5}),
     CaseName{});
 
 } // namespace

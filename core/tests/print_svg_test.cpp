@@ -81,8 +81,10 @@ TEST(SlopePageSvg, SideNamesStandOutsideTheOutlineAndInsideTheOpening) {
     const auto &name = t->text;
     if (t->attrs.at("fill") != "#c0392b" || name[0] == '\xe2') continue;
     const tarvex::Point at{paper.worldX(t->num("x")), paper.worldY(t->num("y"))};
-    if (name[0] == 'a') EXPECT_FALSE(tarvex::pointInRing(at, page.skat.points)) << name;
-    else EXPECT_TRUE(tarvex::pointInRing(at, hole)) << name;
+    if (name[0] == 'a')
+      EXPECT_FALSE(tarvex::pointInRing(at, page.skat.points)) << name;
+    else
+      EXPECT_TRUE(tarvex::pointInRing(at, hole)) << name;
   }
   // a1 is the eave: its name stands 3.3 mm under its midpoint.
   const auto *a1 = textNode(svg, "a1");
@@ -119,8 +121,10 @@ TEST(SlopePageSvg, RulerTicksCarryTheirValuesWithoutTrailingZeros) {
   // Bottom ruler from 0 to the last sheet's edge, then the left one from the eave's -0.05
   // (its first tick is 0, never "-0") to 5.
   std::vector<std::string> want;
-  for (int i = 0; i * 0.5 <= paper.e.maxX + 1e-9; ++i) want.push_back(i % 2 ? std::to_string(i / 2) + ".5" : std::to_string(i / 2));
-  for (int i = 0; i <= 10; ++i) want.push_back(i % 2 ? std::to_string(i / 2) + ".5" : std::to_string(i / 2));
+  for (int i = 0; i * 0.5 <= paper.e.maxX + 1e-9; ++i)
+    want.push_back(i % 2 ? std::to_string(i / 2) + ".5" : std::to_string(i / 2));
+  for (int i = 0; i <= 10; ++i)
+    want.push_back(i % 2 ? std::to_string(i / 2) + ".5" : std::to_string(i / 2));
   EXPECT_EQ(labels, want);
   for (const auto *t : svg.all("text")) {
     if (t->attrs.at("fill") != "#555") continue;
@@ -292,6 +296,7 @@ TEST_P(GoldenDrawing, MatchesItsReference) {
   EXPECT_EQ(svg, want) << "the drawing differs from " << path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenDrawing, testing::Values("landscape_roof", "portrait_panels"));
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenDrawing,
+                         testing::Values("landscape_roof", "portrait_panels"));
 
 } // namespace

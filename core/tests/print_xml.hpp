@@ -69,7 +69,8 @@ private:
         {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}};
     if (const auto it = named.find(ref); it != named.end()) return it->second;
     if (ref.size() > 1 && ref[0] == '#') {
-      const unsigned long code = ref[1] == 'x' ? std::stoul(ref.substr(2), nullptr, 16) : std::stoul(ref.substr(1));
+      const unsigned long code =
+          ref[1] == 'x' ? std::stoul(ref.substr(2), nullptr, 16) : std::stoul(ref.substr(1));
       if (code < 0x80) return std::string(1, static_cast<char>(code));
       fail("only ASCII character references are expected here");
     }

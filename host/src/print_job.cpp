@@ -34,11 +34,12 @@ void PrintJob::askAndPrint() {
       busy_ = false;
       return;
     }
-    const PrintTarget target{printer->outputFileName(), printer->printerName(), printer->copyCount()};
+    const PrintTarget target{printer->outputFileName(), printer->printerName(),
+                             printer->copyCount()};
     // The page's own @page rules set each sheet's size and orientation; this layout only
     // serves a page without them.
-    const QPageLayout fallback(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                               QPageLayout::Millimeter);
+    const QPageLayout fallback(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                               QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     page_.printToPdf([this, target](const QByteArray &pdf) { deliver(pdf, target); }, fallback);
   });
   dialog->open();
@@ -51,7 +52,8 @@ void PrintJob::deliver(const QByteArray &pdf, const PrintTarget &target) {
     busy_ = false;
     return;
   }
-  auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tarvex-print-XXXXXX.pdf"));
+  auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                               QStringLiteral("/tarvex-print-XXXXXX.pdf"));
   if (!file->open() || file->write(pdf) != pdf.size() || !file->flush())
     return report(file->errorString());
   const QString path = file->fileName();
@@ -63,7 +65,8 @@ void PrintJob::deliver(const QByteArray &pdf, const PrintTarget &target) {
     const QString output = QString::fromLocal8Bit(lp->readAllStandardError()).trimmed();
     lp->deleteLater();
     if (status != QProcess::NormalExit || code != 0)
-      return report(output.isEmpty() ? QStringLiteral("lp завершился с кодом %1").arg(code) : output);
+      return report(output.isEmpty() ? QStringLiteral("lp завершился с кодом %1").arg(code)
+                                     : output);
     busy_ = false;
   });
   connect(lp, &QProcess::errorOccurred, this, [this, lp](QProcess::ProcessError error) {

@@ -14,7 +14,9 @@ const LpCase cases[] = {
     {"named_printer", {{}, "Office", 2}, {"-d", "Office", "-n", "2", "--", "/tmp/job.pdf"}},
     {"default_printer", {{}, {}, 1}, {"-n", "1", "--", "/tmp/job.pdf"}},
     // A name with shell characters is one argument, never a command.
-    {"name_with_shell_text", {{}, "a; rm -rf ~", 1}, {"-d", "a; rm -rf ~", "-n", "1", "--", "/tmp/job.pdf"}},
+    {"name_with_shell_text",
+     {{}, "a; rm -rf ~", 1},
+     {"-d", "a; rm -rf ~", "-n", "1", "--", "/tmp/job.pdf"}},
     {"no_copies_means_one", {{}, "Office", 0}, {"-d", "Office", "-n", "1", "--", "/tmp/job.pdf"}},
 };
 

@@ -14,7 +14,8 @@ std::string f3(double value) {
   return toFixed(value, 3);
 }
 
-template <typename NameOf> void addSides(std::vector<SideRow> &rows, const Ring &ring, const NameOf &nameOf) {
+template <typename NameOf>
+void addSides(std::vector<SideRow> &rows, const Ring &ring, const NameOf &nameOf) {
   const std::size_t n = ring.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Point &a = ring[i];
@@ -25,8 +26,8 @@ template <typename NameOf> void addSides(std::vector<SideRow> &rows, const Ring 
 
 double heightOf(const Ring &ring) {
   if (ring.empty()) return 0;
-  const auto [lo, hi] = std::minmax_element(ring.begin(), ring.end(),
-                                            [](const Point &a, const Point &b) { return a.y < b.y; });
+  const auto [lo, hi] = std::minmax_element(
+      ring.begin(), ring.end(), [](const Point &a, const Point &b) { return a.y < b.y; });
   return hi->y - lo->y;
 }
 
@@ -66,10 +67,17 @@ void to_json(Json &json, const SideRow &row) {
 }
 
 void to_json(Json &json, const PageFooter &f) {
-  json = Json{{"lengthLabel", f.lengthLabel}, {"length", f.length}, {"area", f.area},
-              {"count", f.count},             {"run", f.run},       {"useful", f.useful},
-              {"full", f.full},               {"sides", f.sides},   {"columns", f.columns},
-              {"manySides", f.manySides},     {"smallRows", f.smallRows}};
+  json = Json{{"lengthLabel", f.lengthLabel},
+              {"length", f.length},
+              {"area", f.area},
+              {"count", f.count},
+              {"run", f.run},
+              {"useful", f.useful},
+              {"full", f.full},
+              {"sides", f.sides},
+              {"columns", f.columns},
+              {"manySides", f.manySides},
+              {"smallRows", f.smallRows}};
 }
 
 } // namespace tarvex

@@ -66,11 +66,15 @@ void from_json(const Json &json, Extent &extent) {
 }
 
 void to_json(Json &json, const Extent &extent) {
-  json = Json{{"minX", extent.minX}, {"minY", extent.minY}, {"maxX", extent.maxX}, {"maxY", extent.maxY}};
+  json = Json{
+      {"minX", extent.minX}, {"minY", extent.minY}, {"maxX", extent.maxX}, {"maxY", extent.maxY}};
 }
 
 void to_json(Json &json, const PageGeometry &g) {
-  json = Json{{"orientation", g.orientation}, {"k", g.k}, {"left", g.left}, {"top", g.top},
+  json = Json{{"orientation", g.orientation},
+              {"k", g.k},
+              {"left", g.left},
+              {"top", g.top},
               {"rulerStep", g.rulerStep}};
 }
 

@@ -9,8 +9,8 @@
 namespace tarvex::print {
 namespace {
 
-constexpr double OFF = 6.5;   // mm between the drawing's extent and a ruler, past the side names
-constexpr double TICK = 1.2;  // mm, pointing away from the drawing
+constexpr double OFF = 6.5;  // mm between the drawing's extent and a ruler, past the side names
+constexpr double TICK = 1.2; // mm, pointing away from the drawing
 constexpr double EPS = 1e-9;
 constexpr TextStyle BOTTOM_LABEL{.size = 2.5, .fill = "#555"};
 constexpr TextStyle LEFT_LABEL{.size = 2.5, .fill = "#555", .anchor = "end"};

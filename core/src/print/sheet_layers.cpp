@@ -35,7 +35,8 @@ void waveLines(SvgMarkup &svg, const SheetBox &box, double waveBase, double wave
 void ringPath(SvgMarkup &svg, const Ring &ring, double width, const PaperFrame &frame) {
   if (ring.empty()) return;
   std::string d;
-  for (const auto &p : ring) d += (d.empty() ? "M" : " L") + mm(frame.X(p.x)) + " " + mm(frame.Y(p.y));
+  for (const auto &p : ring)
+    d += (d.empty() ? "M" : " L") + mm(frame.X(p.x)) + " " + mm(frame.Y(p.y));
   svg.raw("<path d=\"" + d + " Z\" fill=\"none\" stroke=\"#c0392b\" stroke-width=\"" + mm(width) +
           "\" stroke-linejoin=\"round\"/>");
 }
@@ -68,10 +69,11 @@ void sheetLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame) 
   for (const auto &sheet : page.sheets) {
     if (sheet.corners.empty()) continue;
     const SheetBox box = boxOf(sheet);
-    svg.raw("<rect x=\"" + mm(frame.X(box.x0)) + "\" y=\"" + mm(frame.Y(box.y1)) +
-            "\" width=\"" + mm((box.x1 - box.x0) * frame.geometry.k) + "\" height=\"" +
-            mm((box.y1 - box.y0) * frame.geometry.k) +
-            "\" fill=\"#d6a24c\" fill-opacity=\"0.035\" stroke=\"#b08a4a\" stroke-width=\"0.25\"/>");
+    svg.raw(
+        "<rect x=\"" + mm(frame.X(box.x0)) + "\" y=\"" + mm(frame.Y(box.y1)) + "\" width=\"" +
+        mm((box.x1 - box.x0) * frame.geometry.k) + "\" height=\"" +
+        mm((box.y1 - box.y0) * frame.geometry.k) +
+        "\" fill=\"#d6a24c\" fill-opacity=\"0.035\" stroke=\"#b08a4a\" stroke-width=\"0.25\"/>");
     if (waves) waveLines(svg, box, page.waveBase, *page.material->waveLength, frame);
   }
 }

@@ -19,7 +19,8 @@ void from_json(const Json &json, SlopePage &page) {
 
 Extent drawingExtent(const SlopePage &page) {
   std::vector<Point> all = page.skat.points;
-  for (const auto &sheet : page.sheets) all.insert(all.end(), sheet.corners.begin(), sheet.corners.end());
+  for (const auto &sheet : page.sheets)
+    all.insert(all.end(), sheet.corners.begin(), sheet.corners.end());
   if (all.empty()) return {};
   Extent e{all[0].x, all[0].y, all[0].x, all[0].y};
   for (const auto &p : all) {

@@ -13,15 +13,27 @@ std::string xmlEscape(std::string_view text) {
   out.reserve(text.size());
   for (const char c : text) {
     switch (c) {
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    case '"': out += "&quot;"; break;
-    case '\'': out += "&#39;"; break;
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    case '"':
+      out += "&quot;";
+      break;
+    case '\'':
+      out += "&#39;";
+      break;
     default:
       // Control characters other than tab and line breaks are not allowed in XML 1.0 at all.
-      if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') out += ' ';
-      else out += c;
+      if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+        out += ' ';
+      else
+        out += c;
     }
   }
   return out;
@@ -41,15 +53,16 @@ void SvgMarkup::line(double x1, double y1, double x2, double y2, std::string_vie
 }
 
 void SvgMarkup::text(double x, double y, std::string_view content, const TextStyle &style) {
-  out_ += "<text x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(style.size) +
-          "\" fill=\"";
+  out_ +=
+      "<text x=\"" + mm(x) + "\" y=\"" + mm(y) + "\" font-size=\"" + mm(style.size) + "\" fill=\"";
   out_ += style.fill;
   out_ += "\" text-anchor=\"";
   out_ += style.anchor;
   out_ += "\" dominant-baseline=\"central\"";
   if (style.bold) out_ += " font-weight=\"bold\"";
   if (style.halo)
-    out_ += " stroke=\"#fff\" stroke-width=\"0.80\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
+    out_ +=
+        " stroke=\"#fff\" stroke-width=\"0.80\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
   if (style.turn != 0)
     out_ += " transform=\"rotate(" + mm(style.turn) + " " + mm(x) + " " + mm(y) + ")\"";
   out_ += '>' + xmlEscape(content) + "</text>";

@@ -8,7 +8,8 @@ namespace tarvex::print {
 
 // The drawing font stack of the page, with single quotes so it can stand in an attribute;
 // set once on the image, every text inherits it.
-inline constexpr std::string_view FONT_STACK = "TarvexDrawing, 'PT Sans Narrow', Tahoma, sans-serif";
+inline constexpr std::string_view FONT_STACK =
+    "TarvexDrawing, 'PT Sans Narrow', Tahoma, sans-serif";
 
 // A coordinate or a length as written into the image: two decimals.
 std::string mm(double value);
@@ -16,9 +17,9 @@ std::string mm(double value);
 std::string xmlEscape(std::string_view text);
 
 struct TextStyle {
-  double size = 3;                    // mm
+  double size = 3; // mm
   std::string_view fill = "#000";
-  bool halo = false;                  // a white outline under the fill
+  bool halo = false; // a white outline under the fill
   bool bold = false;
   std::string_view anchor = "middle"; // or "end"
   double turn = 0;                    // degrees about the anchor point; -90 reads upwards
