@@ -168,13 +168,19 @@ describe('the print job', () => {
 });
 
 describe('pictures', () => {
+  // A folder that holds an older picture of the specification: the save stops at the question.
+  async function saveOverAnOldPicture() {
+    const opened = await openWith(SET);
+    await opened.host.writeFile('Спецификация.png', 'old');
+    await openPrintFromMenu(opened.page);
+    opened.host.answerDialog(opened.host.folder);
+    await opened.page.click('#prImages');
+    await opened.page.waitForSelector('#confirmBackdrop.open');
+    return opened;
+  }
+
   test('asks before replacing, writes nothing on a refusal and every ticked page on a yes', async () => {
-    const { page, host } = await openWith(SET);
-    await host.writeFile('Спецификация.png', 'old');
-    await openPrintFromMenu(page);
-    host.answerDialog(host.folder);
-    await page.click('#prImages');
-    await page.waitForSelector('#confirmBackdrop.open');
+    const { page, host } = await saveOverAnOldPicture();
     assert.equal(await page.textContent('#confirmTitle'), 'Файлы уже есть');
     assert.equal(await page.textContent('#confirmText'), 'В выбранной папке уже есть файл с таким именем: Спецификация.png.Заменить?');
     await page.click('#confirmNo');
@@ -240,12 +246,7 @@ describe('pictures', () => {
   });
 
   test('a replace question dropped for another question does not lock the key', async () => {
-    const { page, host } = await openWith(SET);
-    await host.writeFile('Спецификация.png', 'old');
-    await openPrintFromMenu(page);
-    host.answerDialog(host.folder);
-    await page.click('#prImages');
-    await page.waitForSelector('#confirmBackdrop.open');
+    const { page, host } = await saveOverAnOldPicture();
     await page.evaluate(() => window.tarvexPage.askConfirm('Другой вопрос', () => {}));
     await page.click('#confirmNo');
     assert.equal(await page.isDisabled('#prImages'), false);

@@ -1,42 +1,12 @@
 #include "svg_markup.hpp"
 
+#include "tarvex/spec/worksheet.hpp"
 #include "tarvex/to_fixed.hpp"
 
 namespace tarvex::print {
 
 std::string mm(double value) {
   return toFixed(value, 2);
-}
-
-std::string xmlEscape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-    case '&':
-      out += "&amp;";
-      break;
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    case '"':
-      out += "&quot;";
-      break;
-    case '\'':
-      out += "&#39;";
-      break;
-    default:
-      // Control characters other than tab and line breaks are not allowed in XML 1.0 at all.
-      if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
-        out += ' ';
-      else
-        out += c;
-    }
-  }
-  return out;
 }
 
 void SvgMarkup::line(double x1, double y1, double x2, double y2, std::string_view stroke,
@@ -65,7 +35,7 @@ void SvgMarkup::text(double x, double y, std::string_view content, const TextSty
         " stroke=\"#fff\" stroke-width=\"0.80\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
   if (style.turn != 0)
     out_ += " transform=\"rotate(" + mm(style.turn) + " " + mm(x) + " " + mm(y) + ")\"";
-  out_ += '>' + xmlEscape(content) + "</text>";
+  out_ += '>' + xmlText(content) + "</text>";
 }
 
 } // namespace tarvex::print

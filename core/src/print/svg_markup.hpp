@@ -14,8 +14,6 @@ inline constexpr std::string_view FONT_STACK =
 // A coordinate or a length as written into the image: two decimals.
 std::string mm(double value);
 
-std::string xmlEscape(std::string_view text);
-
 struct TextStyle {
   double size = 3; // mm
   std::string_view fill = "#000";
