@@ -61,6 +61,12 @@ const rows = (page) => page.$$eval('#prList .pr-row', (list) => list.map((row) =
 })));
 const label = (page) => page.textContent('#prLabel');
 
+// The host's dialog calls arrive over the binding, after the click that made them.
+async function dialogsAsked(host, count) {
+  for (let tries = 0; tries < 200 && host.dialogs.length < count; tries += 1) await new Promise((resolve) => setTimeout(resolve, 25));
+  assert.equal(host.dialogs.length, count);
+}
+
 // Width and height of a PNG file from its header.
 const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 
@@ -252,8 +258,7 @@ describe('pictures', () => {
     assert.equal(await page.isDisabled('#prImages'), false);
     host.answerDialog(null);
     await page.click('#prImages');
-    for (let tries = 0; tries < 200 && host.dialogs.length < 2; tries += 1) await new Promise((resolve) => setTimeout(resolve, 25));
-    assert.equal(host.dialogs.length, 2);
+    await dialogsAsked(host, 2);
     assert.equal(await host.readFile('Спецификация.png'), 'old');
   });
 
@@ -266,5 +271,12 @@ describe('pictures', () => {
     assert.match(await page.textContent('#prStatus'), /^Не удалось сохранить картинки: .+\(os error 2\)$/);
     assert.notEqual(await page.$('#ioStatus.error'), null);
     assert.equal(await page.isDisabled('#prImages'), false);
+
+    // The next save drops the error style at once; a cancelled folder dialog keeps the text.
+    const failed = await page.textContent('#prStatus');
+    await page.click('#prImages');
+    await dialogsAsked(host, 2);
+    assert.equal(await page.getAttribute('#prStatus', 'class'), 'status');
+    assert.equal(await page.textContent('#prStatus'), failed);
   });
 });

@@ -154,7 +154,7 @@ export function installPrint() {
   }));
   byId('prImages').addEventListener('click', () => savePictures(
     prChecked(pr.items),
-    { show: setPrStatus },
+    { show: setPrStatus, plain: () => { byId('prStatus').className = 'status'; } },
     () => { if (isPrintOpen()) renderPrList(); },
   ));
   byId('btnPrintLayout').addEventListener('click', printLayout);

@@ -69,11 +69,12 @@ async function writeAll(jobs, folder, status) {
   }
 }
 
-// pages: the ticked pages in list order; status: {show(text, isError)}; changed(): the
-// window redraws its keys when the save starts and ends.
+// pages: the ticked pages in list order; status: {show(text, isError), plain()}, the window's
+// status line (plain() drops the error style and keeps the text); changed(): the window
+// redraws its keys when the save starts and ends.
 export async function savePictures(pages, status, changed) {
   if (busy() || pages.length === 0) return;
-  status.show('', false);
+  status.plain();
   phase = 'choosing';
   const finish = () => {
     phase = null;
