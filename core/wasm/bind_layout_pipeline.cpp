@@ -9,29 +9,29 @@
 
 using emscripten::val;
 using tarvex::wasm::exportFunction;
-using tarvex::wasm::toJson;
 
 namespace {
 
-template <typename T> T read(const val &value) {
-  return toJson(value).get<T>();
-}
+using tarvex::wasm::argument;
 
 // The sheets come back through the engine's fast list: this runs on every key press.
 val buildSheets(val skat, val material, val groupKey, val state, val prevWaveBase) {
+  const std::string name = "buildSheets";
   try {
-    const auto built = tarvex::buildSheets(
-        read<std::optional<tarvex::Skat>>(skat), read<tarvex::MaybeMaterial>(material),
-        read<std::optional<std::string>>(groupKey).value_or(""), read<tarvex::SkatState>(state),
-        read<std::optional<double>>(prevWaveBase).value_or(0));
+    const auto built =
+        tarvex::buildSheets(argument<std::optional<tarvex::Skat>>(name, 1, skat),
+                            argument<tarvex::MaybeMaterial>(name, 2, material),
+                            argument<std::optional<std::string>>(name, 3, groupKey).value_or(""),
+                            argument<tarvex::SkatState>(name, 4, state),
+                            argument<std::optional<double>>(name, 5, prevWaveBase).value_or(0));
     val out = val::object();
     out.set("sheets", tarvex::wasm::sheetsToJs(built.sheets));
     out.set("waveBase", built.waveBase);
+    if (built.tooLarge) out.set("tooLarge", true);
     return out;
   } catch (const std::exception &error) {
-    val::global("Error").new_(std::string(error.what())).throw_();
+    tarvex::wasm::throwJsError(tarvex::wasm::callMessage(name, error));
   }
-  return val::undefined();
 }
 
 } // namespace

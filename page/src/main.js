@@ -1,7 +1,9 @@
 // The page's start: wires the frame, then draws the first screen.
 import './catalogue/index.js';
+import { installEditor, slopesSnapshot } from './editor/index.js';
 import { installView } from './editor/install.js';
-import { resize } from './editor/view.js';
+import { session } from './editor/session-hooks.js';
+import { resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
@@ -23,7 +25,8 @@ installMenu();
 installConfirm();
 installWindows();
 installHeader();
-installView();
+installView({ beforeViewCommand: () => session.closeVertexMovePanel() });
+installEditor();
 installSetMaterial();
 installProject();
 installSpec();
@@ -35,6 +38,6 @@ updateModeSwitch();
 resize();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
-window.tarvexPage = { askConfirm, showIoStatus, projectIsDirty };
+window.tarvexPage = { askConfirm, showIoStatus, projectIsDirty, slopes: slopesSnapshot, worldToScreen };
 window.__tarvexStarted = true;
 startUp();

@@ -39,6 +39,13 @@ export const refresh = {
   openLayoutView() {},
   selectLayoutSkat() {},
   resetPanelToLayoutTab() {},
+  // The layout screen's drawing above the base layers, and its sheet picking, which the
+  // canvas's mouse and key handlers hand over to on that screen (canvas CSS pixels).
+  paintLayout() {},
+  sheetPickPress() {},
+  sheetPickMove() {},
+  sheetPickRelease() {},
+  clearSheetPicks() {},
 
   // The open project.
   projectIsDirty: () => false,
@@ -47,6 +54,10 @@ export const refresh = {
   // The template dialog and palette.
   tplDialogOpen: () => false,
   renderPalette() {},
+  // The editor's canvas while the dimensions dialog is open: the slope template's outline
+  // (true when drawn: it replaces the shown slope) and the opening template's over it.
+  paintTemplateSlope: () => false,
+  paintTemplateOpening() {},
 };
 
 export function setRefreshHooks(hooks) {

@@ -1,5 +1,6 @@
 // The material of the set on screen, as the material wizard hands it over. Changing it
 // drops every layout of the set and its undo steps, since each was laid for the old material.
+import { refresh } from '../refresh.js';
 import { byId } from '../shell/dom.js';
 import { setHeaderSource, updateModeSwitch } from '../shell/header.js';
 import { clearHistory } from './history.js';
@@ -15,6 +16,8 @@ export function setRoofMaterial(material, groupLabel, groupKey) {
   const label = layout.layoutGroupLabel ? ` · ${layout.layoutGroupLabel}` : '';
   byId('layoutMatName').textContent = `${material?.name ?? ''}${label}`;
   updateModeSwitch();
+  refresh.renderList();
+  refresh.updateUI();
 }
 
 // Until the two sets exist, the header shows the set on screen as set 1.
