@@ -16,7 +16,7 @@ import { installMouse } from './mouse.js';
 import { paintContour } from './paint-contour.js';
 import { paintSlope } from './paint-slope.js';
 import { session } from './session-hooks.js';
-import { editor, isEditorScreen, lockKind, lockMessage } from './state.js';
+import { clearContour, editor, isEditorScreen, lockKind, lockMessage } from './state.js';
 import { showToast } from './toast.js';
 import { installToolbar } from './toolbar.js';
 import { placeModeBadge, updateUI } from './ui.js';
@@ -55,6 +55,14 @@ export function slopesSnapshot() {
   })));
 }
 
+// A project that replaces the open one keeps nothing of what is being drawn or edited.
+function dropEditorDrawing() {
+  session.closeVertexMovePanel();
+  clearContour();
+  editor.lengthInput = null;
+  editor.drawingHoleFor = null;
+}
+
 export function installEditor() {
   setViewHooks({ framePoints, paint });
   setRefreshHooks({
@@ -70,6 +78,10 @@ export function installEditor() {
     showToast,
     checkedSkaty: () => checkedSkaty,
     endHoleSession: () => session.endHoleSession(),
+    selectedId: () => editor.selectedId,
+    setSelectedId: (id) => { editor.selectedId = id; },
+    clearTicks: () => checkedSkaty.clear(),
+    dropEditorDrawing,
   });
   installToolbar();
   installLockGuard();
