@@ -11,6 +11,7 @@ import { editor } from './editor/state.js';
 import { resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
 import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
+import { installPrint } from './print/print-window.js';
 import { projectIsDirty } from './project/files.js';
 import { installProject } from './project/install.js';
 import { installRequisites } from './project/requisites.js';
@@ -52,6 +53,7 @@ installRequisites();
 installProject();
 installSpec();
 installSpecExport();
+installPrint();
 
 startProject();
 // The first drawing: the slope list (which runs the change hook), the controls, the canvas.
