@@ -5,15 +5,14 @@ import { core } from '../core.js';
 import { refresh } from '../refresh.js';
 import { redoLayout, undoLayout } from '../layout/history.js';
 import { layout } from '../layout/state.js';
-import { anyDialogOpen, byId } from '../shell/dom.js';
+import { dialogOpen } from '../shell/busy.js';
+import { byId } from '../shell/dom.js';
 import { cancelDrawing } from './commands.js';
 import { keyState } from './keys-state.js';
 import { session } from './session-hooks.js';
 import { clearContour, editor, isEditorScreen } from './state.js';
 import { updateUI } from './ui.js';
 import { draw, view } from './view.js';
-
-const overlayOpen = () => anyDialogOpen() || byId('tplBackdrop').classList.contains('open');
 
 const typingActive = () => isEditorScreen() && !editor.currentClosed && editor.currentPoints.length > 0 && view.hasMouse;
 
@@ -77,7 +76,7 @@ function layoutKey(event) {
 }
 
 function onKeyDown(event) {
-  if (overlayOpen()) return;
+  if (dialogOpen()) return;
   const plain = !event.ctrlKey && !event.metaKey && !event.altKey;
   if (plain && typingActive() && typedKey(event)) {
     event.preventDefault();
