@@ -11,8 +11,9 @@ let page;
 before(async () => {
   browser = await startBrowser();
   ({ page } = await browser.open({ beforeLoad: (p) => p.clock.install() }));
-  // The repeat of a held arrow runs on the page's timers, moved on by hand only.
-  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+  // The repeat of a held arrow runs on the page's timers, moved on by hand only. The start
+  // may still be busy for a moment after it reports, so the pause lies well ahead.
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 10000));
 });
 after(() => browser.close());
 
