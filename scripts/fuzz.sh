@@ -38,7 +38,7 @@ for name in $targets; do
   else
     failed=$((failed + 1))
     echo "not ok $name"
-    grep -E 'ERROR|SUMMARY|Test unit written' "$work/$name.log" | head -20
+    grep -E 'ERROR|SUMMARY|Test unit written|No such file' "$work/$name.log" | head -20
   fi
 done
 echo "# pass $passed"

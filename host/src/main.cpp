@@ -10,13 +10,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-<<<<<<< HEAD
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
-=======
 #include <QStandardPaths>
->>>>>>> issue-10
+#include <QTranslator>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 

@@ -40,7 +40,8 @@ bool onSomeScreen(const QRect &rect) {
 MainWindow::MainWindow(QWebEngineProfile &profile, FileCommands &commands,
                        WindowStateFile stateFile)
     : stateFile_(std::move(stateFile)), bridge_(commands, *this),
-      page_(std::make_unique<GuardedPage>(&profile)), view_(std::make_unique<QWebEngineView>()) {
+      page_(std::make_unique<GuardedPage>(&profile)), view_(std::make_unique<QWebEngineView>()),
+      printJob_(*page_, *this) {
   setWindowTitle(QStringLiteral("Tarvex"));
   setMinimumSize(minimumInnerSize);
   QPalette background = palette();

@@ -4,7 +4,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { programPath, root, startSession, waitFor } from './program.mjs';
+import { importSlopes, programPath, root, startSession, waitFor } from './program.mjs';
 
 let session;
 let first;
@@ -90,14 +90,13 @@ test('a second launch hands its project to the running page and ends at once', a
 });
 
 test('closing with unsaved work keeps the window open and asks', async () => {
-  // A material chosen is a change of the project.
-  await page.evaluate(() => window.setRoofMaterial({ name: 'Лист' }, 'Профнастил', 'prof'));
+  await importSlopes(page);
   const [window] = windowsOf(first.pid);
   execFileSync('wmctrl', ['-i', '-c', window.id], { env: session.env });
   await waitFor(() => page.evaluate(() => document.getElementById('confirmBackdrop').classList.contains('open')
     && document.getElementById('confirmTitle').textContent === 'Закрытие программы'), 'the question');
   assert.equal(first.exitCode, null);
-  await page.click('#confirmNo');
+  await page.evaluate(() => document.getElementById('confirmNo').click());
   await new Promise((resolve) => setTimeout(resolve, 300));
   assert.equal(first.exitCode, null);
   assert.equal(windowsOf(first.pid).length, 1);

@@ -4,7 +4,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { startSession, waitFor } from './program.mjs';
+import { importSlopes, startSession, waitFor } from './program.mjs';
 import { grabScreen } from './screen.mjs';
 
 const PAPER = '#f6f2e9';
@@ -81,4 +81,31 @@ test('the save dialog speaks Russian and opens in the last folder chosen, not th
   session.browser?.close();
   program.kill('SIGKILL');
   await program.exited;
+});
+
+test('unsaved work keeps the window open with the question; "Не сохранять" ends, and the next start offers nothing', async () => {
+  const program = session.launch([], session.base);
+  const page = await session.connect();
+  await page.waitForFunction(() => window.__tarvexStarted === true);
+  await importSlopes(page);
+  // The recovery copy is written 1.5 s after the change.
+  await waitFor(() => page.evaluate(() => localStorage.getItem('tarvex_recovery_v1') !== null), 'the recovery copy');
+  const [window] = await waitFor(() => windowsOf(program.pid).length && windowsOf(program.pid), 'the window');
+  execFileSync('wmctrl', ['-i', '-c', window.id], { env: session.env });
+  await waitFor(() => page.evaluate(() => document.getElementById('confirmTitle').textContent === 'Закрытие программы'
+    && document.getElementById('confirmBackdrop').classList.contains('open')), 'the question');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  assert.equal(program.exitCode, null);
+  await page.evaluate(() => document.getElementById('confirmAlt').click());
+  assert.equal(await program.exited, 0);
+  await session.browser?.close();
+
+  const next = session.launch([], session.base);
+  const again = await session.connect();
+  await again.waitForFunction(() => window.__tarvexStarted === true);
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  assert.deepEqual(await again.evaluate(() => [...document.querySelectorAll('.backdrop.open')].map((el) => el.id)), []);
+  await session.browser?.close();
+  next.kill('SIGKILL');
+  await next.exited;
 });

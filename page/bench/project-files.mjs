@@ -9,7 +9,7 @@ const runs = Number(process.argv[2] ?? 10);
 const project = await readFile(new URL('../../tests/fixtures/project/two_full_sets.tvp', import.meta.url), 'utf8');
 
 // Milliseconds from a menu command to the status line's report that begins with `done`.
-const timeCommand = (command, done) => new Promise((resolve) => {
+const timeCommand = ([command, done]) => new Promise((resolve) => {
   const line = document.getElementById('ioStatus');
   line.textContent = '';
   const start = performance.now();
@@ -32,6 +32,15 @@ for (let i = 0; i < runs; i += 1) {
   opens.push(await page.evaluate(timeCommand, ['open', 'Открыт проект']));
   saves.push(await page.evaluate(timeCommand, ['save', 'Проект сохранён']));
 }
+// The host stand-in's share: the file's text through the test binding alone.
+const reads = [];
+for (let i = 0; i < runs; i += 1) {
+  reads.push(await page.evaluate(async (path) => {
+    const start = performance.now();
+    await window.tarvexHost.core.invoke('read_text_file', { path });
+    return performance.now() - start;
+  }, host.path('full.tvp')));
+}
 const check = await page.evaluate(() => {
   const times = [];
   for (let i = 0; i < 50; i += 1) {
@@ -43,5 +52,6 @@ const check = await page.evaluate(() => {
 });
 await browser.close();
 console.log(`open, median of ${runs}: ${median(opens).toFixed(1)} ms (target: under 100 ms)`);
+console.log(`of which reading the file through the host stand-in: ${median(reads).toFixed(1)} ms`);
 console.log(`save, median of ${runs}: ${median(saves).toFixed(1)} ms (target: under 100 ms)`);
 console.log(`title check (snapshot and comparison), median of 50: ${check.toFixed(2)} ms (target: under 5 ms)`);

@@ -10,6 +10,8 @@ import { session } from './editor/session-hooks.js';
 import { editor } from './editor/state.js';
 import { resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
+import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
+import { installPrint } from './print/print-window.js';
 import { projectIsDirty } from './project/files.js';
 import { installProject } from './project/install.js';
 import { installRequisites } from './project/requisites.js';
@@ -35,7 +37,7 @@ guardWindowClose();
 installTemplateKeys();
 
 // The window's key handlers, in this order: the shell's, the question's, the credits
-// window's.
+// window's; the editor's listens in the bubble phase.
 installMenu();
 installShellKeys();
 installConfirm();
@@ -46,10 +48,12 @@ installEditor();
 installHoleSession();
 installTemplates();
 installSetMaterial();
+installLayoutView();
 installRequisites();
 installProject();
 installSpec();
 installSpecExport();
+installPrint();
 
 startProject();
 // The first drawing: the slope list (which runs the change hook), the controls, the canvas.
@@ -68,6 +72,7 @@ window.tarvexPage = {
   projectIsDirty,
   slopes: slopesSnapshot,
   worldToScreen,
+  layoutScreen: layoutScreenSnapshot,
   contour: () => JSON.parse(JSON.stringify(editor.currentPoints)),
 };
 window.__tarvexStarted = true;

@@ -1,9 +1,9 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
+import { clickAt, drawOutline, screenOf } from './editor-steps.mjs';
 import {
-  badge, canvasAt, cancel, clickWorld, contourNow, drawByLengths, panelOpen, readout, rightClickWorld, save,
-  saveButton,
+  badgeState, cancel, contourNow, panelOpen, readout, rightClickAt, save, saveButton,
 } from './editor-session-steps.mjs';
 
 let browser;
@@ -25,10 +25,10 @@ const readX = async () => Number((await readout(page)).match(/X = (\S+)/)[1]);
 
 describe('the vertex move panel on a contour vertex', () => {
   // 8 × 5 m, on the axes once closed: its vertices are exact.
-  before(() => drawByLengths(page, { x: 1, y: 1 }, [['right', 8], ['up', 5], ['left', 8]]));
+  before(() => drawOutline(page, { x: 1, y: 1 }, [['r', '8'], ['u', '5'], ['l', '8']]));
 
   test('a right click on a vertex opens it beside the click with the vertex coordinates', async () => {
-    const at = await rightClickWorld(page, { x: 8, y: 0 });
+    const at = await rightClickAt(page, { x: 8, y: 0 });
     assert.equal(await panelOpen(page), true);
     assert.equal(await readout(page), 'X = 8.000   Y = 0.000');
     const stage = await box('#stage');
@@ -43,20 +43,21 @@ describe('the vertex move panel on a contour vertex', () => {
   test('Ok closes the panel and its readout, and so does Esc', async () => {
     await press('vmpOk');
     assert.deepEqual([await panelOpen(page), await readout(page)], [false, null]);
-    await rightClickWorld(page, { x: 8, y: 0 });
+    await rightClickAt(page, { x: 8, y: 0 });
     await page.keyboard.press('Escape');
     assert.deepEqual([await panelOpen(page), await readout(page)], [false, null]);
     assert.equal((await contourNow(page)).length, 4, 'Esc closed the panel only');
   });
 
   test('each arrow steps by the chosen unit, and the first quadrant holds the vertex', async () => {
-    await rightClickWorld(page, { x: 0, y: 0 });
+    await rightClickAt(page, { x: 0, y: 0 });
     const steps = [
-      ['vmpStepCm', 'vmpRight', 'X = 0.010   Y = 0.000'],
-      ['vmpStepCm', 'vmpUp', 'X = 0.010   Y = 0.010'],
+      ['vmpStepMm', 'vmpRight', 'X = 0.001   Y = 0.000'],
+      ['vmpStepCm', 'vmpUp', 'X = 0.001   Y = 0.010'],
+      ['vmpStepCm', 'vmpRight', 'X = 0.011   Y = 0.010'],
+      ['vmpStepMm', 'vmpLeft', 'X = 0.010   Y = 0.010'],
       ['vmpStepMm', 'vmpLeft', 'X = 0.009   Y = 0.010'],
       ['vmpStepMm', 'vmpDown', 'X = 0.009   Y = 0.009'],
-      ['vmpStepMm', 'vmpRight', 'X = 0.010   Y = 0.009'],
       ['vmpStepCm', 'vmpLeft', 'X = 0.000   Y = 0.009'],
       ['vmpStepCm', 'vmpDown', 'X = 0.000   Y = 0.000'],
     ];
@@ -70,7 +71,7 @@ describe('the vertex move panel on a contour vertex', () => {
   });
 
   test('a vertex 5 mm above the eave nudged 1 cm down ends on the eave', async () => {
-    await rightClickWorld(page, { x: 8, y: 0 });
+    await rightClickAt(page, { x: 8, y: 0 });
     await press('vmpStepMm');
     for (let i = 0; i < 5; i += 1) await press('vmpUp');
     assert.equal(await readout(page), 'X = 8.000   Y = 0.005');
@@ -82,19 +83,19 @@ describe('the vertex move panel on a contour vertex', () => {
   });
 
   test('the unit chosen stays chosen for the next vertex and the next slope', async () => {
-    await rightClickWorld(page, { x: 8, y: 5 });
+    await rightClickAt(page, { x: 8, y: 5 });
     await press('vmpStepMm');
     await press('vmpOk');
-    await rightClickWorld(page, { x: 0, y: 5 });
+    await rightClickAt(page, { x: 0, y: 5 });
     const active = () => page.$$eval('#vmp .vmp-steps button.active', (els) => els.map((el) => el.id));
     assert.deepEqual(await active(), ['vmpStepMm']);
     await press('vmpUp');
     assert.equal(await readout(page), 'X = 0.000   Y = 5.001');
     await press('vmpOk');
     await save(page);
-    await clickWorld(page, { x: 12, y: 2 });
-    await clickWorld(page, { x: 15, y: 2 });
-    await rightClickWorld(page, { x: 15, y: 2 });
+    await clickAt(page, { x: 12, y: 2 });
+    await clickAt(page, { x: 15, y: 2 });
+    await rightClickAt(page, { x: 15, y: 2 });
     assert.deepEqual(await active(), ['vmpStepMm']);
     await press('vmpStepCm');
     await press('vmpOk');
@@ -110,7 +111,7 @@ describe('holding an arrow', () => {
   };
 
   test('steps once at once, then every 50 ms from 1500 ms, until a release over the canvas', async () => {
-    await rightClickWorld(page, { x: 15, y: 2 });
+    await rightClickAt(page, { x: 15, y: 2 });
     const x0 = await readX();
     await hold();
     const steps = async () => Math.round((await readX() - x0) / 0.01);
@@ -121,7 +122,7 @@ describe('holding an arrow', () => {
     assert.equal(await steps(), 2);
     await page.clock.runFor(100);
     assert.equal(await steps(), 4);
-    const empty = await canvasAt(page, { x: 13, y: 6 });
+    const empty = await screenOf(page, { x: 13, y: 6 });
     await page.mouse.move(empty.x, empty.y);
     await page.mouse.up();
     await page.clock.runFor(500);
@@ -167,11 +168,14 @@ describe('placing and moving the panel', () => {
   test('the title bar drags the panel, kept 4 px inside the stage', async () => {
     const stage = await box('#stage');
     const title = await box('#vmpTitle');
-    await page.mouse.move(title.left + 10, title.top + 5);
+    const start = await box('#vmp');
+    const grip = { x: title.left + 10, y: title.top + 5 };
+    await page.mouse.move(grip.x, grip.y);
     await page.mouse.down();
     await page.mouse.move(stage.left + 100, stage.top + 120);
     let panel = await box('#vmp');
-    assert.ok(Math.abs(panel.left - (stage.left + 90)) < 1.5 && Math.abs(panel.top - (stage.top + 115)) < 1.5);
+    assert.ok(Math.abs(panel.left - (stage.left + 100 - (grip.x - start.left))) < 1, 'the grip stays under the pointer');
+    assert.ok(Math.abs(panel.top - (stage.top + 120 - (grip.y - start.top))) < 1);
     await page.mouse.move(stage.right + 200, stage.top - 200);
     panel = await box('#vmp');
     assert.deepEqual([Math.round(stage.right - panel.right), Math.round(panel.top - stage.top)], [4, 4]);
@@ -185,23 +189,23 @@ describe('the live checks follow a nudge', () => {
   test('a nudge that makes two sides cross turns the badge red and holds the save at once', async () => {
     // A notch whose tip stops 2 cm above the side of a step: (5, 1.02) over (2, 1)-(8, 1).
     await page.click('#btnNew');
-    const sides = [['right', 2], ['up', 1], ['right', 6], ['up', 4], ['left', 3], ['down', 3.98]];
-    await drawByLengths(page, { x: 1, y: 1 }, sides, { close: false });
-    await clickWorld(page, { x: 5, y: 6 });
-    await clickWorld(page, { x: 1, y: 6 });
-    await clickWorld(page, { x: 1, y: 1 });
-    assert.equal(await badge(page).then((b) => b.bad), false);
-    await rightClickWorld(page, { x: 5, y: 1.02 });
+    const sides = [['r', '2'], ['u', '1'], ['r', '6'], ['u', '4'], ['l', '3'], ['d', '3.98']];
+    await drawOutline(page, { x: 1, y: 1 }, sides, { close: false });
+    await clickAt(page, { x: 5, y: 6 });
+    await clickAt(page, { x: 1, y: 6 });
+    await clickAt(page, { x: 1, y: 1 });
+    assert.equal(await badgeState(page).then((b) => b.bad), false);
+    await rightClickAt(page, { x: 5, y: 1.02 });
     assert.equal(await readout(page), 'X = 5.000   Y = 1.020');
     await press('vmpDown');
     await press('vmpDown');
     assert.equal(await readout(page), 'X = 5.000   Y = 1.000');
-    assert.equal((await badge(page)).bad, false, 'a vertex on a side does not cross it');
+    assert.equal((await badgeState(page)).bad, false, 'a vertex on a side does not cross it');
     await press('vmpDown');
-    assert.deepEqual(await badge(page), { text: 'Черчение нового ската · контур замкнут · стороны контура пересекаются', bad: true });
+    assert.deepEqual(await badgeState(page), { text: 'Черчение нового ската · контур замкнут · стороны контура пересекаются', bad: true });
     assert.deepEqual(await saveButton(page), { disabled: true, title: 'Сохранить нельзя: стороны контура пересекаются.' });
     await press('vmpUp');
-    assert.equal((await badge(page)).bad, false);
+    assert.equal((await badgeState(page)).bad, false);
     await press('vmpOk');
     await cancel(page);
   });

@@ -23,6 +23,7 @@ async function openPage(options = {}) {
   await current?.close();
   const opened = await browser.open({
     ...options,
+    keepRecoveryCopy: options.keepStorage,
     beforeLoad: async (p) => {
       if (!options.keepStorage) await p.addInitScript(() => localStorage.clear());
       await p.clock.install({ time: SAVED_AT - 60000 });
@@ -45,7 +46,10 @@ const header = (page) => page.evaluate(() => ({
 
 async function openFile(page, host, name) {
   host.answerDialog(host.path(name));
-  await page.evaluate(() => document.querySelector('[data-cmd="open"]').click());
+  await page.evaluate(() => {
+    document.getElementById('ioStatus').textContent = '';
+    document.querySelector('[data-cmd="open"]').click();
+  });
   await page.waitForFunction(() => document.getElementById('ioStatus').textContent !== '');
 }
 

@@ -126,13 +126,14 @@ describe('the file and print shortcuts', () => {
   const fileKeys = { 'Ctrl+S': { ...RU.S, ctrl: true }, 'Ctrl+Shift+S': { ...RU.shiftS, ctrl: true }, 'Ctrl+O': { ...RU.O, ctrl: true } };
 
   test('do nothing while a window lies over the page, and the key goes on', async () => {
+    const asked = host.dialogs.length;
     for (const [name, open] of Object.entries(windows)) {
       await closeAll();
       await open();
       for (const [keyName, key] of Object.entries(fileKeys)) assert.deepEqual(await press(key), PASSES, `${keyName} over ${name}`);
       assert.deepEqual(await press({ ...RU.P, ctrl: true }), CONSUMED, `Ctrl+P over ${name}`);
     }
-    assert.deepEqual(host.dialogs, []);
+    assert.equal(host.dialogs.length, asked);
   });
 
   test('are taken by the shell when no window is open, in any layout, with Meta as Ctrl', async () => {
@@ -143,9 +144,10 @@ describe('the file and print shortcuts', () => {
   });
 
   test('a question takes every key, the shortcuts too', async () => {
+    const asked = host.dialogs.length;
     await ask();
     for (const key of Object.values(fileKeys)) assert.deepEqual(await press(key), { cancelled: false, reached: false });
-    assert.deepEqual(host.dialogs, []);
+    assert.equal(host.dialogs.length, asked);
   });
 
   test('Ctrl+P never reaches the page or the screen\'s printing', async () => {

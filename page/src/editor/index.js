@@ -5,7 +5,7 @@ import { findSkat, slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
 import { checkedSkaty } from '../slopelist/checked.js';
 import { installDelPop } from '../slopelist/del-pop.js';
-import { renumberPolygons } from '../slopelist/delete.js';
+import { renumberPolygons } from '../slopelist/renumber.js';
 import { renderList } from '../slopelist/list.js';
 import { installSkatTools } from '../slopelist/tools.js';
 import { leaveEditorDrawing, leaveEditorDrawingIfEditor } from './commands.js';

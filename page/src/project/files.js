@@ -47,7 +47,8 @@ export function updateWindowTitle() {
 }
 
 export function updateProjectLabel() {
-  if (projectMeta) byId('mbProject').innerHTML = `Проект: <b>${escapeHtmlMain(projectName())}</b>`;
+  // One inline box, so that the label's flex line keeps the space before the name.
+  if (projectMeta) byId('mbProject').innerHTML = `<span>Проект: <b>${escapeHtmlMain(projectName())}</b></span>`;
   updateWindowTitle();
 }
 

@@ -53,8 +53,8 @@ export function scheduleRecoverySave() {
   recoveryTimer = setTimeout(saveRecoveryNow, RECOVERY_DELAY_MS);
 }
 
-// A copy whose offer still waits for an answer is spared: closing a clean project meanwhile
-// must not lose it.
+// A copy not yet offered stays, whatever ends the session: a close of a clean project
+// would otherwise lose the only copy of an earlier crash.
 export function clearRecovery() {
   if (held) return;
   clearTimeout(recoveryTimer);
