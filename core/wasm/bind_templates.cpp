@@ -6,9 +6,15 @@ using tarvex::wasm::exportFunction;
 
 namespace {
 // The tables are built on first use, so they cross as functions rather than constants.
-std::vector<tarvex::Template> templates() { return tarvex::TEMPLATES(); }
-std::vector<tarvex::Template> holeTemplates() { return tarvex::HOLE_TEMPLATES(); }
-std::vector<tarvex::TplGroup> templateGroups() { return tarvex::TEMPLATE_GROUPS(); }
+std::vector<tarvex::Template> templates() {
+  return tarvex::TEMPLATES();
+}
+std::vector<tarvex::Template> holeTemplates() {
+  return tarvex::HOLE_TEMPLATES();
+}
+std::vector<tarvex::TplGroup> templateGroups() {
+  return tarvex::TEMPLATE_GROUPS();
+}
 } // namespace
 
 EMSCRIPTEN_BINDINGS(templates) {
