@@ -13,6 +13,8 @@ let page;
 
 before(async () => {
   session = await startSession();
+  // No print server: the dialog offers printing to a file only, never a real printer.
+  session.env.CUPS_SERVER = path.join(session.base, 'no-print-server');
   session.launch();
   page = await session.connect();
 });
