@@ -44,4 +44,6 @@ private:
   std::unique_ptr<QWebEngineView> view_;
   PrintJob printJob_;
   bool destroying_ = false;
+  // The folder of the user's last choice in a native dialog, for the next one.
+  QString lastFolder_;
 };

@@ -106,6 +106,7 @@ describe('the Excel export', () => {
     await page.waitForSelector('#ioStatus.error');
     assert.equal(await page.textContent('#ioStatus'), 'Сначала выберите материал и рассчитайте раскладку.');
     assert.equal(host.dialogs.length, 0);
-    assert.deepEqual(host.invocations, []);
+    // The start-up's own queries (the start-up file, the data folder) write nothing.
+    assert.deepEqual(host.invocations.filter((i) => i.command.startsWith('write')), []);
   });
 });
