@@ -3,9 +3,10 @@
 import { layout } from '../layout/state.js';
 import { escapeHtmlMain as esc } from '../project/desktop.js';
 import { orderTitle } from '../project/meta.js';
-import { refresh } from '../refresh.js';
+import { refresh, setRefreshHooks } from '../refresh.js';
 import { byId, closeOverlay, isOpen, openOverlay } from '../shell/dom.js';
-import { registerCommand, setEscCloser } from '../shell/menu.js';
+import { setEscCloser } from '../shell/keys.js';
+import { registerCommand } from '../shell/menu.js';
 import { specLinks } from '../spec/links.js';
 import { pageCaption } from './names.js';
 import { paperSize, prBuildItems, prChecked, prIsLand, prPageHTML, prPageInfo, prPaper } from './pages.js';
@@ -129,17 +130,6 @@ function tickAll(checked) {
   redraw();
 }
 
-// The arrows turn pages while the window is the topmost dialog and no text field has them.
-function onKey(event) {
-  if (!isPrintOpen() || isOpen('confirmBackdrop') || isOpen('reqBackdrop')) return;
-  if (event.target.closest?.('input, textarea, select, [contenteditable="true"]')) return;
-  const d = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
-  if (!d || event.ctrlKey || event.altKey || event.metaKey) return;
-  event.preventDefault();
-  event.stopImmediatePropagation();
-  prStep(d);
-}
-
 export function installPrint() {
   byId('prList').addEventListener('click', onListClick);
   byId('prAll').addEventListener('click', () => tickAll(true));
@@ -160,8 +150,8 @@ export function installPrint() {
   byId('btnPrintLayout').addEventListener('click', printLayout);
   byId('btnResPrint').addEventListener('click', () => openPrint());
   window.addEventListener('resize', () => { if (isPrintOpen()) prFit(); });
-  window.addEventListener('keydown', onKey, true);
   setEscCloser('prBackdrop', closePrint);
+  setRefreshHooks({ printStep: prStep });
   registerCommand('print', () => openPrint());
   specLinks.printPages = printPages;
 }
