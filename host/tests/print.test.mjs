@@ -31,7 +31,7 @@ test('one print job keeps a portrait and a landscape page in their order', async
       + '<section class="pg pp pg-land"><p>Альбомный лист</p></section>';
     setTimeout(() => window.print());
   });
-  const dialog = await waitFor(() => xdotool('search', '--name', '^Print$').stdout.trim().split('\n')[0], 'the print dialog');
+  const dialog = await waitFor(() => xdotool('search', '--name', '^(Print|Печать)$').stdout.trim().split('\n')[0], 'the print dialog');
   await new Promise((resolve) => setTimeout(resolve, 500));
   xdotool('windowactivate', '--sync', dialog);
   xdotool('key', 'Return');
