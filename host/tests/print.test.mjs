@@ -13,6 +13,8 @@ let page;
 
 before(async () => {
   session = await startSession();
+  // No print server: the dialog offers printing to a file only, never a real printer.
+  session.env.CUPS_SERVER = path.join(session.base, 'no-print-server');
   session.launch();
   page = await session.connect();
 });
@@ -29,7 +31,7 @@ test('one print job keeps a portrait and a landscape page in their order', async
       + '<section class="pg pp pg-land"><p>Альбомный лист</p></section>';
     setTimeout(() => window.print());
   });
-  const dialog = await waitFor(() => xdotool('search', '--name', '^Print$').stdout.trim().split('\n')[0], 'the print dialog');
+  const dialog = await waitFor(() => xdotool('search', '--name', '^(Print|Печать)$').stdout.trim().split('\n')[0], 'the print dialog');
   await new Promise((resolve) => setTimeout(resolve, 500));
   xdotool('windowactivate', '--sync', dialog);
   xdotool('key', 'Return');

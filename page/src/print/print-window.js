@@ -151,6 +151,7 @@ export function installPrint() {
   byId('btnResPrint').addEventListener('click', () => openPrint());
   window.addEventListener('resize', () => { if (isPrintOpen()) prFit(); });
   setEscCloser('prBackdrop', closePrint);
+  setRefreshHooks({ printStep: prStep });
   registerCommand('print', () => openPrint());
   // The shell's key handler turns the pages with the arrows.
   setRefreshHooks({ printStep: prStep });
