@@ -153,7 +153,5 @@ export function installPrint() {
   setEscCloser('prBackdrop', closePrint);
   setRefreshHooks({ printStep: prStep });
   registerCommand('print', () => openPrint());
-  // The shell's key handler turns the pages with the arrows.
-  setRefreshHooks({ printStep: prStep });
   specLinks.printPages = printPages;
 }
