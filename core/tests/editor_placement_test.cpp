@@ -68,11 +68,14 @@ TEST(Alignment, PendingTargetIgnoresFirstAndLastAndClamps) {
   const std::vector<SnapCase> cases{
       {"first_vertex_is_clamped_cursor", {}, {-1, 2}, "", {0, 2}},
       {"aligns_x_with_a_middle_vertex", {{0, 0}, {3, 5}, {6, 5}}, {3.03, 1}, "", {3, 1}},
-      // The first vertex (0, 0) is level with the cursor but covered by the axis snap only.
-      {"first_vertex_not_aligned", {{0, 0}, {4, 4}, {6, 5}}, {2, 0.03}, "", {2, 0.03}},
+      // Within 5 cm of the first vertex both ways: no axis snap, and alignment leaves the
+      // first vertex to the axis snap.
+      {"first_vertex_not_aligned", {{1, 1}, {4, 4}, {6, 5}}, {1.03, 1.02}, "", {1.03, 1.02}},
+      {"first_vertex_axis_snap", {{0, 0}, {4, 4}, {6, 5}}, {2, 0.03}, "", {2, 0}},
       {"below_axis_clamped", {{0, 0}, {4, 4}}, {6, -2}, "", {6, 0}},
   };
-  for (const auto &c : cases) expectPoint(tarvex::pendingTarget(c.points, false, c.cursor), c.point, c.name);
+  for (const auto &c : cases)
+    expectPoint(tarvex::pendingTarget(c.points, false, c.cursor), c.point, c.name);
 }
 
 TEST(Alignment, AVertexCanAlignOnBothAxesAndNeverWithItself) {

@@ -30,7 +30,10 @@ TEST(MoveSlopeToAxes, LeavesAnOutlineWithinANanometreOfTheAxesAlone) {
 }
 
 TEST(TransformPolygon, FourTurnsGiveTheSlopeBackWithItsOpeningsAndLetters) {
-  const Skat skat{3, {{0, 0}, {6, 0}, {6, 2}, {0, 4}}, "#5b9bd5", std::vector<Hole>{{"d", {{1, 1}, {2, 1}, {2, 2}}}}};
+  const Skat skat{3,
+                  {{0, 0}, {6, 0}, {6, 2}, {0, 4}},
+                  "#5b9bd5",
+                  std::vector<Hole>{{"d", {{1, 1}, {2, 1}, {2, 2}}}}};
   Skat turned = skat;
   for (int i = 0; i < 4; ++i) turned = tarvex::transformPolygon(turned, "rot");
   ASSERT_EQ(turned.points.size(), skat.points.size());
@@ -50,7 +53,10 @@ struct TransformCase {
 };
 
 TEST(TransformPolygon, MapsAndMovesBackOntoTheAxes) {
-  const Skat skat{1, {{0, 0}, {6, 0}, {6, 2}, {0, 4}}, "#d6a24c", std::vector<Hole>{{"b", {{1, 1}, {2, 1}, {2, 2}}}}};
+  const Skat skat{1,
+                  {{0, 0}, {6, 0}, {6, 2}, {0, 4}},
+                  "#d6a24c",
+                  std::vector<Hole>{{"b", {{1, 1}, {2, 1}, {2, 2}}}}};
   const std::vector<TransformCase> cases{
       {"mirror_h", "flipH", {{6, 0}, {0, 0}, {0, 2}, {6, 4}}, {{5, 1}, {4, 1}, {4, 2}}},
       {"mirror_v", "flipV", {{0, 4}, {6, 4}, {6, 2}, {0, 0}}, {{1, 3}, {2, 3}, {2, 2}}},
@@ -96,7 +102,8 @@ TEST(CommitContour, RefusesAnEditThatLeavesOpeningsOutside) {
 }
 
 TEST(CommitContour, FlagsAnOutlineWithoutArea) {
-  EXPECT_TRUE(tarvex::commitContour({{0, 0}, {2, 0}, {4, 0}}, std::nullopt, std::nullopt, 0).degenerate);
+  EXPECT_TRUE(
+      tarvex::commitContour({{0, 0}, {2, 0}, {4, 0}}, std::nullopt, std::nullopt, 0).degenerate);
 }
 
 } // namespace

@@ -12,19 +12,23 @@ using tarvex::Ring;
 
 TEST(SvgThumbnail, FitsTheOutlineInto28PixelsCentred) {
   const Ring square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-  EXPECT_EQ(tarvex::svgThumbnail(square, "#5b9bd5", {}),
-            R"svg(<svg width="34" height="34" viewBox="0 0 34 34"><polygon points="3.0,31.0 31.0,31.0 31.0,3.0 3.0,3.0" fill="rgba(91,155,213,0.28)" stroke="#5b9bd5" stroke-width="1.6"/></svg>)svg");
+  EXPECT_EQ(
+      tarvex::svgThumbnail(square, "#5b9bd5", {}),
+      R"svg(<svg width="34" height="34" viewBox="0 0 34 34"><polygon points="3.0,31.0 31.0,31.0 31.0,3.0 3.0,3.0" fill="rgba(91,155,213,0.28)" stroke="#5b9bd5" stroke-width="1.6"/></svg>)svg");
   const Ring wide{{0, 0}, {20, 0}, {20, 5}, {0, 5}};
-  EXPECT_NE(tarvex::svgThumbnail(wide, "#5b9bd5", {}).find(R"(points="3.0,20.5 31.0,20.5 31.0,13.5 3.0,13.5")"),
+  EXPECT_NE(tarvex::svgThumbnail(wide, "#5b9bd5", {})
+                .find(R"(points="3.0,20.5 31.0,20.5 31.0,13.5 3.0,13.5")"),
             std::string::npos);
 }
 
 TEST(SvgThumbnail, DrawsOpeningsAsAnEvenOddPath) {
   const Ring square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   const std::vector<Ring> holes{{{5, 5}, {10, 5}, {10, 10}}, {{1, 1}, {2, 2}}};
-  EXPECT_NE(tarvex::svgThumbnail(square, "#5b9bd5", holes)
-                .find(R"(<path fill-rule="evenodd" d="M3.0,31.0 L31.0,31.0 L31.0,3.0 L3.0,3.0 Z M17.0,17.0 L31.0,17.0 L31.0,3.0 Z")"),
-            std::string::npos);
+  EXPECT_NE(
+      tarvex::svgThumbnail(square, "#5b9bd5", holes)
+          .find(
+              R"(<path fill-rule="evenodd" d="M3.0,31.0 L31.0,31.0 L31.0,3.0 L3.0,3.0 Z M17.0,17.0 L31.0,17.0 L31.0,3.0 Z")"),
+      std::string::npos);
 }
 
 TEST(SvgThumbnail, WritesNoColourThatFailsTheCheck) {
@@ -34,7 +38,8 @@ TEST(SvgThumbnail, WritesNoColourThatFailsTheCheck) {
     EXPECT_NE(svg.find(R"(stroke="#d6a24c")"), std::string::npos) << color.dump();
     EXPECT_EQ(svg.find("onload"), std::string::npos);
   }
-  EXPECT_EQ(tarvex::svgThumbnail({}, "#d6a24c", {}), R"(<svg width="34" height="34" viewBox="0 0 34 34"></svg>)");
+  EXPECT_EQ(tarvex::svgThumbnail({}, "#d6a24c", {}),
+            R"(<svg width="34" height="34" viewBox="0 0 34 34"></svg>)");
 }
 
 TEST(Colours, HexToRgbaNeverThrowsAndDisplayColourFallsBackToThePalette) {

@@ -5,17 +5,9 @@
 #include <cmath>
 
 namespace tarvex {
-namespace {
-
-Point toScreen(const View &view, const Point &p) {
-  return {view.originX + p.x * view.scale, view.originY - p.y * view.scale};
-}
-
-} // namespace
-
 int findVertexNear(const Ring &points, const View &view, double sx, double sy) {
   for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i) {
-    const Point s = toScreen(view, points[static_cast<std::size_t>(i)]);
+    const Point s = worldToScreen(view, points[static_cast<std::size_t>(i)]);
     if (std::hypot(s.x - sx, s.y - sy) <= VERTEX_HIT_PX) return i;
   }
   return -1;
@@ -26,8 +18,8 @@ int findEdgeNear(const Ring &points, bool closed, const View &view, double sx, d
   if (n < 3) return -1;
   const auto sides = closed ? n : n - 1;
   for (std::size_t i = 0; i < sides; ++i) {
-    const Point a = toScreen(view, points[i]);
-    const Point b = toScreen(view, points[(i + 1) % n]);
+    const Point a = worldToScreen(view, points[i]);
+    const Point b = worldToScreen(view, points[(i + 1) % n]);
     if (distToSegment(sx, sy, a.x, a.y, b.x, b.y) <= EDGE_HIT_PX) return static_cast<int>(i);
   }
   return -1;

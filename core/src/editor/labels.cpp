@@ -12,10 +12,6 @@ constexpr double PROBE_PX = 6;
 constexpr double LABEL_OFFSET_PX = 13;
 constexpr double SHORTEST_NAMED_M = 1e-6;
 
-Point toScreen(const View &view, const Point &p) {
-  return {view.originX + p.x * view.scale, view.originY - p.y * view.scale};
-}
-
 } // namespace
 
 LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInside,
@@ -24,8 +20,8 @@ LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInsid
   if (n < 2 || i < 0 || static_cast<std::size_t>(i) >= n) return {};
   const Point &wa = points[static_cast<std::size_t>(i)];
   const Point &wb = points[(static_cast<std::size_t>(i) + 1) % n];
-  const Point a = toScreen(view, wa);
-  const Point b = toScreen(view, wb);
+  const Point a = worldToScreen(view, wa);
+  const Point b = worldToScreen(view, wb);
   const double len = std::hypot(b.x - a.x, b.y - a.y);
   LabelNormal normal{0, 0, (a.x + b.x) / 2, (a.y + b.y) / 2};
   if (len > 0) {

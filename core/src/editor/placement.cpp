@@ -41,8 +41,7 @@ std::optional<AxisFix> axisFixFromRef(const Point &ref, const Point &cursor) {
 std::optional<AxisSnap> computeAxisSnap(const Ring &points, bool closed, const Point &cursor) {
   if (closed || points.empty()) return std::nullopt;
   const auto lastFix = axisFixFromRef(points.back(), cursor);
-  const auto firstFix =
-      points.size() >= 2 ? axisFixFromRef(points.front(), cursor) : std::nullopt;
+  const auto firstFix = points.size() >= 2 ? axisFixFromRef(points.front(), cursor) : std::nullopt;
   if (lastFix && firstFix && lastFix->coord != firstFix->coord) {
     return AxisSnap{"both", withFix(withFix(cursor, *lastFix), *firstFix), "", lastFix->axis,
                     firstFix->axis};
@@ -71,13 +70,17 @@ Point applyVertexAlignment(const Ring &points, const Point &point,
                            const std::vector<int> &exclude) {
   Point moved = point;
   for (const auto &a : computeVertexAlignments(points, point, exclude)) {
-    if (a.axis == "y") moved.x = a.other.x;
-    else moved.y = a.other.y;
+    if (a.axis == "y")
+      moved.x = a.other.x;
+    else
+      moved.y = a.other.y;
   }
   return moved;
 }
 
-Point clampFirstQuadrant(const Point &p) { return {std::max(0.0, p.x), std::max(0.0, p.y)}; }
+Point clampFirstQuadrant(const Point &p) {
+  return {std::max(0.0, p.x), std::max(0.0, p.y)};
+}
 
 Point pendingTarget(const Ring &points, bool closed, const Point &cursor) {
   if (points.empty()) return clampFirstQuadrant(cursor);

@@ -21,8 +21,8 @@ Ring shifted(const Ring &ring, double dx, double dy) {
   return moved;
 }
 
-MovedSlope shiftSlope(const Ring &points, const std::optional<std::vector<Hole>> &holes,
-                      double dx, double dy) {
+MovedSlope shiftSlope(const Ring &points, const std::optional<std::vector<Hole>> &holes, double dx,
+                      double dy) {
   MovedSlope moved{shifted(points, dx, dy), holes};
   if (moved.holes) {
     for (auto &hole : *moved.holes) hole.points = shifted(hole.points, dx, dy);
@@ -110,8 +110,10 @@ void to_json(Json &json, const MovedSlope &moved) {
 }
 
 void to_json(Json &json, const ContourCommit &commit) {
-  json = Json{{"points", commit.points},         {"holes", nullptr},
-              {"degenerate", commit.degenerate}, {"changed", commit.changed},
+  json = Json{{"points", commit.points},
+              {"holes", nullptr},
+              {"degenerate", commit.degenerate},
+              {"changed", commit.changed},
               {"refusal", commit.refusal}};
   if (commit.holes) json["holes"] = *commit.holes;
 }

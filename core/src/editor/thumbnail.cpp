@@ -18,7 +18,9 @@ bool isHexDigits(const std::string &text) {
                      [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-std::string firstPaletteColor() { return std::string(PALETTE[0]); }
+std::string firstPaletteColor() {
+  return std::string(PALETTE[0]);
+}
 
 // Six hex digits with or without "#", else the first palette colour's.
 std::string hexDigitsOf(const Json &hex) {
@@ -99,8 +101,8 @@ std::string svgThumbnail(const Ring &points, const Json &color, const std::vecto
   const std::string stroke = isSlopeColor(color) ? color.get<std::string>() : firstPaletteColor();
   std::string svg = R"(<svg width="34" height="34" viewBox="0 0 34 34">)";
   if (!points.empty()) {
-    svg += shapeOf(points, holes) + " fill=\"" + hexToRgba(stroke, 0.28) + "\" stroke=\"" +
-           stroke + "\" stroke-width=\"1.6\"/>";
+    svg += shapeOf(points, holes) + " fill=\"" + hexToRgba(stroke, 0.28) + "\" stroke=\"" + stroke +
+           "\" stroke-width=\"1.6\"/>";
   }
   return svg + "</svg>";
 }

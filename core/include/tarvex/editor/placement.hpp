@@ -11,8 +11,8 @@
 
 namespace tarvex {
 
-inline constexpr double AXIS_SNAP_TOL = 0.05;     // m: level, plumb, axis-parallel
-inline constexpr double MAX_EDGE_LENGTH_M = 100;  // longest typed edge
+inline constexpr double AXIS_SNAP_TOL = 0.05;    // m: level, plumb, axis-parallel
+inline constexpr double MAX_EDGE_LENGTH_M = 100; // longest typed edge
 
 // The edge from a reference vertex to the cursor held parallel to an axis: axis "x"
 // (horizontal: `coord` "y" frozen at `value`) or "y" (vertical: "x" frozen).
@@ -44,8 +44,7 @@ struct Alignment {
 std::vector<Alignment> computeVertexAlignments(const Ring &points, const Point &point,
                                                const std::vector<int> &exclude);
 // The point moved onto its alignments; the last matching vertex of each axis decides.
-Point applyVertexAlignment(const Ring &points, const Point &point,
-                           const std::vector<int> &exclude);
+Point applyVertexAlignment(const Ring &points, const Point &point, const std::vector<int> &exclude);
 
 Point clampFirstQuadrant(const Point &p);
 
