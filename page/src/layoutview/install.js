@@ -73,7 +73,6 @@ export function installLayoutView() {
     registerCommand(name, run);
     byId(buttonId).addEventListener('click', () => runCommand(name));
   }
-  byId('btnPrintLayout').addEventListener('click', () => runCommand('print'));
   drawPanelIcons(byId);
   installPanelKeys();
   installPanelDrag();
