@@ -105,6 +105,7 @@ describe('the host stand-in', () => {
       const invoke = (command, args) => window.tarvexHost.core.invoke(command, args).catch((error) => `error: ${error}`);
       return [
         await invoke('take_startup_file'),
+        await invoke('take_startup_file'),
         await invoke('read_text_file', { path: 'a.tvp' }),
         await invoke('write_text_file', { path: 'b.txt', contents: 'да' }),
         await invoke('write_base64_file', { path: 'c.bin', data: 'AQI=' }),
