@@ -111,7 +111,7 @@ describe('the material wizard', () => {
       ['f_lmax', ' 6,5 ', 6.5],
       ['f_lmin', '0.4', 0.4],
       ['f_overlap', '', 0],
-      ['f_eaveOverhang', '-0,1', -0.1],
+      ['f_eaveOverhang', '0,05', 0.05],
       ['f_rounding', '0,01', 0.01],
     ];
     for (const [id, text] of typed) {
