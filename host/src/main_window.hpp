@@ -3,6 +3,7 @@
 #include "guarded_page.hpp"
 #include "handover.hpp"
 #include "host_window.hpp"
+#include "renderer_crashes.hpp"
 #include "window_state.hpp"
 
 #include <QMainWindow>
@@ -34,6 +35,7 @@ protected:
 private:
   WindowState currentState() const;
   void restore(const WindowState &state);
+  void rendererGone();
 
   WindowStateFile stateFile_;
   Bridge bridge_;
@@ -42,4 +44,6 @@ private:
   // Destroyed before the page it shows; the window only borrows it as its central widget.
   std::unique_ptr<QWebEngineView> view_;
   bool destroying_ = false;
+  RendererCrashes crashes_;
+  bool pageAlive_ = true; // false while no renderer runs the page, which then cannot answer a close
 };
