@@ -14,7 +14,12 @@ let running; // the program started last
 
 // The program's top-level windows as the window manager lists them: id, pid and title.
 function windowsOf(pid) {
-  const lines = execFileSync('wmctrl', ['-l', '-p'], { env: session.env, encoding: 'utf8' }).split('\n');
+  let lines;
+  try {
+    lines = execFileSync('wmctrl', ['-l', '-p'], { env: session.env, encoding: 'utf8', stdio: 'pipe' }).split('\n');
+  } catch {
+    return []; // a window closed while wmctrl listed it: BadWindow; the callers wait and ask again
+  }
   return lines.map((line) => line.match(/^(0x[0-9a-f]+)\s+\S+\s+(\d+)\s+\S+\s(.*)$/))
     .filter((m) => m && Number(m[2]) === pid)
     .map(([, id, , title]) => ({ id, title }));
@@ -246,26 +251,20 @@ async function killRenderers() {
   for (const pid of renderers) process.kill(pid, 'SIGKILL');
 }
 
-// The page's target lives on while it reloads, so a first connection may meet it gone.
-async function reconnect(timeoutMs) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    try {
-      return await session.connect();
-    } catch (error) {
-      await session.browser?.close().catch(() => {});
-      session.browser = undefined;
-      if (Date.now() > deadline) throw error;
-    }
-  }
+// Asks the main page over a connection of its own; nothing while it is gone or loading.
+async function askPage(expression) {
+  const answer = session.evaluateDirectly(expression).catch(() => null);
+  return Promise.race([answer, new Promise((resolve) => setTimeout(() => resolve(null), 1000))]);
 }
 
 test('a renderer that dies brings the page back, with the local storage, within 5 s', async () => {
   await killRenderers();
   const killed = Date.now();
-  page = await reconnect(5000);
+  const stored = await waitFor(
+    () => askPage(`document.readyState === 'complete' && localStorage.getItem('tarvex_smoke')`),
+    'the page to come back', 5000);
+  assert.equal(stored, 'Дом Петрова');
   assert.ok(Date.now() - killed < 5000, `back after ${Date.now() - killed} ms`);
-  assert.equal(await page.evaluate(() => localStorage.getItem('tarvex_smoke')), 'Дом Петрова');
 });
 
 test('a second death within a minute leaves the window open with a message, and it closes', async () => {
