@@ -25,20 +25,45 @@ export const refresh = {
   checkedSkaty: () => [],
   // The openings session: ends an open session and drops its working copy.
   endHoleSession() {},
+  // The slope on the canvas, which a set keeps while it is parked.
+  selectedId: () => null,
+  setSelectedId() {},
+  // Empties the ticks of the slope list (a set that becomes live starts without any).
+  clearTicks() {},
+  // Drops what the editor is drawing or editing without keeping it, the vertex move
+  // panel included (a project that replaces the open one takes nothing of it).
+  dropEditorDrawing() {},
 
   // The layout session and screen.
   exitLayoutMode() {},
   openLayoutView() {},
   selectLayoutSkat() {},
   resetPanelToLayoutTab() {},
+  // The layout screen's drawing above the base layers, and its sheet picking, which the
+  // canvas's mouse and key handlers hand over to on that screen (canvas CSS pixels).
+  paintLayout() {},
+  sheetPickPress() {},
+  sheetPickMove() {},
+  sheetPickRelease() {},
+  clearSheetPicks() {},
 
   // The open project.
   projectIsDirty: () => false,
   openRequisites() {},
+  // The requisites dialog's drop-down key handling: true when it used the key.
+  requisitesKey: () => false,
+  requisitesOk() {},
 
   // The template dialog and palette.
   tplDialogOpen: () => false,
   renderPalette() {},
+  // The editor's canvas while the dimensions dialog is open: the slope template's outline
+  // (true when drawn: it replaces the shown slope) and the opening template's over it.
+  paintTemplateSlope: () => false,
+  paintTemplateOpening() {},
+
+  // Printing: shows the print window's previous (-1) or next (1) page.
+  printStep() {},
 };
 
 export function setRefreshHooks(hooks) {

@@ -106,6 +106,10 @@ std::optional<View> frameView(const std::vector<Point> &points, double width, do
               height - VIEW_PAD - (-b.minY) * scale};
 }
 
+Point worldToScreen(const View &view, const Point &p) {
+  return {view.originX + p.x * view.scale, view.originY - p.y * view.scale};
+}
+
 View overviewView(double width, double height) {
   const double usable = std::max(MIN_OVERVIEW_PX, width - VIEW_PAD - OVERVIEW_MARGIN_PX);
   return View{clampScale(usable / DEFAULT_SPAN_M), VIEW_PAD, height - VIEW_PAD};

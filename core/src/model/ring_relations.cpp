@@ -100,4 +100,19 @@ bool IndexedRing::crossedBy(const Ring &other) const {
   return false;
 }
 
+bool ringLeaves(const Ring &ring, const Ring &outline) {
+  const IndexedRing indexed(outline);
+  return !std::all_of(ring.begin(), ring.end(), [&](const Point &p) { return indexed.holds(p); }) ||
+         indexed.crossedBy(ring);
+}
+
+bool ringsOverlap(const Ring &a, const Ring &b) {
+  const IndexedRing indexedA(a);
+  const IndexedRing indexedB(b);
+  const auto anyInside = [](const Ring &points, const IndexedRing &ring) {
+    return std::any_of(points.begin(), points.end(), [&](const Point &p) { return ring.holds(p); });
+  };
+  return indexedB.crossedBy(a) || anyInside(a, indexedB) || anyInside(b, indexedA);
+}
+
 } // namespace tarvex

@@ -1,9 +1,16 @@
 // The material of the set on screen, as the material wizard hands it over. Changing it
 // drops every layout of the set and its undo steps, since each was laid for the old material.
+import { refresh } from '../refresh.js';
 import { byId } from '../shell/dom.js';
 import { setHeaderSource, updateModeSwitch } from '../shell/header.js';
 import { clearHistory } from './history.js';
 import { layout } from './state.js';
+
+// The name may come from a file: it goes in as text, never as markup.
+export function writeMaterialName() {
+  const label = layout.layoutGroupLabel ? ` · ${layout.layoutGroupLabel}` : '';
+  byId('layoutMatName').textContent = `${layout.layoutMaterial?.name ?? ''}${label}`;
+}
 
 export function setRoofMaterial(material, groupLabel, groupKey) {
   layout.layoutMaterial = material;
@@ -12,8 +19,10 @@ export function setRoofMaterial(material, groupLabel, groupKey) {
   layout.layoutState = {};
   layout.computedSkaty.clear();
   clearHistory();
-  const label = layout.layoutGroupLabel ? ` · ${layout.layoutGroupLabel}` : '';
-  byId('layoutMatName').textContent = `${material?.name ?? ''}${label}`;
+  writeMaterialName();
+  refresh.exitLayoutMode();
+  refresh.renderList();
+  refresh.updateUI();
   updateModeSwitch();
 }
 

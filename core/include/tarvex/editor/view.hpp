@@ -30,6 +30,9 @@ struct View {
 std::optional<View> frameView(const std::vector<Point> &points, double width, double height,
                               std::optional<double> alignX);
 
+// A point in metres on the canvas, in CSS pixels.
+Point worldToScreen(const View &view, const Point &p);
+
 // The view with nothing to frame: DEFAULT_SPAN_M across the usable width.
 View overviewView(double width, double height);
 

@@ -15,6 +15,13 @@ bool segmentsCross(const Point &p1, const Point &p2, const Point &p3, const Poin
 // Some side of one ring (closing sides included) properly crosses some side of the other.
 bool ringsCross(const Ring &a, const Ring &b);
 
+// Some vertex of `ring` is not inside `outline`, or some side of one crosses the other.
+bool ringLeaves(const Ring &ring, const Ring &outline);
+
+// The rings cross, or a vertex of one lies inside the other: without a crossing one ring
+// may still hold the other whole.
+bool ringsOverlap(const Ring &a, const Ring &b);
+
 // A ring asked many times: its sides indexed along both axes, so each question meets only
 // the sides that can answer it. The answers are those of pointInRing and ringsCross.
 class IndexedRing {

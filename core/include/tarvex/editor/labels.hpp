@@ -1,0 +1,39 @@
+#pragma once
+// Where names and numbers stand on the canvas: side names beside their sides, slope and
+// opening numbers at the vertex average.
+#include "tarvex/editor/view.hpp"
+#include "tarvex/json.hpp"
+#include "tarvex/model/point.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvex {
+
+// Side i's unit normal on screen (its direction turned a quarter: right of travel as seen
+// on screen) and its screen midpoint. With `wantInside` and three or more points, the
+// normal is reversed when a probe 6 px along it is not on the wanted side of the ring.
+struct LabelNormal {
+  double ndx = 0, ndy = 0, mx = 0, my = 0;
+};
+LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInside,
+                        const View &view);
+
+// The average of the vertices (not the area centroid); (0, 0) for none.
+Point centroid(const Ring &points);
+
+// The editor's side names: `letter`, the side's number, " = " and its length with three
+// decimals, 13 px out from the side's middle (outside a closed ring, right of travel for
+// an open one, whose pending edge has no name). Sides under 1e-6 m get none.
+struct EdgeLabel {
+  std::string text;
+  double x = 0, y = 0;
+};
+std::vector<EdgeLabel> edgeLabels(const Ring &points, bool closed, const std::string &letter,
+                                  const View &view);
+
+void to_json(Json &json, const LabelNormal &normal);
+void to_json(Json &json, const EdgeLabel &label);
+
+} // namespace tarvex

@@ -1,0 +1,81 @@
+// Starts the slope editor and its list: the toolbar, the lock guard, the canvas's mouse
+// and keys, the editor's layers of the frame, and the hooks other areas call.
+import { refresh, setRefreshHooks } from '../refresh.js';
+import { findSkat, slopes } from '../layout/slopes.js';
+import { layout } from '../layout/state.js';
+import { checkedSkaty } from '../slopelist/checked.js';
+import { installDelPop } from '../slopelist/del-pop.js';
+import { renumberPolygons } from '../slopelist/renumber.js';
+import { renderList } from '../slopelist/list.js';
+import { installSkatTools } from '../slopelist/tools.js';
+import { leaveEditorDrawing, leaveEditorDrawingIfEditor } from './commands.js';
+import { commitCurrentIfAny } from './commit.js';
+import { installKeys } from './keys.js';
+import { installLockGuard } from './lock-guard.js';
+import { installMouse } from './mouse.js';
+import { paintContour } from './paint-contour.js';
+import { paintSlope } from './paint-slope.js';
+import { session } from './session-hooks.js';
+import { editor, isEditorScreen, lockKind, lockMessage } from './state.js';
+import { showToast } from './toast.js';
+import { installToolbar } from './toolbar.js';
+import { placeModeBadge, updateUI } from './ui.js';
+import { draw, setViewHooks, skatFramePoints } from './view.js';
+
+const outlineOf = (id) => findSkat(id)?.points ?? null;
+
+// What "Сбросить вид" frames: the slope on the layout screen, an edited contour, the
+// openings session's slope, or the selected slope when no contour is on the canvas.
+function framePoints() {
+  if (!isEditorScreen()) {
+    const shown = findSkat(layout.layoutSkatId);
+    return shown ? skatFramePoints(shown) : null;
+  }
+  if (editor.editingId !== null && editor.currentPoints.length > 0) return editor.currentPoints;
+  if (editor.drawingHoleFor !== null) return outlineOf(editor.drawingHoleFor);
+  if (editor.currentPoints.length === 0 && editor.selectedId !== null) return outlineOf(editor.selectedId);
+  return null;
+}
+
+function paint(ctx) {
+  if (!isEditorScreen()) {
+    refresh.paintLayout(ctx);
+    return;
+  }
+  paintSlope(ctx);
+  paintContour(ctx);
+}
+
+// The set on screen's slopes as stored, for end-to-end tests and diagnostics.
+export function slopesSnapshot() {
+  return JSON.parse(JSON.stringify(slopes.polygons.map((skat) => {
+    const copy = { id: skat.id, points: skat.points, color: skat.color };
+    if (skat.holes) copy.holes = skat.holes;
+    return copy;
+  })));
+}
+
+export function installEditor() {
+  setViewHooks({ framePoints, paint });
+  setRefreshHooks({
+    draw,
+    renderList,
+    updateUI,
+    renumberPolygons,
+    commitCurrentIfAny,
+    leaveEditorDrawing,
+    leaveEditorDrawingIfEditor,
+    lockKind,
+    lockMessage,
+    showToast,
+    checkedSkaty: () => checkedSkaty,
+    endHoleSession: () => session.endHoleSession(),
+  });
+  installToolbar();
+  installLockGuard();
+  installMouse();
+  installKeys();
+  installSkatTools();
+  installDelPop();
+  window.addEventListener('resize', placeModeBadge);
+}

@@ -1,0 +1,208 @@
+// The canvas's mouse: pan and zoom, placing, dragging, closing, reopening and removing
+// vertices, and on the layout screen the hand-over to the sheet picking.
+import { core } from '../core.js';
+import { refresh } from '../refresh.js';
+import { slopes } from '../layout/slopes.js';
+import { closeContour } from './commit.js';
+import { session } from './session-hooks.js';
+import { viewRecord } from './shapes.js';
+import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from './state.js';
+import { updateHud } from './hud.js';
+import { updateUI } from './ui.js';
+import { draw, endPan, getScreenPos, isPanning, panTo, screenToWorld, startPan, view } from './view.js';
+import { keyState } from './keys-state.js';
+
+const CLICK_PX = 3;
+const press = { at: null, wasVertex: -1 };
+
+function refreshAll() {
+  updateUI();
+  draw();
+  updateHud();
+}
+
+function onMove(evt) {
+  const pos = getScreenPos(evt);
+  const moved = pos.x !== view.mouseScreen.x || pos.y !== view.mouseScreen.y;
+  if (editor.lengthInput !== null && moved) editor.lengthInput = null;
+  view.mouseScreen = pos;
+  view.mouseWorld = screenToWorld(pos.x, pos.y);
+  view.hasMouse = true;
+  if (isPanning()) {
+    panTo(pos.x, pos.y);
+    return;
+  }
+  if (!isEditorScreen()) {
+    refresh.sheetPickMove(pos);
+    return;
+  }
+  const idx = editor.draggingVertexIdx;
+  if (idx >= 0 && editor.currentPoints[idx]) {
+    editor.currentPoints[idx] = core.clampFirstQuadrant(view.mouseWorld);
+    session.showVertexCoordTooltip(idx, null);
+    draw();
+    updateHud();
+    return;
+  }
+  if (session.isHoleDragging()) {
+    session.moveHoleDrag(core.clampFirstQuadrant(view.mouseWorld));
+    refreshAll();
+    return;
+  }
+  if (editor.holeSession) session.setHoleHover(session.sessionHoleAt(pos.x, pos.y));
+  draw();
+  updateHud();
+}
+
+function onLeave() {
+  view.hasMouse = false;
+  draw();
+  updateHud();
+}
+
+const startsPan = (evt) => evt.button === 1 || (evt.button === 0 && keyState.spaceHeld);
+
+function onDown(evt) {
+  if (editor.moveVertexIdx !== null) session.closeVertexMovePanel();
+  const pos = getScreenPos(evt);
+  if (startsPan(evt)) {
+    evt.preventDefault();
+    startPan(pos.x, pos.y);
+    return;
+  }
+  if (!isEditorScreen()) {
+    if (evt.button === 0) refresh.sheetPickPress(pos);
+    return;
+  }
+  if (evt.button !== 0) return;
+  press.at = pos;
+  press.wasVertex = core.findVertexNear(editor.currentPoints, viewRecord(), pos.x, pos.y);
+  if (press.wasVertex >= 0) {
+    editor.draggingVertexIdx = press.wasVertex;
+    return;
+  }
+  const hv = editor.holeSession ? session.findSessionHoleVertexNear(pos.x, pos.y) : null;
+  if (hv) {
+    session.startHoleDrag(hv);
+    press.wasVertex = -2;
+  }
+}
+
+function endDrags() {
+  editor.draggingVertexIdx = -1;
+  if (session.isHoleDragging()) session.endHoleDrag();
+}
+
+// A click on the first vertex of an open contour of three or more closes it: an outline
+// moves onto the axes, an opening joins the session's working openings.
+function closeByClick() {
+  if (editor.holeSession) {
+    session.sessionAddRing(editor.currentPoints);
+    clearContour();
+  } else {
+    closeContour();
+  }
+  updateUI();
+  draw();
+}
+
+function releaseVertex(idx, moved) {
+  editor.draggingVertexIdx = -1;
+  session.hideVertexCoordTooltip();
+  if (moved) {
+    editor.currentPoints[idx] = core.snapDraggedVertexToAlignment(editor.currentPoints, idx);
+    refreshAll();
+  } else if (idx === 0 && !editor.currentClosed && editor.currentPoints.length >= 3) {
+    closeByClick();
+  }
+}
+
+function placeVertex(pos) {
+  const pts = editor.currentPoints;
+  const beginsOutline = pts.length === 0 && editor.editingId === null && !editor.holeSession;
+  if (beginsOutline && slopes.polygons.length >= MAX_POLYGONS) return;
+  pts.push(core.pendingTarget(pts, false, screenToWorld(pos.x, pos.y)));
+  updateUI();
+  draw();
+}
+
+function onUp(evt) {
+  const pos = getScreenPos(evt);
+  if (isPanning()) {
+    if (evt.button === 0 || evt.button === 1) endPan();
+    return;
+  }
+  if (!isEditorScreen()) {
+    refresh.sheetPickRelease(evt, pos);
+    return;
+  }
+  if (evt.button !== 0) return;
+  if (!press.at) {
+    endDrags();
+    return;
+  }
+  const moved = Math.hypot(pos.x - press.at.x, pos.y - press.at.y) > CLICK_PX;
+  press.at = null;
+  if (session.isHoleDragging()) {
+    session.endHoleDrag();
+    session.hideVertexCoordTooltip();
+    updateUI();
+    draw();
+    return;
+  }
+  if (editor.draggingVertexIdx >= 0) {
+    releaseVertex(editor.draggingVertexIdx, moved);
+    return;
+  }
+  if (press.wasVertex === -1 && !editor.currentClosed) placeVertex(pos);
+}
+
+function sessionRightClick(pos) {
+  const hv = session.findSessionHoleVertexNear(pos.x, pos.y);
+  if (hv) {
+    session.openVertexMovePanel(hv.v, pos.x, pos.y, editor.holeSession.holes[hv.h].points);
+    return true;
+  }
+  if (editor.currentPoints.length > 0) return false;
+  const h = session.sessionHoleAt(pos.x, pos.y);
+  if (h >= 0) session.removeSessionHole(h);
+  return h >= 0;
+}
+
+function onContextMenu(evt) {
+  evt.preventDefault();
+  if (!isEditorScreen()) return;
+  const pos = getScreenPos(evt);
+  const pts = editor.currentPoints;
+  const idx = core.findVertexNear(pts, viewRecord(), pos.x, pos.y);
+  if (idx >= 0) {
+    session.openVertexMovePanel(idx, pos.x, pos.y, null);
+    return;
+  }
+  if (editor.holeSession && sessionRightClick(pos)) return;
+  if (editor.currentClosed) {
+    const side = core.findEdgeNear(pts, true, viewRecord(), pos.x, pos.y);
+    if (side < 0) return;
+    editor.currentPoints = core.reopenAtSide(pts, side);
+    editor.currentClosed = false;
+  } else if (pts.length > 0) {
+    editor.lengthInput = null;
+    pts.pop();
+  } else {
+    return;
+  }
+  updateUI();
+  draw();
+}
+
+export function installMouse() {
+  const canvas = document.getElementById('canvas');
+  canvas.addEventListener('mousemove', onMove);
+  canvas.addEventListener('mouseleave', onLeave);
+  canvas.addEventListener('mousedown', onDown);
+  canvas.addEventListener('mouseup', onUp);
+  canvas.addEventListener('contextmenu', onContextMenu);
+  canvas.addEventListener('wheel', () => {
+    if (editor.moveVertexIdx !== null) session.closeVertexMovePanel();
+  });
+}

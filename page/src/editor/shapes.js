@@ -1,0 +1,77 @@
+// Shapes and names on the canvas, shared by the editor, the layout drawing and the
+// printed page: one path for a ring with its openings, and side names beside the sides.
+import { core } from '../core.js';
+import { drawFont, haloText } from './text.js';
+import { view, worldToScreen } from './view.js';
+
+const FIRST_VERTEX = { fill: '#b8791a', radius: 5.5 };
+const OTHER_VERTEX = { fill: '#d6a24c', radius: 4.5 };
+
+export const viewRecord = () => ({ scale: view.scale, originX: view.originX, originY: view.originY });
+
+function tracePath(ctx, points, closed) {
+  points.forEach((p, i) => {
+    const s = worldToScreen(p);
+    if (i === 0) ctx.moveTo(s.x, s.y);
+    else ctx.lineTo(s.x, s.y);
+  });
+  if (closed) ctx.closePath();
+}
+
+function drawVertexDots(ctx, points) {
+  ctx.setLineDash([]);
+  ctx.lineWidth = 1;
+  ctx.strokeStyle = '#22190a';
+  points.forEach((p, i) => {
+    const dot = i === 0 ? FIRST_VERTEX : OTHER_VERTEX;
+    const s = worldToScreen(p);
+    ctx.beginPath();
+    ctx.arc(s.x, s.y, dot.radius, 0, Math.PI * 2);
+    ctx.fillStyle = dot.fill;
+    ctx.fill();
+    ctx.stroke();
+  });
+}
+
+// opt: stroke, fill, lineWidth, closed, showVerts, holes (rings), dash.
+export function drawPolygonShape(ctx, points, opt) {
+  if (!points || points.length === 0) return;
+  const closed = Boolean(opt.closed) && points.length > 2;
+  ctx.beginPath();
+  tracePath(ctx, points, closed);
+  for (const ring of opt.holes ?? []) {
+    if (ring.length >= 3) tracePath(ctx, ring, true);
+  }
+  if (opt.fill && closed) {
+    ctx.fillStyle = opt.fill;
+    ctx.fill('evenodd');
+  }
+  ctx.setLineDash(opt.dash ?? []);
+  ctx.lineWidth = opt.lineWidth ?? 2;
+  ctx.strokeStyle = opt.stroke;
+  ctx.stroke();
+  ctx.setLineDash([]);
+  if (opt.showVerts) drawVertexDots(ctx, points);
+}
+
+export function drawEdgeLabels(ctx, points, closed, letter = 'a') {
+  const labels = core.edgeLabels(points, closed, letter, viewRecord());
+  if (labels.length === 0) return;
+  ctx.font = drawFont(12.5);
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'middle';
+  for (const label of labels) haloText(ctx, label.text, label.x, label.y + 0.5, '#2b2620');
+}
+
+// A number ("#3", "№1") at the vertex average of a ring.
+export function drawRingNumber(ctx, points, text, px, color) {
+  const s = worldToScreen(core.centroid(points));
+  ctx.font = drawFont(px);
+  ctx.textAlign = 'center';
+  ctx.textBaseline = 'middle';
+  haloText(ctx, text, s.x, s.y, color);
+}
+
+export const centroid = (pts) => core.centroid(pts);
+export const labelNormal = (points, i, wantInside) => core.labelNormal(points, i, wantInside ?? null, viewRecord());
+export const hexToRgba = (hex, a) => core.hexToRgba(hex ?? null, a);

@@ -1,0 +1,49 @@
+// Deleting slopes from the list or from a card on the layout screen, and what the screen
+// shows after.
+import { session } from '../editor/session-hooks.js';
+import { updateUI } from '../editor/ui.js';
+import { draw } from '../editor/view.js';
+import { refresh } from '../refresh.js';
+import { recomputeLayout } from '../layout/recompute.js';
+import { slopes } from '../layout/slopes.js';
+import { isComputed, layout } from '../layout/state.js';
+import { checkedSkaty } from './checked.js';
+import { listState } from './list-state.js';
+import { renderList } from './list.js';
+import { removePolygons } from './renumber.js';
+import { updateSkatTools } from './tools.js';
+
+// On the layout screen: true when the screen was left or another slope shown.
+function settleLayoutScreen(shownDeleted) {
+  if (layout.appMode !== 'layout') return false;
+  const firstComputed = slopes.polygons.find((skat) => isComputed(skat.id));
+  if (!firstComputed) {
+    refresh.exitLayoutMode();
+    return true;
+  }
+  if (shownDeleted) {
+    refresh.selectLayoutSkat(firstComputed.id);
+    return true;
+  }
+  recomputeLayout();
+  return false;
+}
+
+export function deletePolygons(ids) {
+  if (ids.length === 0) return;
+  session.closeVertexMovePanel();
+  const shownDeleted = removePolygons(ids);
+  if (settleLayoutScreen(shownDeleted)) return;
+  renderList();
+  updateUI();
+  draw();
+}
+
+// The answer "Удалить" of the pop-up, or "Да" on a card.
+export function deleteAndRefresh(ids) {
+  listState.confirmDeleteId = null;
+  deletePolygons(ids);
+  checkedSkaty.clear();
+  renderList();
+  updateSkatTools();
+}

@@ -1,0 +1,148 @@
+// The slope list: the calculation buttons' states and one card per slope. Every redraw
+// first runs the change hook, so a redraw of the list is how a change is announced.
+import { core } from '../core.js';
+import { slopeColor } from '../editor/palette.js';
+import { editor } from '../editor/state.js';
+import { draw, fitViewToSkat } from '../editor/view.js';
+import { refresh } from '../refresh.js';
+import { findSkat, slopes } from '../layout/slopes.js';
+import { isComputed, layout } from '../layout/state.js';
+import { byId } from '../shell/dom.js';
+import { updateModeSwitch } from '../shell/header.js';
+import { checkedSkaty } from './checked.js';
+import { deleteAndRefresh } from './delete.js';
+import { listState } from './list-state.js';
+import { updateSkatTools } from './tools.js';
+
+const inLayout = () => layout.appMode === 'layout';
+
+function element(tag, className, text) {
+  const node = document.createElement(tag);
+  if (className) node.className = className;
+  if (text !== undefined) node.textContent = text;
+  return node;
+}
+
+function updateCalcButtons() {
+  const hasMaterial = layout.layoutMaterial !== null;
+  const pending = slopes.polygons.filter((p) => !isComputed(p.id)).length;
+  byId('btnLayoutAll').disabled = slopes.polygons.length === 0 || !hasMaterial;
+  byId('btnLayoutChecked').disabled = !hasMaterial || checkedSkaty.size === 0;
+  byId('btnLayoutNew').disabled = !hasMaterial || pending === 0;
+  byId('btnLayoutNew').textContent = pending > 0 ? `Нерассчитанные (${pending})` : 'Нерассчитанные';
+}
+
+function hint(list, lines) {
+  const box = element('div', 'empty-hint');
+  for (const line of lines) box.append(element('div', '', line));
+  list.append(box);
+}
+
+function thumbnail(skat) {
+  const box = element('div', 'thumb');
+  // The core writes only numbers it formats and a colour that passes its check.
+  box.innerHTML = core.svgThumbnail(skat.points, slopeColor(skat), core.holeRings(skat));
+  return box;
+}
+
+function title(skat) {
+  const row = element('div', 'item-title');
+  const swatch = element('span', 'swatch');
+  swatch.style.background = slopeColor(skat);
+  row.append(swatch, element('span', 'item-name', `Скат №${skat.id}`));
+  return row;
+}
+
+function questionCard(card, skat) {
+  const row = element('div', 'card-question');
+  const yes = element('button', 'cq-yes', 'Да');
+  const no = element('button', 'cq-no', 'Отмена');
+  yes.type = 'button';
+  no.type = 'button';
+  yes.addEventListener('click', (event) => {
+    event.stopPropagation();
+    deleteAndRefresh([skat.id]);
+  });
+  no.addEventListener('click', (event) => {
+    event.stopPropagation();
+    listState.confirmDeleteId = null;
+    renderList();
+  });
+  row.append(element('span', 'cq-text', 'Удалить безвозвратно?'), yes, no);
+  card.append(row);
+}
+
+function layoutCard(card, skat) {
+  const del = element('button', 'card-del', '✕');
+  del.type = 'button';
+  del.title = 'Удалить скат';
+  del.addEventListener('click', (event) => {
+    event.stopPropagation();
+    listState.confirmDeleteId = skat.id;
+    renderList();
+  });
+  card.append(title(skat), thumbnail(skat), del);
+}
+
+function editorCard(card, skat) {
+  const tick = element('input', 'pickbox');
+  tick.type = 'checkbox';
+  tick.checked = checkedSkaty.has(skat.id);
+  tick.addEventListener('click', (event) => {
+    event.stopPropagation();
+    if (tick.checked) checkedSkaty.add(skat.id);
+    else checkedSkaty.delete(skat.id);
+    updateSkatTools();
+    updateCalcButtons();
+  });
+  const body = element('div', 'item-body');
+  body.append(title(skat));
+  if (!isComputed(skat.id)) {
+    card.classList.add('not-computed');
+    body.append(element('div', 'pending', 'Не рассчитан'));
+  }
+  card.append(tick, body, thumbnail(skat));
+}
+
+function onCardClick(id) {
+  if (inLayout()) {
+    if (layout.layoutSkatId !== id) refresh.selectLayoutSkat(id);
+    return;
+  }
+  const deselect = editor.selectedId === id;
+  editor.selectedId = deselect ? null : id;
+  renderList();
+  if (deselect) draw();
+  else fitViewToSkat(findSkat(id));
+}
+
+function card(skat, shownId) {
+  const node = element('div', 'item');
+  node.dataset.id = String(skat.id);
+  node.classList.toggle('selected', skat.id === shownId);
+  if (skat.id === listState.confirmDeleteId) questionCard(node, skat);
+  else if (inLayout()) layoutCard(node, skat);
+  else editorCard(node, skat);
+  node.addEventListener('click', () => onCardClick(skat.id));
+  return node;
+}
+
+export function renderList() {
+  refresh.saveToLocalStorage();
+  updateCalcButtons();
+  updateModeSwitch();
+  queueMicrotask(updateSkatTools);
+  const list = byId('list');
+  list.replaceChildren();
+  if (slopes.polygons.length === 0) {
+    hint(list, ['Список пуст.', 'Нажмите «Новый скат» и кликайте по схеме, чтобы задать вершины.']);
+    return;
+  }
+  const shown = inLayout() ? slopes.polygons.filter((p) => isComputed(p.id)) : slopes.polygons;
+  if (shown.length === 0) {
+    hint(list, ['Нет рассчитанных скатов.']);
+    return;
+  }
+  const shownId = inLayout() ? layout.layoutSkatId : editor.selectedId;
+  for (const skat of shown) list.append(card(skat, shownId));
+}

@@ -1,0 +1,162 @@
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from './harness/index.mjs';
+import { badge, clickAt, drawOutline, moveTo, slopesOf, storeRectangle } from './editor-steps.mjs';
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(() => browser.close());
+
+const DRAWING_LOCK = 'Сначала завершите черчение ската: «Сохранить в список» или «Отменить черчение».';
+
+// Points rounded to the nanometre: typed lengths leave the last bits of a double.
+const roundedTo = (k) => (points) => points.map((p) => ({ x: Math.round(p.x * k) / k + 0, y: Math.round(p.y * k) / k + 0 }));
+const rounded = roundedTo(1e9);
+// A vertex placed by a click lands on the pixel under the cursor.
+const roundedToPixel = roundedTo(10);
+const bodyLocks = (page) => page.evaluate(() => ['mode-lock', 'lock-contour'].filter((c) => document.body.classList.contains(c)));
+const saveButton = (page) => page.$eval('#btnFinish', (b) => ({ disabled: b.disabled, title: b.title }));
+const toastShown = (page) => page.$eval('#toast', (t) => (t.classList.contains('show') ? t.textContent : ''));
+
+describe('drawing a slope', () => {
+  test('a rectangle drawn by typed lengths is closed on its first vertex and stored', async () => {
+    const { page, host } = await browser.open();
+    assert.equal(await page.textContent('#countLabel'), '0 / 50');
+    await drawOutline(page, { x: 2, y: 2 }, [['r', '6'], ['u', '4'], ['l', '6']], { close: false });
+    assert.equal(await badge(page), 'Черчение нового ската');
+    assert.deepEqual(await bodyLocks(page), ['mode-lock', 'lock-contour']);
+    assert.deepEqual(await saveButton(page), { disabled: true, title: 'Замкните контур: щелчок по первой вершине.' });
+    await clickAt(page, { x: 2, y: 2 });
+    assert.equal(await badge(page), 'Черчение нового ската · контур замкнут');
+    assert.deepEqual(await saveButton(page), { disabled: false, title: '' });
+    await page.click('#btnFinish');
+    const [stored] = await slopesOf(page);
+    assert.deepEqual(rounded(stored.points), [{ x: 0, y: 0 }, { x: 6, y: 0 }, { x: 6, y: 4 }, { x: 0, y: 4 }]);
+    assert.deepEqual([stored.id, stored.color, stored.holes], [1, '#d6a24c', undefined]);
+    assert.equal(await page.textContent('#countLabel'), '1 / 50');
+    assert.deepEqual(await bodyLocks(page), []);
+    assert.equal(await page.getAttribute('#modeBadge', 'class'), 'mode-badge editor-only idle');
+    const card = page.locator('#list .item');
+    assert.equal(await card.locator('.item-name').textContent(), 'Скат №1');
+    assert.equal(await card.getAttribute('class'), 'item selected not-computed');
+    assert.equal(await card.locator('polygon').getAttribute('points'), '3.0,26.3 31.0,26.3 31.0,7.7 3.0,7.7');
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('a typed length takes digits and one decimal point, Backspace and a refused Enter', async () => {
+    const { page } = await browser.open();
+    await clickAt(page, { x: 1, y: 1 });
+    await moveTo(page, { x: 2, y: 1 });
+    await page.keyboard.type('12,5.');
+    await page.keyboard.press('Enter');
+    await moveTo(page, { x: 13.5, y: 2 });
+    await page.keyboard.type('101');
+    await page.keyboard.press('Enter'); // above 100 m: nothing placed, the entry stays
+    for (let i = 0; i < 3; i++) await page.keyboard.press('Backspace'); // emptied: the entry ends
+    await page.keyboard.type(',3'); // a first "," begins nothing
+    await page.keyboard.press('Enter');
+    await moveTo(page, { x: 12.5, y: 4 });
+    await page.keyboard.type('98');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Enter');
+    await clickAt(page, { x: 1, y: 1 });
+    await page.click('#btnFinish');
+    const [stored] = await slopesOf(page);
+    assert.deepEqual(rounded(stored.points), [{ x: 0, y: 0 }, { x: 12.5, y: 0 }, { x: 12.5, y: 3 }, { x: 3.5, y: 3 }]);
+  });
+
+  test('Esc ends a typed entry first, then drops the new outline', async () => {
+    const { page } = await browser.open();
+    await clickAt(page, { x: 3, y: 3 });
+    await moveTo(page, { x: 4, y: 3 });
+    await page.keyboard.type('5');
+    await page.keyboard.press('Escape');
+    assert.equal(await badge(page), 'Черчение нового ската');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Escape');
+    assert.equal(await badge(page), 'Просмотр');
+    assert.deepEqual(await bodyLocks(page), []);
+    assert.deepEqual(await slopesOf(page), []);
+  });
+
+  test('an outline whose sides cross is held back with its reason', async () => {
+    const { page } = await browser.open();
+    for (const p of [{ x: 1, y: 1 }, { x: 5, y: 4 }, { x: 5, y: 1 }, { x: 1, y: 4 }]) await clickAt(page, p);
+    assert.equal(await badge(page), 'Черчение нового ската · стороны контура пересекаются');
+    assert.equal(await page.getAttribute('#modeBadge', 'class'), 'mode-badge editor-only bad');
+    await clickAt(page, { x: 1, y: 1 });
+    assert.equal(await badge(page), 'Черчение нового ската · контур замкнут · стороны контура пересекаются');
+    assert.deepEqual(await saveButton(page), { disabled: true, title: 'Сохранить нельзя: стороны контура пересекаются.' });
+    await page.click('#btnCancel');
+    assert.deepEqual(await slopesOf(page), []);
+  });
+
+  test('while a contour is open the menu, list, sets and palette are refused with the toast, the help menu is free', async () => {
+    const { page } = await browser.open();
+    await clickAt(page, { x: 3, y: 3 });
+    await page.dispatchEvent('#list', 'mousedown');
+    assert.equal(await toastShown(page), '');
+    for (const target of ['.mb-menu:first-child .mb-top', '#list', '#btnMat1', '#tplPalette', '#btnNew']) {
+      await page.evaluate(() => document.getElementById('toast').classList.remove('show'));
+      await page.click(target);
+      assert.equal(await toastShown(page), DRAWING_LOCK, target);
+    }
+    assert.equal(await page.$$eval('.mb-menu.open', (m) => m.length), 0);
+    assert.equal(await page.getAttribute('.mat-set[data-set="1"]', 'class'), 'mat-set');
+    await page.click('.mb-help .mb-top');
+    assert.equal(await page.$$eval('.mb-menu.mb-help.open', (m) => m.length), 1);
+    await page.click('.mb-help [data-cmd="help"]');
+    // Esc belongs to the help window while it is open: the outline stays.
+    await page.keyboard.press('Escape');
+    assert.equal(await badge(page), 'Черчение нового ската');
+  });
+
+  test('an outline is edited, reopened at a side, given a vertex, closed and stored', async () => {
+    const { page } = await browser.open();
+    await storeRectangle(page, 6, 4);
+    await page.click('#list .pickbox');
+    await page.click('.tool[data-act="edit"]');
+    assert.equal(await badge(page), 'Редактирование ската №1 · замкнут');
+    assert.equal(await page.textContent('#btnCancel'), 'Отменить все изменения');
+    await page.keyboard.press('Escape'); // Esc never drops an edit
+    assert.equal(await badge(page), 'Редактирование ската №1 · замкнут');
+    await clickAt(page, { x: 6, y: 2 }, { button: 'right' });
+    assert.equal(await badge(page), 'Редактирование ската №1 · разомкнут');
+    await clickAt(page, { x: 8, y: 2 });
+    await clickAt(page, { x: 6, y: 4 });
+    await page.click('#btnFinish');
+    const [stored] = await slopesOf(page);
+    assert.deepEqual(roundedToPixel(stored.points), [{ x: 6, y: 4 }, { x: 0, y: 4 }, { x: 0, y: 0 }, { x: 6, y: 0 }, { x: 8, y: 2 }]);
+    assert.equal(await badge(page), 'Просмотр');
+  });
+
+  test('an edited outline emptied by right clicks stays in editing', async () => {
+    const { page } = await browser.open();
+    await storeRectangle(page, 4, 4);
+    await page.click('#list .pickbox');
+    await page.click('.tool[data-act="edit"]');
+    await clickAt(page, { x: 4, y: 2 }, { button: 'right' });
+    for (let i = 0; i < 4; i++) await clickAt(page, { x: 9, y: 9 }, { button: 'right' });
+    assert.equal(await badge(page), 'Редактирование ската №1 · разомкнут');
+    await page.click('#btnCancel');
+    assert.deepEqual(rounded((await slopesOf(page))[0].points), [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 4 }, { x: 0, y: 4 }]);
+  });
+});
+
+describe('a full set', () => {
+  test('at 50 slopes "Новый скат" is disabled and a click on the canvas starts nothing', async () => {
+    const { page, host } = await browser.open();
+    for (let i = 0; i < 50; i++) {
+      for (const p of [{ x: 1, y: 1 }, { x: 4, y: 1 }, { x: 1, y: 3 }, { x: 1, y: 1 }]) await clickAt(page, p);
+      await page.click('#btnFinish');
+    }
+    assert.equal(await page.textContent('#countLabel'), '50 / 50');
+    assert.equal(await page.$eval('#btnNew', (b) => b.disabled), true);
+    await clickAt(page, { x: 8, y: 8 });
+    assert.equal(await badge(page), 'Просмотр');
+    assert.equal(await toastShown(page), '');
+    const stored = await slopesOf(page);
+    assert.deepEqual([stored.length, stored[49].id, stored[49].color], [50, 50, '#5b9bd5']);
+    assert.deepEqual(host.errors, []);
+  });
+});
