@@ -55,6 +55,9 @@ CommandReply writeBase64File(const QString &name, const QJsonObject &args) {
   if (!path.ok()) return CommandReply::failure(path.error);
   const auto data = stringArgument(name, args, QStringLiteral("data"));
   if (!data.ok()) return CommandReply::failure(data.error);
+  // Judged before decoding: four characters carry three bytes.
+  if (data.value->size() / 4 * 3 > MAX_FILE_BYTES)
+    return CommandReply::failure(QStringLiteral("data is larger than 64 MiB"));
   const auto bytes = decodeBase64(*data.value);
   if (!bytes.ok()) return CommandReply::failure(bytes.error);
   return fromWrite(writeWholeFile(*path.value, *bytes.value));

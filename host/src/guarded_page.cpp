@@ -33,6 +33,11 @@ GuardedPage::GuardedPage(QWebEngineProfile *profile, QObject *parent)
           });
   connect(this, &QWebEnginePage::fullScreenRequested, this,
           [](QWebEngineFullScreenRequest request) { request.reject(); });
+  // The engine commits some documents without asking (about:blank among them); from there
+  // the program could never get back, so the main frame is taken back to the main page.
+  connect(this, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+    if (!url.isEmpty() && !isOwnPage(url)) load(PageScheme::url(QStringLiteral("index.html")));
+  });
 }
 
 bool GuardedPage::acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) {

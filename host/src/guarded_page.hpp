@@ -1,7 +1,8 @@
 #pragma once
 #include <QWebEnginePage>
 
-// The main window's page: it stays on the program's own pages, opens no other
+// The main window's page: it stays on the program's own pages (its main frame never
+// shows an address outside the program's scheme, about:blank included), opens no other
 // windows and is granted no browser features.
 class GuardedPage : public QWebEnginePage {
   Q_OBJECT

@@ -8,12 +8,18 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 
 namespace {
+
+const QString crashedAgainText = QStringLiteral(
+    "Страница программы аварийно завершилась дважды в течение минуты и не будет "
+    "перезагружена. Закройте окно и запустите Tarvex снова: несохранённую работу программа "
+    "предложит восстановить из резервной копии.");
 
 const QSize innerSize(1440, 900);
 const QSize minimumInnerSize(1200, 650);
@@ -55,7 +61,23 @@ MainWindow::MainWindow(QWebEngineProfile &profile, FileCommands &commands,
   page_->scripts().insert({hostScript(), zoomGuardScript()});
   view_->setPage(page_.get());
   setCentralWidget(view_.get());
+  connect(page_.get(), &QWebEnginePage::renderProcessTerminated, this, &MainWindow::rendererGone);
   page_->load(PageScheme::url(QStringLiteral("index.html")));
+}
+
+// Without its renderer the window would stay blank for good.
+void MainWindow::rendererGone() {
+  if (destroying_) return;
+  pageAlive_ = false;
+  if (crashes_.reloadAfterCrashAt(RendererCrashes::Clock::now())) {
+    pageAlive_ = true;
+    page_->load(PageScheme::url(QStringLiteral("index.html")));
+    return;
+  }
+  auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Tarvex"), crashedAgainText,
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 void MainWindow::open() {
@@ -111,7 +133,7 @@ QJsonValue MainWindow::saveDialog(const QJsonObject &options) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-  if (!destroying_ && bridge_.requestClose()) {
+  if (!destroying_ && pageAlive_ && bridge_.requestClose()) {
     // The page's close guard decides, and destroys the window when it may close.
     event->ignore();
     return;

@@ -4,6 +4,7 @@
 #include "handover.hpp"
 #include "host_window.hpp"
 #include "print_job.hpp"
+#include "renderer_crashes.hpp"
 #include "window_state.hpp"
 
 #include <QMainWindow>
@@ -35,6 +36,7 @@ protected:
 private:
   WindowState currentState() const;
   void restore(const WindowState &state);
+  void rendererGone();
 
   WindowStateFile stateFile_;
   Bridge bridge_;
@@ -44,6 +46,8 @@ private:
   std::unique_ptr<QWebEngineView> view_;
   PrintJob printJob_;
   bool destroying_ = false;
+  RendererCrashes crashes_;
+  bool pageAlive_ = true; // false while no renderer runs the page, which then cannot answer a close
   // The folder of the user's last choice in a native dialog, for the next one.
   QString lastFolder_;
 };

@@ -225,6 +225,54 @@ TEST_F(FileCommandsTest, WritesThroughALink) {
   EXPECT_EQ(bytesOf(path("real.tvp")), QByteArray("new"));
 }
 
+TEST_F(FileCommandsTest, CreatesTheTargetOfALinkToNoFileYet) {
+  ASSERT_TRUE(QFile::link("new.tvp", path("link.tvp"))); // relative, as ln -s makes it
+  EXPECT_EQ(run("write_text_file", {{"path", path("link.tvp")}, {"contents", "new"}}).error,
+            std::nullopt);
+  EXPECT_TRUE(QFileInfo(path("link.tvp")).isSymLink());
+  EXPECT_EQ(bytesOf(path("new.tvp")), QByteArray("new"));
+}
+
+// A name of 255 bytes is legal; a temporary name made from it would not be.
+TEST_F(FileCommandsTest, SavesUnderTheLongestName) {
+  const QString name = QString(124, QChar(u'ж')) + "1.tvp"; // 248 + 5 bytes
+  ASSERT_EQ(QFile::encodeName(name).size(), 253);
+  EXPECT_EQ(run("write_text_file", {{"path", path(name)}, {"contents", "x"}}).error, std::nullopt);
+  EXPECT_EQ(bytesOf(path(name)), QByteArray("x"));
+}
+
+// A pipe would block the window until a writer came, a device would be read for ever or,
+// as root, be replaced by a plain file: each is refused at once and left as it was.
+TEST_F(FileCommandsTest, RefusesWhatIsNotARegularFile) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+  const std::pair<QString, const char *> reads[] = {
+      {path("pipe"), "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {"/dev/null", "not a regular file"},
+  };
+  for (const auto &[file, error] : reads)
+    EXPECT_EQ(run("read_text_file", {{"path", file}}).error, QString(error)) << error;
+  EXPECT_EQ(run("write_text_file", {{"path", path("pipe")}, {"contents", "x"}}).error,
+            QString("not a regular file"));
+  ASSERT_TRUE(QFile::link(path("pipe"), path("link-to-pipe")));
+  EXPECT_EQ(run("write_base64_file", {{"path", path("link-to-pipe")}, {"data", "eA=="}}).error,
+            QString("not a regular file"));
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(path("pipe")).constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(FileCommandsTest, RefusesAFileOverTheCap) {
+  QFile big(path("big.tvp"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(64 * 1024 * 1024 + 1)); // sparse: no disk space taken
+  big.close();
+  EXPECT_EQ(run("read_text_file", {{"path", path("big.tvp")}}).error,
+            QString("file is larger than 64 MiB"));
+  ASSERT_TRUE(big.resize(64 * 1024 * 1024));
+  EXPECT_EQ(run("read_text_file", {{"path", path("big.tvp")}}).error, std::nullopt);
+}
+
 // A write the disk refuses halfway must not cost the file the user already had.
 TEST_F(FileCommandsTest, FailedWriteKeepsTheOldContent) {
   put(path("a.tvp"), "old project");

@@ -10,10 +10,16 @@ let session;
 let first;
 let page;
 let projects;
+let running; // the program started last
 
 // The program's top-level windows as the window manager lists them: id, pid and title.
 function windowsOf(pid) {
-  const lines = execFileSync('wmctrl', ['-l', '-p'], { env: session.env, encoding: 'utf8' }).split('\n');
+  let lines;
+  try {
+    lines = execFileSync('wmctrl', ['-l', '-p'], { env: session.env, encoding: 'utf8', stdio: 'pipe' }).split('\n');
+  } catch {
+    return []; // a window closed while wmctrl listed it: BadWindow; the callers wait and ask again
+  }
   return lines.map((line) => line.match(/^(0x[0-9a-f]+)\s+\S+\s+(\d+)\s+\S+\s(.*)$/))
     .filter((m) => m && Number(m[2]) === pid)
     .map(([, id, , title]) => ({ id, title }));
@@ -149,6 +155,14 @@ test('the page stays on the program\'s own pages and opens no other window', asy
   assert.equal(windowsOf(first.pid).length, 1);
 });
 
+test('the main frame never stays on about:blank, from where the program could not get back', async () => {
+  await session.evaluateDirectly(`(() => { window.location.href = 'about:blank'; return true; })()`);
+  page = await session.connect();
+  await waitFor(() => page.evaluate(() => window.location.href), 'the page to answer');
+  assert.equal(await page.evaluate(() => window.location.href), 'tarvex://localhost/index.html');
+  assert.equal(windowsOf(first.pid).length, 1);
+});
+
 test('the embedded pages are found by name, and an unknown path gives the main page', async () => {
   const addresses = ['third-party-licenses', 'no/such/page', '..%2Fhost%2Fhost_object.js'];
   const served = await page.evaluate((list) => Promise.all(list.map(
@@ -208,9 +222,53 @@ test('destroy ends the program; the next start restores the window and the local
   ]);
   assert.equal(ended.code, 0);
   const next = pair.find((child) => child !== ended.child);
+  running = next;
   const [reopened] = await waitFor(() => windowsOf(next.pid).length && windowsOf(next.pid), 'the window');
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.ok(!windowState(reopened.id).includes('MAXIMIZED'));
   page = await session.connect();
   assert.equal(await page.evaluate(() => localStorage.getItem('tarvex_smoke')), 'Дом Петрова');
+});
+
+// The web engine's renderer processes of the program: the children of its zygotes (a forked
+// renderer keeps its zygote's command line).
+function renderersOf(pid) {
+  const table = execFileSync('ps', ['-eo', 'pid=,ppid=,args='], { encoding: 'utf8' }).trim().split('\n')
+    .map((line) => line.trim().match(/^(\d+)\s+(\d+)\s+(.*)$/)).filter(Boolean)
+    .map(([, child, parent, args]) => ({ pid: Number(child), parent: Number(parent), args }));
+  const zygotes = new Set(table.filter((row) => row.parent === pid && row.args.includes('--type=zygote'))
+    .map((row) => row.pid));
+  return table.filter((row) => zygotes.has(row.parent)).map((row) => row.pid);
+}
+
+async function killRenderers() {
+  const renderers = await waitFor(() => renderersOf(running.pid).length && renderersOf(running.pid), 'a renderer');
+  await session.browser?.close().catch(() => {});
+  session.browser = undefined;
+  for (const pid of renderers) process.kill(pid, 'SIGKILL');
+}
+
+// Asks the main page over a connection of its own; nothing while it is gone or loading.
+async function askPage(expression) {
+  const answer = session.evaluateDirectly(expression).catch(() => null);
+  return Promise.race([answer, new Promise((resolve) => setTimeout(() => resolve(null), 1000))]);
+}
+
+test('a renderer that dies brings the page back, with the local storage, within 5 s', async () => {
+  await killRenderers();
+  const killed = Date.now();
+  const stored = await waitFor(
+    () => askPage(`document.readyState === 'complete' && localStorage.getItem('tarvex_smoke')`),
+    'the page to come back', 5000);
+  assert.equal(stored, 'Дом Петрова');
+  assert.ok(Date.now() - killed < 5000, `back after ${Date.now() - killed} ms`);
+});
+
+test('a second death within a minute leaves the window open with a message, and it closes', async () => {
+  await killRenderers();
+  const windows = await waitFor(() => windowsOf(running.pid).length === 2 && windowsOf(running.pid), 'the message');
+  assert.ok(windows.some((w) => w.title === 'Tarvex'), JSON.stringify(windows));
+  assert.equal(renderersOf(running.pid).length, 0, 'no reload');
+  for (const w of windows.reverse()) execFileSync('wmctrl', ['-i', '-c', w.id], { env: session.env });
+  assert.equal(await running.exited, 0);
 });
