@@ -6,9 +6,9 @@ cd "$(dirname "$0")/.."
 
 build_packages=(
   g++ cmake ninja-build nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  emscripten qt6-base-dev qt6-webengine-dev qt6-webchannel-dev xvfb xauth
+  emscripten qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-translations-l10n xvfb xauth
 )
-test_packages=(chromium libreoffice-calc unzip openbox wmctrl x11-utils xdotool)
+test_packages=(chromium libreoffice-calc unzip openbox wmctrl x11-utils xdotool clang libclang-rt-14-dev libexpat1-dev poppler-utils)
 
 wanted=("${build_packages[@]}")
 if [[ "${1:-}" == "--tests" ]]; then wanted+=("${test_packages[@]}"); fi

@@ -46,6 +46,7 @@ suite() { # name, command...
 suite core ctest --test-dir build/core --output-on-failure -j "$jobs"
 suite core-sanitized env ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build/core-asan --output-on-failure -j "$jobs"
+suite fuzz scripts/fuzz.sh
 suite wasm node --test --test-reporter=tap tests/wasm/
 if [[ -f build/host/CTestTestfile.cmake ]]; then
   suite host ctest --test-dir build/host --output-on-failure

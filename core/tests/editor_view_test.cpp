@@ -1,8 +1,10 @@
+#include "case_name.hpp"
 #include "tarvex/editor/view.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -192,6 +194,40 @@ TEST(ViewGrid, NegativeMultiplesAreTicksButNeverGridLines) {
   const auto grid = tarvex::viewGrid({10, 300, 600}, 400, 700);
   EXPECT_EQ(grid.xs.front().at, 0);
   EXPECT_THAT(grid.tickXs, ElementsAre(-30, -25, -20, -15, -10, -5, 5, 10));
+}
+
+struct HugeViewCase {
+  const char *name;
+  tarvex::View view;
+  double width, height;
+};
+
+class HugeView : public testing::TestWithParam<HugeViewCase> {};
+
+// A canvas reported absurdly large, or a view far from the origin, would ask for a line
+// per metre across millions of metres: the step grows instead, and every line is in view.
+TEST_P(HugeView, KeepsTheGridToAFewThousandLines) {
+  const auto &c = GetParam();
+  const auto grid = tarvex::viewGrid(c.view, c.width, c.height);
+  for (const auto *lines : {&grid.xs, &grid.ys}) {
+    EXPECT_LE(lines->size(), 2001u);
+    EXPECT_FALSE(lines->empty());
+    for (std::size_t k = 1; k < lines->size(); ++k) EXPECT_GE((*lines)[k].at, (*lines)[k - 1].at);
+  }
+  for (const auto *ticks : {&grid.tickXs, &grid.tickYs}) EXPECT_LE(ticks->size(), 2001u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HugeView,
+    testing::Values(HugeViewCase{"canvas_ten_billion_px_tall", {40, 100, 600}, 560, 1e10},
+                    HugeViewCase{"canvas_ten_billion_px_wide", {6, 0, 600}, 1e10, 700},
+                    HugeViewCase{"panned_far_off", {6, -1e17, 600}, 1e12, 700},
+                    HugeViewCase{"origin_past_the_doubles_step", {6, -6e18, 6e18}, 560, 700}),
+    CaseName{});
+
+TEST(HugeView, NothingToDrawForAViewThatIsNotANumber) {
+  const auto grid = tarvex::viewGrid({std::nan(""), 0, 0}, 560, 700);
+  EXPECT_TRUE(grid.xs.empty() && grid.ys.empty() && grid.tickXs.empty() && grid.tickYs.empty());
 }
 
 } // namespace

@@ -190,10 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"wave_minimum_is_one_wave_and_overlap", "metallocherepitsa", 0.5, -1,
                    std::nullopt},
         ChangeCase{"wave_up_from_minimum", "metallocherepitsa", 0.5, 1, 0.85},
-        // a hand-set height read from a file far above the maximum comes back onto an
-        // achievable height at once, without drifting off the wave grid on the way
-        ChangeCase{"wave_far_above_maximum", "metallocherepitsa", 1e8, -1, 7.85},
-        ChangeCase{"wave_beyond_whole_wave_steps", "metallocherepitsa", 1e20, 1, 7.85},
+        // a hand-set height read from a file far above the maximum counts as not set, so
+        // the keys move from the default height, on the wave grid
+        ChangeCase{"wave_far_above_maximum", "metallocherepitsa", 1e8, -1, 7.5},
+        ChangeCase{"wave_beyond_whole_wave_steps", "metallocherepitsa", 1e20, 1, std::nullopt},
         ChangeCase{"plain_plus_at_upper_limit", "profnastil", std::nullopt, 1, std::nullopt},
         ChangeCase{"plain_minus_moves_a_rounding_step", "profnastil", std::nullopt, -1, 7.95},
         ChangeCase{"plain_off_grid_lands_on_grid", "profnastil", 3.33, 1, 3.35},

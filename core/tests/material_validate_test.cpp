@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,16 @@ const std::string lmaxNotAboveLap = "Lmax должна быть больше н�
 const std::string negativeLap = "Нахлёст между листами по длине не может быть отрицательным.";
 const std::string negativeRounding = "Шаг округления длины листа не может быть отрицательным.";
 const std::string noWave = "Укажите положительную длину волны металлочерепицы.";
+const std::string eaveNotANumber = "Значение поля «Карнизный свес» должно быть конечным числом.";
+const std::string lapNotANumber =
+    "Значение поля «Нахлёст между листами по длине» должно быть конечным числом.";
+const std::string roundingNotANumber =
+    "Значение поля «Округление длины листа» должно быть конечным числом.";
+const std::string lmaxNotANumber = "Значение поля «Lmax» должно быть конечным числом.";
+const std::string stepTooShort = "Lmax минус нахлёст между листами по длине — не менее 0.05 м.";
+const std::string plainEaveRange = "Карнизный свес — от 0 до 0.30 м.";
+const std::string tileEaveRange = "Карнизный свес — от 0 до 0.34 м.";
+const std::string roundingAboveLmax = "Шаг округления длины листа не может быть больше Lmax.";
 
 // A sound record of every group; each case changes a few fields of it.
 Json sound(const std::string &group) {
@@ -136,6 +147,59 @@ INSTANTIATE_TEST_SUITE_P(
                      "falts",
                      {{"lmin", 9}, {"staggerOffset", 7.6}},
                      staggerTooLarge}),
+    CaseName{});
+
+// Materials that a stored catalogue can bring and that would lay sheets of length NaN,
+// millions of sheets, or run out of memory.
+INSTANTIATE_TEST_SUITE_P(
+    Bounded, ValidateMaterial,
+    testing::Values(
+        ValidateCase{
+            "eave_with_a_decimal_comma", "profnastil", {{"eaveOverhang", "0,05"}}, eaveNotANumber},
+        ValidateCase{"lap_not_a_number",
+                     "profnastil",
+                     {{"overlap", std::numeric_limits<double>::quiet_NaN()}},
+                     lapNotANumber},
+        ValidateCase{"endless_lap",
+                     "profnastil",
+                     {{"overlap", std::numeric_limits<double>::infinity()}},
+                     lmaxNotAboveLap},
+        ValidateCase{"rounding_not_a_number",
+                     "profnastil",
+                     {{"rounding", std::numeric_limits<double>::quiet_NaN()}},
+                     roundingNotANumber},
+        ValidateCase{"endless_lmax",
+                     "falts",
+                     {{"lmax", std::numeric_limits<double>::infinity()}},
+                     lmaxNotANumber},
+        ValidateCase{"missing_eave_counts_as_zero",
+                     "profnastil",
+                     {{"eaveOverhang", "<missing>"}},
+                     std::nullopt},
+        ValidateCase{"step_of_a_micrometre",
+                     "profnastil",
+                     {{"lmax", 1}, {"overlap", 0.999999}},
+                     stepTooShort},
+        ValidateCase{"step_just_short",
+                     "profnastil",
+                     {{"lmin", 0.1}, {"lmax", 0.199}, {"overlap", 0.15}},
+                     stepTooShort},
+        ValidateCase{"step_at_the_shortest",
+                     "profnastil",
+                     {{"lmin", 0.1}, {"lmax", 0.2}, {"overlap", 0.15}},
+                     std::nullopt},
+        ValidateCase{
+            "eave_of_ten_thousand_km", "profnastil", {{"eaveOverhang", 1e7}}, plainEaveRange},
+        ValidateCase{"negative_eave", "falts", {{"eaveOverhang", -0.01}}, plainEaveRange},
+        ValidateCase{
+            "eave_at_the_plain_limit", "profnastil", {{"eaveOverhang", 0.3}}, std::nullopt},
+        ValidateCase{
+            "tile_eave_one_wave", "metallocherepitsa", {{"eaveOverhang", 0.35}}, tileEaveRange},
+        ValidateCase{
+            "tile_eave_at_its_limit", "metallocherepitsa", {{"eaveOverhang", 0.34}}, std::nullopt},
+        ValidateCase{"siding_eave_is_never_used", "siding", {{"eaveOverhang", 1e7}}, std::nullopt},
+        ValidateCase{"rounding_above_lmax", "profnastil", {{"rounding", 8.5}}, roundingAboveLmax},
+        ValidateCase{"rounding_equal_to_lmax", "profnastil", {{"rounding", 8}}, std::nullopt}),
     CaseName{});
 
 } // namespace

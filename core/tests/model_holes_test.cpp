@@ -53,6 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Json::array({labelled("c", squareJson), squareJson, squareJson}),
                       {"c", "b", "d"}},
         NormalizeCase{"empty_label_gets_a_letter", Json::array({labelled("", squareJson)}), {"b"}},
+        // Labels reach the drawings and the page's markup: only opening letters are kept.
+        NormalizeCase{"labels_that_are_not_opening_letters",
+                      Json::array({labelled("<img src=x>", squareJson), labelled("a", squareJson),
+                                   labelled("B", squareJson), labelled("abc", squareJson),
+                                   labelled("zz", squareJson), labelled("ж", squareJson)}),
+                      {"b", "c", "d", "e", "zz", "f"}},
         NormalizeCase{"duplicate_stored_labels_are_not_tested",
                       Json::array({labelled("b", squareJson), labelled("b", squareJson)}),
                       {"b", "b"}},
@@ -84,6 +90,16 @@ TEST(NormalizeHoles, DropsPointsWithCoordinatesThatAreNotFinite) {
   Json ring = squareJson;
   ring.push_back({{"x", std::numeric_limits<double>::infinity()}, {"y", 0.5}});
   ring.push_back({{"x", 0.5}, {"y", std::numeric_limits<double>::quiet_NaN()}});
+  const auto holes = tarvex::normalizeHoles(Json::array({ring}));
+  ASSERT_EQ(holes.size(), 1u);
+  EXPECT_EQ(holes[0].points, square);
+}
+
+// A crafted coordinate far beyond any building would freeze the layout of its slope.
+TEST(NormalizeHoles, DropsPointsBeyondTheFileBound) {
+  Json ring = squareJson;
+  ring.push_back({{"x", 100000.5}, {"y", 0.5}});
+  ring.push_back({{"x", 0.5}, {"y", -1e9}});
   const auto holes = tarvex::normalizeHoles(Json::array({ring}));
   ASSERT_EQ(holes.size(), 1u);
   EXPECT_EQ(holes[0].points, square);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -102,6 +103,17 @@ TEST(BuildSpecData, StatesUnderKeysThatAreNoIdsAreIgnored) {
   json["layoutState"]["99999999999"] = {{"eave", 0.2}};
   const auto in = json.get<SpecInput>();
   EXPECT_EQ(in.layoutState.size(), 1u);
+}
+
+// A number such as 3.9e66 converted to an int is undefined; such ids name no slope.
+TEST(BuildSpecData, CalculatedIdsThatAreNoWholeNumbersAreIgnored) {
+  auto json = Json::parse(SET);
+  json["computed"] =
+      Json::array({1, 3.9e66, -1e300, 2.5, "3", nullptr, 3, std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::quiet_NaN()});
+  const auto in = json.get<SpecInput>();
+  EXPECT_EQ(in.computed, (std::vector<int>{1, 3}));
+  EXPECT_EQ(tarvex::buildSpecData(in).missing, (std::vector<int>{2}));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "case_name.hpp"
 #include "spec_fixtures/spec_samples.hpp"
 #include "zip_reader.hpp"
 
 #include "tarvex/numeric_format.hpp"
 #include "tarvex/spec/spec_xlsx.hpp"
+#include "tarvex/spec/worksheet.hpp"
 #include "tarvex/spec/xlsx_package.hpp"
 
 #include <gmock/gmock.h>
@@ -217,6 +219,48 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"non_characters_dropped", "x\xEF\xBF\xBEy\xEF\xBF\xBFz", "xyz"},
                     TextCase{"other_characters_kept", "№ м² — \xEF\xBF\xBD \xEF\xBF\xBC",
                              "№ м² — \xEF\xBF\xBD \xEF\xBF\xBC"}));
+
+struct LongTextCase {
+  const char *name;
+  std::string text;
+  std::string written;
+};
+
+class LongCellText : public testing::TestWithParam<LongTextCase> {};
+
+// A cell holds at most 32,767 characters, as the spreadsheet counts them (a character
+// past the basic plane counts twice); a longer one makes it refuse the workbook.
+TEST_P(LongCellText, IsCutToTheCellLimitBetweenCharacters) {
+  const auto &c = GetParam();
+  const std::string xml = tarvex::worksheetXml({SheetRow{{tarvex::textCell(c.text, 0)}, {}}});
+  const std::string open = "<t xml:space=\"preserve\">";
+  const auto from = xml.find(open) + open.size();
+  EXPECT_EQ(xml.substr(from, xml.find("</t>") - from), c.written);
+}
+
+const std::string emoji = "\xF0\x9F\x8F\xA0"; // U+1F3E0, two UTF-16 units
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongCellText,
+    testing::Values(LongTextCase{"at_the_limit", std::string(32767, 'a'), std::string(32767, 'a')},
+                    LongTextCase{"one_over", std::string(32768, 'a'), std::string(32767, 'a')},
+                    LongTextCase{"cyrillic",
+                                 [] {
+                                   std::string s;
+                                   for (int i = 0; i < 40000; ++i) s += "ж";
+                                   return s;
+                                 }(),
+                                 [] {
+                                   std::string s;
+                                   for (int i = 0; i < 32767; ++i) s += "ж";
+                                   return s;
+                                 }()},
+                    // The pair would end one unit past the limit: it goes whole.
+                    LongTextCase{"pair_across_the_limit", std::string(32766, 'a') + emoji + "b",
+                                 std::string(32766, 'a')},
+                    LongTextCase{"pair_at_the_end", std::string(32765, 'a') + emoji + "b",
+                                 std::string(32765, 'a') + emoji}),
+    CaseName{});
 
 TEST(SpecXlsx, CustomerWithMarkupIsWrittenEscaped) {
   auto m = meta();

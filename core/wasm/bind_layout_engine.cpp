@@ -11,6 +11,8 @@ using tarvex::wasm::exportFunction;
 
 namespace {
 
+using tarvex::wasm::argument;
+
 // The page passes the slope's opening rings as holeRings gives them; an entry that is
 // not a ring is no opening.
 std::vector<tarvex::Ring> openingRings(const val &holes) {
@@ -22,20 +24,27 @@ std::vector<tarvex::Ring> openingRings(const val &holes) {
 }
 
 // The sheets come back as an array that carries waveBase as a property, as the page
-// reads it; an array without it says that nothing could be laid at all.
+// reads it; an array without it says that nothing could be laid at all, and one with
+// tooLarge true that the slope is too large to lay.
 val layoutSkat(val points, val params, val holes) {
+  const std::string name = "layoutSkat";
   try {
-    const auto ring =
-        points.isArray() ? tarvex::wasm::toJson(points).get<tarvex::Ring>() : tarvex::Ring{};
-    const auto record = tarvex::wasm::toJson(params).get<std::optional<tarvex::LayoutParams>>();
-    const auto layout = tarvex::layoutSkat(ring, record, openingRings(holes));
+    const auto ring = points.isArray() ? argument<tarvex::Ring>(name, 1, points) : tarvex::Ring{};
+    const auto record = argument<std::optional<tarvex::LayoutParams>>(name, 2, params);
+    std::vector<tarvex::Ring> openings;
+    try {
+      openings = openingRings(holes);
+    } catch (const tarvex::Json::exception &error) {
+      throw tarvex::wasm::ArgumentError(tarvex::wasm::argumentMessage(name, 3, error));
+    }
+    const auto layout = tarvex::layoutSkat(ring, record, openings);
     val sheets = tarvex::wasm::sheetsToJs(layout.sheets);
     if (layout.waveBase) sheets.set("waveBase", *layout.waveBase);
+    if (layout.tooLarge) sheets.set("tooLarge", true);
     return sheets;
   } catch (const std::exception &error) {
-    val::global("Error").new_(std::string(error.what())).throw_();
+    tarvex::wasm::throwJsError(tarvex::wasm::callMessage(name, error));
   }
-  return val::undefined();
 }
 
 } // namespace

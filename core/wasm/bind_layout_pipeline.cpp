@@ -9,29 +9,46 @@
 
 using emscripten::val;
 using tarvex::wasm::exportFunction;
-using tarvex::wasm::toJson;
 
 namespace {
 
-template <typename T> T read(const val &value) {
-  return toJson(value).get<T>();
+using tarvex::wasm::argument;
+
+// `sheets` holds the laid sheets as records (field) or as a pack (pack).
+template <val (*Sheets)(const std::vector<tarvex::Sheet> &)>
+val built(const std::string &name, val skat, val material, val groupKey, val state,
+          val prevWaveBase, const char *field) {
+  try {
+    const auto laid =
+        tarvex::buildSheets(argument<std::optional<tarvex::Skat>>(name, 1, skat),
+                            argument<tarvex::MaybeMaterial>(name, 2, material),
+                            argument<std::optional<std::string>>(name, 3, groupKey).value_or(""),
+                            argument<tarvex::SkatState>(name, 4, state),
+                            argument<std::optional<double>>(name, 5, prevWaveBase).value_or(0));
+    val out = val::object();
+    out.set(field, Sheets(laid.sheets));
+    out.set("waveBase", laid.waveBase);
+    if (laid.tooLarge) out.set("tooLarge", true);
+    return out;
+  } catch (const std::exception &error) {
+    tarvex::wasm::throwJsError(tarvex::wasm::callMessage(name, error));
+  }
 }
 
 // The sheets come back through the engine's fast list: this runs on every key press.
 val buildSheets(val skat, val material, val groupKey, val state, val prevWaveBase) {
-  try {
-    const auto built = tarvex::buildSheets(
-        read<std::optional<tarvex::Skat>>(skat), read<tarvex::MaybeMaterial>(material),
-        read<std::optional<std::string>>(groupKey).value_or(""), read<tarvex::SkatState>(state),
-        read<std::optional<double>>(prevWaveBase).value_or(0));
-    val out = val::object();
-    out.set("sheets", tarvex::wasm::sheetsToJs(built.sheets));
-    out.set("waveBase", built.waveBase);
-    return out;
-  } catch (const std::exception &error) {
-    val::global("Error").new_(std::string(error.what())).throw_();
-  }
-  return val::undefined();
+  return built<tarvex::wasm::sheetsToJs>("buildSheets", skat, material, groupKey, state,
+                                         prevWaveBase, "sheets");
+}
+
+// The same sheets as one pack, which the layout screen reads without building records.
+val buildSheetsPacked(val skat, val material, val groupKey, val state, val prevWaveBase) {
+  return built<tarvex::wasm::sheetPack>("buildSheetsPacked", skat, material, groupKey, state,
+                                        prevWaveBase, "pack");
+}
+
+val sheetsFromPack(val pack) {
+  return tarvex::wasm::sheetsFromPack(pack);
 }
 
 } // namespace
@@ -54,6 +71,8 @@ EMSCRIPTEN_BINDINGS(layout_pipeline) {
   exportFunction<&tarvex::layoutParams>("layoutParams");
 
   emscripten::function("buildSheets", &buildSheets);
+  emscripten::function("buildSheetsPacked", &buildSheetsPacked);
+  emscripten::function("sheetsFromPack", &sheetsFromPack);
   exportFunction<&tarvex::applySheetMod>("applySheetMod");
   exportFunction<&tarvex::splitSheetInTwo>("splitSheetInTwo");
   exportFunction<&tarvex::canSplit>("canSplit");

@@ -153,19 +153,22 @@ private:
     return Json::binary(std::vector<std::uint8_t>(start, start + n));
   }
 
+  // Built whole and then wrapped: with every value knowing its parent, each push_back
+  // on an ordered JSON array or object re-links all of its items, so building item by
+  // item cost the square of the length (a ring of 100,000 points took seconds).
   Json array() {
-    Json out = Json::array();
-    for (std::uint32_t n = count(); n > 0; --n) out.push_back(value());
-    return out;
+    Json::array_t items;
+    for (std::uint32_t n = count(); n > 0; --n) items.push_back(value());
+    return Json(std::move(items));
   }
 
   Json object() {
-    Json out = Json::object();
+    Json::object_t fields;
     for (std::uint32_t n = count(); n > 0; --n) {
       std::string key = text();
-      out[std::move(key)] = value();
+      fields[std::move(key)] = value();
     }
-    return out;
+    return Json(std::move(fields));
   }
 };
 

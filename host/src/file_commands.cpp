@@ -4,6 +4,7 @@
 #include "command_args.hpp"
 #include "os_file.hpp"
 
+#include <QDir>
 #include <QStringDecoder>
 #include <functional>
 #include <map>
@@ -72,6 +73,12 @@ std::optional<CommandReply> FileCommands::run(const QString &name, const QJsonOb
          const auto path = startupFile_.take();
          if (!path) return CommandReply::success(QJsonValue::Null);
          return CommandReply::success(QJsonObject{{QStringLiteral("path"), *path}});
+       }},
+      {QStringLiteral("app_data_folder"),
+       [this](const QString &, const QJsonObject &) {
+         if (dataFolder_.isEmpty() || !QDir().mkpath(dataFolder_))
+           return CommandReply::success(QJsonValue::Null);
+         return CommandReply::success(dataFolder_);
        }},
   };
   const auto found = commands.find(name);

@@ -2,6 +2,7 @@
 
 #include "save_path.hpp"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,8 +13,15 @@ namespace {
 QString title(const QJsonObject &options) {
   return options.value("title").toString();
 }
-QString defaultPath(const QJsonObject &options) {
-  return options.value("defaultPath").toString();
+// The folder and name a dialog starts with, as one path.
+QString startPath(const QJsonObject &options, const QString &lastFolder) {
+  const DialogStart start =
+      dialogStart(options.value("defaultPath").toString(), lastFolder, QDir::homePath());
+  return start.name.isEmpty() ? start.folder : QDir(start.folder).filePath(start.name);
+}
+
+void rememberFolderOf(const QString &path, QString &lastFolder) {
+  if (!path.isEmpty()) lastFolder = QFileInfo(path).absolutePath();
 }
 
 QJsonArray filters(const QJsonObject &options) {
@@ -53,32 +61,42 @@ bool mayReplace(QWidget *parent, const QString &path) {
 
 } // namespace
 
-QJsonValue file_dialogs::open(QWidget *parent, const QJsonObject &options) {
+QJsonValue file_dialogs::open(QWidget *parent, const QJsonObject &options, QString &lastFolder) {
   const QString filter = nameFilters(options).join(QStringLiteral(";;"));
-  if (options.value("directory").toBool())
-    return pathOrNull(
-        QFileDialog::getExistingDirectory(parent, title(options), defaultPath(options)));
-  if (options.value("multiple").toBool()) {
-    const QStringList paths =
-        QFileDialog::getOpenFileNames(parent, title(options), defaultPath(options), filter);
-    return paths.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonArray::fromStringList(paths);
+  const QString start = startPath(options, lastFolder);
+  if (options.value("directory").toBool()) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, title(options), start);
+    if (!folder.isEmpty()) lastFolder = folder;
+    return pathOrNull(folder);
   }
-  return pathOrNull(
-      QFileDialog::getOpenFileName(parent, title(options), defaultPath(options), filter));
+  if (options.value("multiple").toBool()) {
+    const QStringList paths = QFileDialog::getOpenFileNames(parent, title(options), start, filter);
+    if (paths.isEmpty()) return QJsonValue::Null;
+    rememberFolderOf(paths.first(), lastFolder);
+    return QJsonArray::fromStringList(paths);
+  }
+  const QString path = QFileDialog::getOpenFileName(parent, title(options), start, filter);
+  rememberFolderOf(path, lastFolder);
+  return pathOrNull(path);
 }
 
-QJsonValue file_dialogs::save(QWidget *parent, const QJsonObject &options) {
+QJsonValue file_dialogs::save(QWidget *parent, const QJsonObject &options, QString &lastFolder) {
   QFileDialog dialog(parent, title(options));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The question is asked below, about the name with its extension.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setNameFilters(nameFilters(options));
-  QString path = defaultPath(options);
+  const DialogStart start =
+      dialogStart(options.value("defaultPath").toString(), lastFolder, QDir::homePath());
+  dialog.setDirectory(start.folder);
+  QString path = start.name;
   for (;;) {
     dialog.selectFile(path);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
       return QJsonValue::Null;
     path = withDefaultExtension(dialog.selectedFiles().first(), defaultExtension(options));
-    if (!QFileInfo::exists(path) || mayReplace(parent, path)) return path;
+    if (!QFileInfo::exists(path) || mayReplace(parent, path)) break;
   }
+  rememberFolderOf(path, lastFolder);
+  return path;
 }

@@ -3,10 +3,12 @@
 #include "file_dialogs.hpp"
 #include "guarded_page.hpp"
 #include "host_script.hpp"
+#include "native_background.hpp"
 #include "page_scheme.hpp"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
@@ -15,6 +17,9 @@ namespace {
 
 const QSize innerSize(1440, 900);
 const QSize minimumInnerSize(1200, 650);
+// The page's own background (the theme's paper): the window and the web view start in it,
+// so the first frame a person sees is not black or white but the page's colour.
+const QColor pageBackground(0xf6, 0xf2, 0xe9);
 
 QRect centredOnPrimaryScreen(const QSize &size) {
   QRect rect(QPoint(), size);
@@ -35,9 +40,16 @@ bool onSomeScreen(const QRect &rect) {
 MainWindow::MainWindow(QWebEngineProfile &profile, FileCommands &commands,
                        WindowStateFile stateFile)
     : stateFile_(std::move(stateFile)), bridge_(commands, *this),
-      page_(std::make_unique<GuardedPage>(&profile)), view_(std::make_unique<QWebEngineView>()) {
+      page_(std::make_unique<GuardedPage>(&profile)), view_(std::make_unique<QWebEngineView>()),
+      printJob_(*page_, *this) {
   setWindowTitle(QStringLiteral("Tarvex"));
   setMinimumSize(minimumInnerSize);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, pageBackground);
+  background.setColor(QPalette::Base, pageBackground);
+  setPalette(background);
+  setAutoFillBackground(true);
+  page_->setBackgroundColor(pageBackground);
   channel_.registerObject(QStringLiteral("tarvexBridge"), &bridge_);
   page_->setWebChannel(&channel_);
   page_->scripts().insert({hostScript(), zoomGuardScript()});
@@ -50,6 +62,7 @@ void MainWindow::open() {
   setGeometry(centredOnPrimaryScreen(innerSize));
   const auto state = stateFile_.load(QStringLiteral("main"));
   if (!state) {
+    setNativeBackground(*this, pageBackground);
     showMaximized();
     return;
   }
@@ -59,6 +72,8 @@ void MainWindow::open() {
 void MainWindow::restore(const WindowState &state) {
   if (onSomeScreen(state.normalGeometry)) setGeometry(state.normalGeometry);
   setWindowFlag(Qt::FramelessWindowHint, !state.decorated);
+  // After the flags, which may create the native window anew.
+  setNativeBackground(*this, pageBackground);
   // A hidden window is never restored: the program would run with nothing to show.
   if (state.fullScreen)
     showFullScreen();
@@ -88,11 +103,11 @@ void MainWindow::destroyWindow() {
 }
 
 QJsonValue MainWindow::openDialog(const QJsonObject &options) {
-  return file_dialogs::open(this, options);
+  return file_dialogs::open(this, options, lastFolder_);
 }
 
 QJsonValue MainWindow::saveDialog(const QJsonObject &options) {
-  return file_dialogs::save(this, options);
+  return file_dialogs::save(this, options, lastFolder_);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -3,6 +3,7 @@
 #include "guarded_page.hpp"
 #include "handover.hpp"
 #include "host_window.hpp"
+#include "print_job.hpp"
 #include "window_state.hpp"
 
 #include <QMainWindow>
@@ -41,5 +42,8 @@ private:
   std::unique_ptr<GuardedPage> page_;
   // Destroyed before the page it shows; the window only borrows it as its central widget.
   std::unique_ptr<QWebEngineView> view_;
+  PrintJob printJob_;
   bool destroying_ = false;
+  // The folder of the user's last choice in a native dialog, for the next one.
+  QString lastFolder_;
 };

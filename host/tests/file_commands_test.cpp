@@ -115,6 +115,14 @@ TEST_F(FileCommandsTest, OnlyTheExactNamesAreCommands) {
   EXPECT_EQ(commands.run("open", {}), std::nullopt);
 }
 
+TEST_F(FileCommandsTest, DataFolderIsMadeOnFirstUse) {
+  const QString data = path("Tarvex/data");
+  FileCommands withData{startupFile, data};
+  EXPECT_EQ(withData.run("app_data_folder", {})->value, QJsonValue(data));
+  EXPECT_TRUE(QDir(data).exists());
+  EXPECT_EQ(run("app_data_folder", {}).value, QJsonValue(QJsonValue::Null));
+}
+
 TEST_F(FileCommandsTest, StartupFileIsTakenOnce) {
   EXPECT_EQ(run("take_startup_file", {}).value, (QJsonObject{{"path", "/home/иван/Дом.tvp"}}));
   EXPECT_EQ(run("take_startup_file", {}).value, QJsonValue(QJsonValue::Null));

@@ -69,6 +69,13 @@ function isolatedEnvironment(base, display, port) {
   return env;
 }
 
+// A change of the project, as a person makes one: slopes imported from a file.
+export async function importSlopes(page) {
+  const slope = { id: 1, points: [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 3 }], color: '#d6a24c' };
+  await page.setInputFiles('#fileImport', { name: 'skaty.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify([slope])) });
+  await waitFor(() => page.evaluate(() => window.tarvexPage.projectIsDirty()), 'the import');
+}
+
 export async function startSession() {
   const base = mkdtempSync(path.join(tmpdir(), 'tarvex-host-'));
   const { xvfb, display } = await startDisplay();

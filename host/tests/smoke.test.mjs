@@ -4,7 +4,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { programPath, root, startSession, waitFor } from './program.mjs';
+import { importSlopes, programPath, root, startSession, waitFor } from './program.mjs';
 
 let session;
 let first;
@@ -89,17 +89,14 @@ test('a second launch hands its project to the running page and ends at once', a
   assert.equal(windowsOf(first.pid).length, 1);
 });
 
-test('a close request reaches the page, and preventDefault keeps the window open', async () => {
-  await page.evaluate(() => {
-    window.closeRequests = 0;
-    return window.tarvexHost.window.getCurrentWindow().onCloseRequested((event) => {
-      window.closeRequests += 1;
-      event.preventDefault();
-    });
-  });
+test('closing with unsaved work keeps the window open and asks', async () => {
+  await importSlopes(page);
   const [window] = windowsOf(first.pid);
   execFileSync('wmctrl', ['-i', '-c', window.id], { env: session.env });
-  await waitFor(() => page.evaluate(() => window.closeRequests === 1), 'the close request');
+  await waitFor(() => page.evaluate(() => document.getElementById('confirmBackdrop').classList.contains('open')
+    && document.getElementById('confirmTitle').textContent === 'Закрытие программы'), 'the question');
+  assert.equal(first.exitCode, null);
+  await page.evaluate(() => document.getElementById('confirmNo').click());
   await new Promise((resolve) => setTimeout(resolve, 300));
   assert.equal(first.exitCode, null);
   assert.equal(windowsOf(first.pid).length, 1);
@@ -121,19 +118,19 @@ test('the save dialog asks about the very file that will be written', async () =
   }), session.env.HOME);
 
   const kept = save();
-  await waitForWindow('Save As');
+  await waitForWindow('Сохранить как');
   press('Return');
   await waitForWindow('Подтверждение');
-  press('n');
-  await waitForWindow('Save As');
+  press('Escape'); // "Нет", the question's default
+  await waitForWindow('Сохранить как');
   press('Escape');
   assert.equal(await kept, null);
 
   const replaced = save();
-  await waitForWindow('Save As');
+  await waitForWindow('Сохранить как');
   press('Return');
   await waitForWindow('Подтверждение');
-  press('y');
+  press('Cyrillic_de'); // the mnemonic of "&Да"
   assert.equal(await replaced, path.join(session.env.HOME, 'Дом.tvp'));
 });
 

@@ -43,7 +43,10 @@ function overview(sections, licences) {
     .map(([id, n]) => `<li><a href="#${id}">${escapeHtml(licences[id].title)}</a> — ${n}</li>`).join('');
 }
 
-const fontItem = (f, licences) => `<li><b>${escapeHtml(f.name)}</b>. ${escapeHtml(f.notice)}. `
+// Ends a generated sentence with one full stop: notices often bring their own.
+const sentence = (text) => (/[.!?…]$/.test(text) ? text : `${text}.`);
+
+const fontItem = (f, licences) => `<li><b>${escapeHtml(f.name)}</b>. ${escapeHtml(sentence(f.notice))} `
   + `Лицензия: ${escapeHtml(licences[f.licence].title)}. Встроена изменённая (сокращённая) версия под именем ${f.embeddedAs}.</li>`;
 
 const section = (s, licences) => `<h3 id="${s.anchor}">${escapeHtml(licences[s.id].title)}</h3>`

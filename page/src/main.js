@@ -1,36 +1,78 @@
-// The page's start: wires the frame, then draws the first screen.
-import './catalogue/index.js';
+// The page's start, in a fixed order: the filters and the close guard, the listeners (the
+// window's key handlers in their order) and the settings, the first empty project (the
+// obsolete session store removed), the first drawing, the start-up's project side, then
+// the catalogue.
+import { installCatalogue } from './catalogue/index.js';
 import { installEditor, slopesSnapshot } from './editor/index.js';
+import { installHoleSession } from './editor/hole-session-install.js';
 import { installView } from './editor/install.js';
-import { updateUI } from './editor/ui.js';
 import { session } from './editor/session-hooks.js';
+import { editor } from './editor/state.js';
 import { resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
+import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
+import { installPrint } from './print/print-window.js';
+import { projectIsDirty } from './project/files.js';
+import { installProject } from './project/install.js';
+import { installRequisites } from './project/requisites.js';
+import { startProject, startUp } from './project/startup.js';
+import { refresh } from './refresh.js';
+import { guardWindowClose } from './shell/close-guard.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
+import { installFilters } from './shell/filters.js';
 import { installHeader, updateModeSwitch } from './shell/header.js';
+import { installShellKeys } from './shell/keys.js';
 import { installMenu } from './shell/menu.js';
 import { showIoStatus } from './shell/status.js';
 import { installWindows } from './shell/windows.js';
 import { installSpecExport } from './spec/export-xlsx.js';
 import { installSpec } from './spec/spec-window.js';
-import { renderList } from './slopelist/list.js';
+import { installTemplateKeys, installTemplates } from './templates/index.js';
 
-// Key handlers run in the order they are installed: the shell's, the question's, the
-// credits window's.
+// The browser-reaction filter goes first: capture listeners of the window run in the order
+// they were added, and the later key handlers may stop a key.
+installFilters();
+guardWindowClose();
+// The template dialog's key handler comes right after the filter and before the shell's.
+installTemplateKeys();
+
+// The window's key handlers, in this order: the shell's, the question's, the credits
+// window's; the editor's listens in the bubble phase.
 installMenu();
+installShellKeys();
 installConfirm();
 installWindows();
 installHeader();
 installView({ beforeViewCommand: () => session.closeVertexMovePanel() });
 installEditor();
+installHoleSession();
+installTemplates();
 installSetMaterial();
+installLayoutView();
+installRequisites();
+installProject();
 installSpec();
 installSpecExport();
+installPrint();
+
+startProject();
+// The first drawing: the slope list (which runs the change hook), the controls, the canvas.
+refresh.renderList();
+refresh.updateUI();
 updateModeSwitch();
-renderList();
-updateUI();
 resize();
 
+startUp();
+installCatalogue();
+
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
-window.tarvexPage = { askConfirm, showIoStatus, slopes: slopesSnapshot, worldToScreen };
+window.tarvexPage = {
+  askConfirm,
+  showIoStatus,
+  projectIsDirty,
+  slopes: slopesSnapshot,
+  worldToScreen,
+  layoutScreen: layoutScreenSnapshot,
+  contour: () => JSON.parse(JSON.stringify(editor.currentPoints)),
+};
 window.__tarvexStarted = true;

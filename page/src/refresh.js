@@ -25,6 +25,14 @@ export const refresh = {
   checkedSkaty: () => [],
   // The openings session: ends an open session and drops its working copy.
   endHoleSession() {},
+  // The slope on the canvas, which a set keeps while it is parked.
+  selectedId: () => null,
+  setSelectedId() {},
+  // Empties the ticks of the slope list (a set that becomes live starts without any).
+  clearTicks() {},
+  // Drops what the editor is drawing or editing without keeping it, the vertex move
+  // panel included (a project that replaces the open one takes nothing of it).
+  dropEditorDrawing() {},
 
   // The layout session and screen.
   exitLayoutMode() {},
@@ -42,6 +50,9 @@ export const refresh = {
   // The open project.
   projectIsDirty: () => false,
   openRequisites() {},
+  // The requisites dialog's drop-down key handling: true when it used the key.
+  requisitesKey: () => false,
+  requisitesOk() {},
 
   // The template dialog and palette.
   tplDialogOpen: () => false,
@@ -50,6 +61,9 @@ export const refresh = {
   // (true when drawn: it replaces the shown slope) and the opening template's over it.
   paintTemplateSlope: () => false,
   paintTemplateOpening() {},
+
+  // Printing: shows the print window's previous (-1) or next (1) page.
+  printStep() {},
 };
 
 export function setRefreshHooks(hooks) {

@@ -95,10 +95,15 @@ describe('the header', () => {
 describe('the host stand-in', () => {
   test('answers the file commands from its folder and hands the start-up file over once', async () => {
     const { page, host } = await browser.open({ files: { 'a.tvp': 'проект' }, startupFile: 'a.tvp' });
+    // The page takes the start-up file itself and tries to open it as a project.
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Не удалось открыть проект'));
+    assert.deepEqual(host.invocations.slice(0, 2), [
+      { command: 'take_startup_file', args: {} },
+      { command: 'read_text_file', args: { path: host.path('a.tvp') } },
+    ]);
     const answers = await page.evaluate(async () => {
       const invoke = (command, args) => window.tarvexHost.core.invoke(command, args).catch((error) => `error: ${error}`);
       return [
-        await invoke('take_startup_file'),
         await invoke('take_startup_file'),
         await invoke('read_text_file', { path: 'a.tvp' }),
         await invoke('write_text_file', { path: 'b.txt', contents: 'да' }),
@@ -108,7 +113,7 @@ describe('the host stand-in', () => {
       ];
     });
     assert.deepEqual(answers, [
-      { path: host.path('a.tvp') }, null, 'проект', null, null, true,
+      null, null, 'проект', null, null, true,
       'error: No such file or directory (os error 2)',
     ]);
     assert.equal(await host.readFile('b.txt'), 'да');

@@ -3,13 +3,8 @@
 // a page built with one more step after its start.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { build } from 'esbuild';
-import { DIST, startBrowser } from './harness/index.mjs';
-
-const here = dirname(fileURLToPath(import.meta.url));
+import { pageWithEntry, openEntryPage } from './harness/entry-page.mjs';
+import { startBrowser } from './harness/index.mjs';
 
 // The real page start, then the set that the test puts on window.__specSet.
 const ENTRY = `
@@ -23,15 +18,6 @@ if (set) {
 }
 `;
 
-async function pageWithSetLink() {
-  const [index, bundled] = await Promise.all([
-    readFile(join(DIST, 'index.html'), 'utf8'),
-    build({ stdin: { contents: ENTRY, resolveDir: here, loader: 'js' }, bundle: true, write: false, format: 'esm', target: 'chrome102', logLevel: 'error' }),
-  ]);
-  const script = bundled.outputFiles[0].text.replaceAll('</script', '<\\/script');
-  return index.replace(/<script type="module">[\s\S]*<\/script>/, () => `<script type="module">${script}</script>`);
-}
-
 const material = { id: 'm1', name: 'Профнастил С-21 & Ко', usefulWidth: 1, fullWidth: 1.051, lmax: 6, lmin: 0.5, overlap: 0.2, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right' };
 const rect = (id, w, h) => ({ id, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: w, y: 0 }, { x: w, y: h }, { x: 0, y: h }] });
 const SET = { polygons: [rect(1, 4, 3), rect(2, 2, 2), rect(3, 3, 5)], material, groupKey: 'profnastil', computed: [1, 3], layoutState: {} };
@@ -39,20 +25,11 @@ const SET = { polygons: [rect(1, 4, 3), rect(2, 2, 2), rect(3, 3, 5)], material,
 let browser;
 let html;
 before(async () => {
-  [browser, html] = await Promise.all([startBrowser(), pageWithSetLink()]);
+  [browser, html] = await Promise.all([startBrowser(), pageWithEntry(ENTRY)]);
 });
 after(() => browser.close());
 
-async function openWith(set) {
-  const opened = await browser.open({
-    path: 'spec-test.html',
-    beforeLoad: async (page) => {
-      await page.route('**/spec-test.html', (route) => route.fulfill({ body: html, contentType: 'text/html; charset=utf-8' }));
-      await page.addInitScript((s) => { window.__specSet = s; }, set);
-    },
-  });
-  return opened;
-}
+const openWith = (set) => openEntryPage(browser, html, 'spec-test.html', (s) => { window.__specSet = s; }, set);
 
 // Файл → the command, as a person picks it from the menu bar.
 async function menu(page, command) {
@@ -129,6 +106,7 @@ describe('the Excel export', () => {
     await page.waitForSelector('#ioStatus.error');
     assert.equal(await page.textContent('#ioStatus'), 'Сначала выберите материал и рассчитайте раскладку.');
     assert.equal(host.dialogs.length, 0);
-    assert.deepEqual(host.invocations, []);
+    // The start-up's own queries (the start-up file, the data folder) write nothing.
+    assert.deepEqual(host.invocations.filter((i) => i.command.startsWith('write')), []);
   });
 });

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvex {
 
@@ -28,6 +29,21 @@ inline int wholeNumberOr(const Json &json, const char *key, int fallback) {
   const auto value = optionalNumber(json, key);
   if (!value || !(std::abs(*value) < 1e9) || std::trunc(*value) != *value) return fallback;
   return static_cast<int>(*value);
+}
+
+// The whole numbers that fit an int in an array field; any other entry is left out, since
+// converting a number such as 3.9e66 to an int is undefined.
+inline std::vector<int> wholeNumberList(const Json &json, const char *key) {
+  std::vector<int> numbers;
+  const auto it = json.find(key);
+  if (it == json.end() || !it->is_array()) return numbers;
+  for (const auto &entry : *it) {
+    if (!entry.is_number()) continue;
+    const double value = entry.get<double>();
+    if (std::abs(value) < 1e9 && std::trunc(value) == value)
+      numbers.push_back(static_cast<int>(value));
+  }
+  return numbers;
 }
 
 inline bool flagSet(const Json &json, const char *key) {

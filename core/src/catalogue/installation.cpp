@@ -2,6 +2,7 @@
 
 #include "catalog_json.hpp"
 #include "tarvex/catalogue/factory_catalog.hpp"
+#include "tarvex/json_text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ struct StoredStamp {
 
 StoredStamp readStamp(const std::optional<std::string> &text) {
   if (!text) return {StampKind::Missing, {}};
-  const Json json = Json::parse(*text, nullptr, false);
+  const Json json = parseOutsideJson(*text);
   if (!json.is_object()) return {StampKind::Unreadable, {}};
   FactoryStamp stamp;
   const auto version = json.find("version");
@@ -87,7 +88,7 @@ void to_json(Json &json, const Installation &installation) {
 
 Json parseCatalog(const std::optional<std::string> &text) {
   if (!text) return Json::object();
-  Json json = Json::parse(*text, nullptr, false);
+  Json json = parseOutsideJson(*text);
   return json.is_object() ? json : Json::object();
 }
 

@@ -38,9 +38,39 @@ bool isMajor(double metres) {
   return std::abs(metres - RULER_STEP_M * std::round(metres / RULER_STEP_M)) < MAJOR_TOLERANCE_M;
 }
 
+// A view zoomed far out, or a canvas reported absurdly large, would otherwise ask for a
+// line per metre across millions of metres; past this many the step grows instead.
+constexpr double MAX_GRID_LINES = 2000;
+
+// base, then 2, 5 and 10 times it and so on, until span takes no more than the most lines.
+double gridStep(double span, double base) {
+  static constexpr double growth[] = {2, 2.5, 2};
+  double step = base;
+  for (std::size_t k = 0; span / step > MAX_GRID_LINES; ++k) step *= growth[k % 3];
+  return step;
+}
+
+// How many multiples of step lie from start to end, capped so that a span that the step
+// cannot resolve (far from zero, where adding a step changes nothing) still ends.
+std::size_t stepsWithin(double start, double end, double step) {
+  const double steps = std::floor((end - start) / step) + 1;
+  return steps > 0 ? static_cast<std::size_t>(std::min(steps, MAX_GRID_LINES + 1)) : 0;
+}
+
+bool finiteRange(double from, double to) {
+  return std::isfinite(from) && std::isfinite(to) && from <= to;
+}
+
 std::vector<GridLine> wholeMetres(double from, double to) {
   std::vector<GridLine> lines;
-  for (double at = std::max(0.0, std::floor(from)); at <= std::ceil(to) + LINE_SLACK_M; at += 1) {
+  if (!finiteRange(from, to)) return lines;
+  const double first = std::max(0.0, std::floor(from));
+  const double end = std::ceil(to) + LINE_SLACK_M;
+  const double step = gridStep(end - first, 1);
+  const double start = std::max(0.0, std::floor(from / step) * step);
+  const std::size_t count = stepsWithin(start, end, step);
+  for (std::size_t i = 0; i < count; ++i) {
+    const double at = start + static_cast<double>(i) * step;
     lines.push_back({at, isMajor(at)});
   }
   return lines;
@@ -48,8 +78,13 @@ std::vector<GridLine> wholeMetres(double from, double to) {
 
 std::vector<double> rulerTicks(double from, double to) {
   std::vector<double> ticks;
-  for (double k = std::ceil(from / RULER_STEP_M); k * RULER_STEP_M <= to; k += 1) {
-    if (k != 0) ticks.push_back(k * RULER_STEP_M);
+  if (!finiteRange(from, to)) return ticks;
+  const double step = gridStep(to - from, RULER_STEP_M);
+  const double first = std::ceil(from / step);
+  const std::size_t count = stepsWithin(first * step, to, step);
+  for (std::size_t i = 0; i < count; ++i) {
+    const double k = first + static_cast<double>(i);
+    if (k != 0) ticks.push_back(k * step);
   }
   return ticks;
 }

@@ -1,6 +1,5 @@
 #include "tarvex/layout/column_bands.hpp"
 
-#include "tarvex/layout/clipping.hpp"
 #include "tarvex/numeric.hpp"
 
 #include <algorithm>
@@ -43,20 +42,24 @@ double measureEnd(double uLo, double uHi, double uMax, double usefulWidth) {
 
 } // namespace
 
-std::vector<ColumnBand> columnBands(const LocalRing &outline, const ColumnGrid &grid) {
+std::optional<std::vector<ColumnBand>> columnBands(const LocalRing &outline, const ColumnGrid &grid,
+                                                   std::size_t maxColumns) {
   const Extent slope = uExtent(outline);
   const double uStart = firstColumnStart(slope.lo, grid);
+  if (!((slope.hi - uStart) / grid.usefulWidth <= static_cast<double>(maxColumns)))
+    return std::nullopt;
   double coveredUntil = -std::numeric_limits<double>::infinity();
   std::vector<ColumnBand> bands;
-  LocalRing between;
-  LocalRing clipped;
   for (int i = 0; uStart + i * grid.usefulWidth < slope.hi - 1e-9; ++i) {
     const double uLo = uStart + i * grid.usefulWidth;
     const double uHi = uLo + grid.fullWidth;
-    clipToBandInto(outline, uLo, uHi, between, clipped);
-    if (clipped.empty()) continue;
+    // An outline is one closed line, so it meets every u between its extremes: a band
+    // meets it unless it ends before the outline starts, and reaches up to the outline's
+    // far end or its own. Clipping the outline to each band cost a pass over every vertex.
+    if (slope.lo > uHi + 1e-9) continue;
+    const double reach = slope.hi <= uHi + 1e-9 ? slope.hi : uHi;
     // A column that would only hook the slope with the previous column's side lap.
-    if (uExtent(clipped).hi <= coveredUntil + lapTolerance) continue;
+    if (reach <= coveredUntil + lapTolerance) continue;
     coveredUntil = std::max(coveredUntil, uHi);
     bands.push_back({i, uLo, uHi, measureEnd(uLo, uHi, slope.hi, grid.usefulWidth)});
   }

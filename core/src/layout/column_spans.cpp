@@ -3,6 +3,7 @@
 #include "tarvex/record_fields.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvex {
 namespace {
@@ -10,23 +11,36 @@ namespace {
 constexpr double sampleInset = 1e-6; // how far inside a strip its two sides are sampled
 constexpr double shortest = 1e-6;    // intervals shorter than this are noise
 
-// The inside intervals at u into spans; hits is scratch space, kept by the caller.
-void spansAt(const std::vector<LocalRing> &rings, double u, std::vector<double> &hits,
-             std::vector<Interval> &spans) {
-  hits.clear();
-  spans.clear();
-  for (const auto &ring : rings) {
-    const std::size_t n = ring.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      const UV &a = ring[i];
-      const UV &b = ring[(i + 1) % n];
-      // Half-open on u, so a vertex on the line is counted once.
-      const bool crosses = (a.u <= u && u < b.u) || (b.u <= u && u < a.u);
-      if (crosses) hits.push_back(a.v + (u - a.u) * (b.v - a.v) / (b.u - a.u));
-    }
-  }
+// Half-open on u, so a vertex on the line is counted once.
+bool crossesAt(const UV &a, const UV &b, double u) {
+  return (a.u <= u && u < b.u) || (b.u <= u && u < a.u);
+}
+
+double crossingAt(const UV &a, const UV &b, double u) {
+  return a.v + (u - a.u) * (b.v - a.v) / (b.u - a.u);
+}
+
+// Sorted crossings into pairs: inside from each odd one to the next. A crossing that is
+// not a number (a ring with such a coordinate) cannot be ordered and is left out.
+void pairUp(std::vector<double> &hits, std::vector<Interval> &spans) {
+  hits.erase(std::remove_if(hits.begin(), hits.end(), [](double v) { return std::isnan(v); }),
+             hits.end());
   std::sort(hits.begin(), hits.end());
+  spans.clear();
   for (std::size_t k = 0; k + 1 < hits.size(); k += 2) spans.push_back({hits[k], hits[k + 1]});
+}
+
+template <typename Visit> void forEachSide(const std::vector<LocalRing> &rings, Visit visit) {
+  for (const auto &ring : rings)
+    for (std::size_t i = 0; i < ring.size(); ++i) visit(ring[i], ring[(i + 1) % ring.size()]);
+}
+
+std::vector<Span> uSpans(const std::vector<LocalRing> &rings) {
+  std::vector<Span> spans;
+  forEachSide(rings, [&](const UV &a, const UV &b) {
+    if (a.u != b.u) spans.push_back({std::min(a.u, b.u), std::max(a.u, b.u)});
+  });
+  return spans;
 }
 
 } // namespace
@@ -42,8 +56,11 @@ void from_json(const Json &json, Interval &interval) {
 
 std::vector<Interval> verticalSpansAt(const std::vector<LocalRing> &rings, double u) {
   std::vector<double> hits;
+  forEachSide(rings, [&](const UV &a, const UV &b) {
+    if (crossesAt(a, b, u)) hits.push_back(crossingAt(a, b, u));
+  });
   std::vector<Interval> spans;
-  spansAt(rings, u, hits, spans);
+  pairUp(hits, spans);
   return spans;
 }
 
@@ -52,10 +69,28 @@ std::vector<Interval> columnSpans(const std::vector<LocalRing> &rings, double uL
   return ColumnSampler(rings).spans(uLo, uHi, mergeGap);
 }
 
+ColumnSampler::ColumnSampler(const std::vector<LocalRing> &rings) : index_(uSpans(rings)) {
+  forEachSide(rings, [&](const UV &a, const UV &b) {
+    if (a.u != b.u) sides_.push_back({a, b});
+    if (!std::isnan(a.u)) vertexU_.push_back(a.u);
+  });
+  std::sort(vertexU_.begin(), vertexU_.end());
+}
+
+// The same crossings as a scan of every side, found among the sides that span u.
+void ColumnSampler::spansAt(double u, std::vector<Interval> &spans) {
+  index_.holding(u, found_);
+  hits_.clear();
+  for (const std::size_t k : found_)
+    if (crossesAt(sides_[k].a, sides_[k].b, u))
+      hits_.push_back(crossingAt(sides_[k].a, sides_[k].b, u));
+  pairUp(hits_, spans);
+}
+
 const std::vector<Interval> &ColumnSampler::spans(double uLo, double uHi, double mergeGap) {
   addBreakPoints(uLo, uHi);
   swept_.clear();
-  if (breaks_.size() < 2) spansAt(rings_, (uLo + uHi) / 2, hits_, swept_);
+  if (breaks_.size() < 2) spansAt((uLo + uHi) / 2, swept_);
   for (std::size_t k = 0; k + 1 < breaks_.size(); ++k) addStripSweep(breaks_[k], breaks_[k + 1]);
   merge(mergeGap);
   return merged_;
@@ -65,9 +100,9 @@ const std::vector<Interval> &ColumnSampler::spans(double uLo, double uHi, double
 // Between two neighbours no vertex lies, so the same sides cross every vertical line.
 void ColumnSampler::addBreakPoints(double uLo, double uHi) {
   breaks_.assign({uLo, uHi});
-  for (const auto &ring : rings_)
-    for (const auto &p : ring)
-      if (p.u > uLo + 1e-9 && p.u < uHi - 1e-9) breaks_.push_back(p.u);
+  const auto from = std::upper_bound(vertexU_.begin(), vertexU_.end(), uLo + 1e-9);
+  const auto to = std::lower_bound(vertexU_.begin(), vertexU_.end(), uHi - 1e-9);
+  if (from < to) breaks_.insert(breaks_.end(), from, to);
   std::sort(breaks_.begin(), breaks_.end());
   breaks_.erase(std::unique(breaks_.begin(), breaks_.end()), breaks_.end());
 }
@@ -75,11 +110,11 @@ void ColumnSampler::addBreakPoints(double uLo, double uHi) {
 // Within a strip an interval moves monotonically, so its sweep is the hull of its two
 // ends; covering only the ends would leave a thin steep strip bare between them.
 void ColumnSampler::addStripSweep(double xs, double xe) {
-  spansAt(rings_, xs + sampleInset, hits_, first_);
+  spansAt(xs + sampleInset, first_);
   if (xe - xs <= 2 * sampleInset)
     last_ = first_;
   else
-    spansAt(rings_, xe - sampleInset, hits_, last_);
+    spansAt(xe - sampleInset, last_);
   if (first_.size() != last_.size()) { // a degenerate sliver: keep both samples as they are
     swept_.insert(swept_.end(), first_.begin(), first_.end());
     swept_.insert(swept_.end(), last_.begin(), last_.end());

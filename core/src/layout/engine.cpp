@@ -1,6 +1,7 @@
 #include "tarvex/layout/engine.hpp"
 
 #include "tarvex/layout/column_bands.hpp"
+#include "tarvex/layout/size_guard.hpp"
 #include "tarvex/layout/stretches.hpp"
 #include "tarvex/layout/uv_frame.hpp"
 #include "tarvex/numeric.hpp"
@@ -15,18 +16,26 @@ namespace {
 struct LocalSlope {
   std::vector<LocalRing> rings; // the outline first, then the openings
   double uMin = std::numeric_limits<double>::infinity();
+  double uMax = -std::numeric_limits<double>::infinity();
   double floor = std::numeric_limits<double>::infinity(); // the slope's lowest v
   double top = -std::numeric_limits<double>::infinity();  // the slope's highest v
 };
 
-// Openings never change the extents of the slope.
+bool finiteRing(const Ring &points) {
+  return std::all_of(points.begin(), points.end(),
+                     [](const Point &p) { return isFiniteNumber(p.x) && isFiniteNumber(p.y); });
+}
+
+// Openings never change the extents of the slope. An opening with an endless coordinate
+// would give sheets endless corners; it is left out.
 LocalSlope toLocalSlope(const UVMapper &frame, const Ring &points, const std::vector<Ring> &holes) {
   LocalSlope slope;
   slope.rings.push_back(frame.toLocal(points));
   for (const auto &hole : holes)
-    if (hole.size() >= 3) slope.rings.push_back(frame.toLocal(hole));
+    if (hole.size() >= 3 && finiteRing(hole)) slope.rings.push_back(frame.toLocal(hole));
   for (const auto &p : slope.rings.front()) {
     slope.uMin = std::min(slope.uMin, p.u);
+    slope.uMax = std::max(slope.uMax, p.u);
     slope.floor = std::min(slope.floor, p.v);
     slope.top = std::max(slope.top, p.v);
   }
@@ -35,13 +44,8 @@ LocalSlope toLocalSlope(const UVMapper &frame, const Ring &points, const std::ve
 
 // An outline with an endless coordinate would keep the row ladder or the walk over the
 // columns going for ever; like the project reader, the engine takes only finite ones.
-bool finiteOutline(const Ring &points) {
-  return std::all_of(points.begin(), points.end(),
-                     [](const Point &p) { return isFiniteNumber(p.x) && isFiniteNumber(p.y); });
-}
-
 bool canLay(const Ring &points, const std::optional<LayoutParams> &params) {
-  return points.size() >= 3 && finiteOutline(points) && params &&
+  return points.size() >= 3 && finiteRing(points) && params &&
          params->usefulWidth.value_or(0) > 0 && params->fullWidth.value_or(0) > 0;
 }
 
@@ -79,10 +83,12 @@ std::string sheetId(int column, std::size_t stretch, int course) {
   return id;
 }
 
-void emitColumn(const UVMapper &frame, const ColumnBand &band, double width,
+// False, and the column left half laid, as soon as the slope holds more than MAX_SHEETS.
+bool emitColumn(const UVMapper &frame, const ColumnBand &band, double width,
                 const std::vector<Stretch> &stretches, std::vector<Sheet> &out) {
   for (std::size_t s = 0; s < stretches.size(); ++s) {
     for (const auto &piece : stretches[s].pieces) {
+      if (out.size() == MAX_SHEETS) return false;
       Sheet &sheet = out.emplace_back();
       sheet.id = sheetId(band.index, s, piece.course);
       sheet.column = band.index;
@@ -94,6 +100,18 @@ void emitColumn(const UVMapper &frame, const ColumnBand &band, double width,
       sheet.atTop = piece.atTop;
     }
   }
+  return true;
+}
+
+// Judged before anything is allocated for the rows or the columns.
+bool tooWideOrTall(const LocalSlope &slope, double vBase) {
+  return !(slope.uMax - slope.uMin <= MAX_SLOPE_EXTENT) || !(slope.top - vBase <= MAX_SLOPE_EXTENT);
+}
+
+SheetLayout tooLarge() {
+  SheetLayout layout;
+  layout.tooLarge = true;
+  return layout;
 }
 
 } // namespace
@@ -106,19 +124,22 @@ SheetLayout layoutSkat(const std::vector<Point> &points, const std::optional<Lay
   const LocalSlope slope = toLocalSlope(frame, points, holes);
   // The first row always starts at the eave line, so the eave stays covered.
   const double vBase = slope.floor - p.eaveOverhang.value_or(0);
+  if (tooWideOrTall(slope, vBase)) return tooLarge();
   const CutLengths cuts = makeCutLengths(p, vBase);
   const double capEff = cuts.topCapEff();
   const Ladders ladders = buildLadders(p, cuts, capEff, slope.top);
+  if (ladders.lower.starts.size() > MAX_SHEETS) return tooLarge();
   const double stagger = staggerOf(p);
 
   SheetLayout layout;
   int laid = 0;
   const ColumnGrid grid{*p.usefulWidth, *p.fullWidth, p.offsetU.value_or(0)};
+  const auto bands = columnBands(slope.rings.front(), grid, MAX_SHEETS);
+  if (!bands) return tooLarge();
   ColumnSampler sampler(slope.rings);
-  const auto bands = columnBands(slope.rings.front(), grid);
   // Most columns lay one sheet per row; a wide facade lays hundreds of sheets.
-  layout.sheets.reserve(bands.size() * ladders.lower.starts.size());
-  for (const auto &band : bands) {
+  layout.sheets.reserve(std::min(bands->size() * ladders.lower.starts.size(), MAX_SHEETS));
+  for (const auto &band : *bands) {
     const auto &spans = sampler.spans(band.uLo, band.measureHi, p.overlap.value_or(0));
     if (spans.empty()) continue;
     const bool lifted = stagger > 0 && (laid + p.staggerTier) % 2 == 1;
@@ -126,7 +147,8 @@ SheetLayout layoutSkat(const std::vector<Point> &points, const std::optional<Lay
     // A lifted column's first row is one stagger taller than a row.
     const StretchRules rules{lifted ? &ladders.lifted : &ladders.lower, cuts, capEff,
                              lifted ? capEff + stagger : capEff, slope.floor};
-    emitColumn(frame, band, *p.fullWidth, layStretches(rules, spans), layout.sheets);
+    if (!emitColumn(frame, band, *p.fullWidth, layStretches(rules, spans), layout.sheets))
+      return tooLarge();
   }
   // Handed out here, not taken from the sheets: on a sloping eave the lowest sheet lies
   // above the eave line and a grid taken from it would miss the row joints.

@@ -23,7 +23,7 @@ std::optional<LayoutParams> layoutParams(const MaybeMaterial &m, const std::stri
   params.overlap = m->overlap;
   params.lmax = activeRowHeight(m, groupKey, st);
   // The top piece of a column may use the whole longest sheet unless a row height was set.
-  params.topCap = handRowHeight(st) ? st.rowHeight : m->lmax;
+  params.topCap = soundRowHeight(m, groupKey, st) ? st.rowHeight : m->lmax;
   params.lmin = m->lmin;
   params.rounding = m->rounding;
   params.waveStep = activeWave(m, groupKey, st);

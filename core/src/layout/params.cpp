@@ -72,7 +72,7 @@ double rowHeightMax(const MaybeMaterial &m, const std::string &groupKey, const S
 // With a wave grid every row joint sits on a gridline, so a row is a whole number of
 // waves plus the overlap; the default is the tallest such row that fits the longest sheet.
 double activeRowHeight(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st) {
-  if (const auto hand = handRowHeight(st)) return *hand;
+  if (const auto hand = soundRowHeight(m, groupKey, st)) return *hand;
   if (!m) return 0;
   const double wave = activeWave(m, groupKey, st);
   if (wave <= 0)
@@ -109,14 +109,33 @@ double eaveMax(const MaybeMaterial &m, const std::string &groupKey, const SkatSt
   return wave > 0 ? round6(wave - EAVE_STEP) : EAVE_MAX_PLAIN;
 }
 
-double activeEave(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st) {
-  if (isSiding(groupKey)) return 0; // a wall has no eave
-  if (st.eave) return *st.eave;
-  return m ? orZero(m->eaveOverhang) : 0;
+// Within a millionth of the limits, as the row and eave keys round their results so.
+constexpr double limitTolerance = 1e-6;
+
+std::optional<double> soundRowHeight(const MaybeMaterial &m, const std::string &groupKey,
+                                     const SkatState &st) {
+  const auto hand = handRowHeight(st);
+  if (!hand || !m || !std::isfinite(*hand)) return std::nullopt;
+  const RowHeightLimits limits = rowHeightLimits(m, groupKey, st);
+  if (*hand < limits.lo - limitTolerance || *hand > limits.hi + limitTolerance) return std::nullopt;
+  return hand;
 }
 
-bool isEaveCustom(const MaybeMaterial &, const std::string &groupKey, const SkatState &st) {
-  return !isSiding(groupKey) && st.eave.has_value();
+std::optional<double> soundEave(const MaybeMaterial &m, const std::string &groupKey,
+                                const SkatState &st) {
+  if (!st.eave || !std::isfinite(*st.eave)) return std::nullopt;
+  if (*st.eave < 0 || *st.eave > eaveMax(m, groupKey, st) + limitTolerance) return std::nullopt;
+  return st.eave;
+}
+
+double activeEave(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st) {
+  if (isSiding(groupKey)) return 0; // a wall has no eave
+  if (const auto eave = soundEave(m, groupKey, st)) return *eave;
+  return m && m->eaveOverhang && std::isfinite(*m->eaveOverhang) ? *m->eaveOverhang : 0;
+}
+
+bool isEaveCustom(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st) {
+  return !isSiding(groupKey) && soundEave(m, groupKey, st).has_value();
 }
 
 std::string activeOrient(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st) {

@@ -1,5 +1,6 @@
 #include "tarvex/layout/row_ladder.hpp"
 
+#include "tarvex/layout/size_guard.hpp"
 #include "tarvex/numeric.hpp"
 
 #include <algorithm>
@@ -34,7 +35,9 @@ std::vector<double> ladderJoints(const CutLengths &cuts, double topCapEff,
       cursor = firstJoint;
     }
   }
-  const double limit = passLimit(top, cuts.vBase, advance);
+  // One row past the most a layout may have is enough to tell that it is too large.
+  const double limit =
+      std::min(passLimit(top, cuts.vBase, advance), static_cast<double>(MAX_SHEETS));
   for (double pass = 0; pass < limit && cuts.cutLen(top - cursor) > topCapEff + 1e-6; ++pass) {
     const double joint = cuts.snapDown(std::min(cursor + advance, top));
     if (joint <= cursor + 1e-6) break;

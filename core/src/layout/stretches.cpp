@@ -58,10 +58,14 @@ Stretch buildStretch(const StretchRules &rules, double lo, double hi) {
   const int rows = static_cast<int>(ladder.starts.size());
   const double vLo = std::abs(lo - rules.slopeFloor) < eaveReach ? rules.cuts.vBase : lo;
   Stretch stretch{lo, hi, {}};
-  stretch.pieces.reserve(ladder.starts.size());
-  for (int r = 0; r < rows; ++r) {
+  // Rows whose next row starts at or below the stretch are covered by that one; the
+  // starts ascend, so they are found by halving rather than walked on every stretch.
+  const double covered = vLo + 1e-9;
+  const int first =
+      static_cast<int>(std::upper_bound(ladder.starts.begin() + 1, ladder.starts.end(), covered) -
+                       (ladder.starts.begin() + 1));
+  for (int r = first; r < rows; ++r) {
     const bool hasNext = r + 1 < rows;
-    if (hasNext && ladder.starts[r + 1] <= vLo + 1e-9) continue; // the next row covers it
     const double rowLo = std::max(ladder.starts[r], vLo);
     const bool atTop = !hasNext || ladder.ends[r] >= hi - 1e-9;
     const auto piece = atTop ? topPiece(rules, r, rowLo, hi) : innerPiece(rules, r, rowLo);

@@ -27,7 +27,7 @@ double roundingFor(const Sheet &sheet, const MaybeMaterial &m) {
 // longest sheet, and so does the top piece unless a row height was set by hand.
 std::optional<double> capFor(const Sheet &sheet, const MaybeMaterial &m,
                              const std::string &groupKey, const SkatState &st) {
-  if (sheet.edited || (sheet.atTop && !handRowHeight(st))) return m->lmax;
+  if (sheet.edited || (sheet.atTop && !soundRowHeight(m, groupKey, st))) return m->lmax;
   const double rowHeight = activeRowHeight(m, groupKey, st);
   return rowHeight != 0 ? std::optional<double>(rowHeight) : m->lmax;
 }

@@ -1,5 +1,6 @@
 #include "tarvex/material/validate.hpp"
 
+#include "tarvex/layout/params.hpp"
 #include "tarvex/material/groups.hpp"
 #include "tarvex/numeric.hpp"
 #include "tarvex/to_fixed.hpp"
@@ -18,6 +19,27 @@ constexpr double multipleTolerance = 1e-6;
 constexpr double minRowAboveLap = 0.05;
 // Narrower columns would make a slope take millions of sheets and freeze the page.
 constexpr double minUsefulWidth = 0.01;
+// The least a row may climb the slope: a row only a hair longer than its lap would lay
+// millions of sheets on an ordinary roof.
+constexpr double minLengthStep = 0.05;
+
+using NumberField = std::optional<double> Material::*;
+
+struct LabelledNumber {
+  const char *label; // as the material's form names the field
+  NumberField field;
+};
+
+constexpr LabelledNumber labelledNumbers[] = {
+    {"Полная ширина", &Material::fullWidth},
+    {"Полезная ширина", &Material::usefulWidth},
+    {"Lmax", &Material::lmax},
+    {"Lmin", &Material::lmin},
+    {"Нахлёст между листами по длине", &Material::overlap},
+    {"Карнизный свес", &Material::eaveOverhang},
+    {"Округление длины листа", &Material::rounding},
+    {"Длина волны", &Material::waveLength},
+    {"Разбежка", &Material::staggerOffset}};
 
 // The material's numbers with a missing or non-numeric value read as 0.
 struct Numbers {
@@ -36,6 +58,17 @@ Numbers numbersOf(const Material &m) {
 
 bool positiveNumber(const std::optional<double> &value) {
   return value && *value > 0;
+}
+
+// A missing number counts as 0; one that is present must be finite: a text such as
+// "0,05" would otherwise lay sheets of length NaN.
+Message checkFinite(const Material &m) {
+  for (const auto &[label, field] : labelledNumbers) {
+    const auto &value = m.*field;
+    if (value && !std::isfinite(*value))
+      return std::string("Значение поля «") + label + "» должно быть конечным числом.";
+  }
+  return std::nullopt;
 }
 
 Message checkWidths(const Material &m) {
@@ -96,6 +129,25 @@ Message checkSteps(const std::string &group, const Numbers &n) {
   return std::nullopt;
 }
 
+Message checkLengthStep(const Numbers &n) {
+  if (n.lmax - n.overlap >= minLengthStep - lengthTolerance) return std::nullopt;
+  return "Lmax минус нахлёст между листами по длине — не менее " + toFixed(minLengthStep, 2) +
+         " м.";
+}
+
+// A wall has no eave, so a siding record's overhang is never used.
+Message checkEave(const std::string &group, const Material &m, double eaveOverhang) {
+  if (group == "siding") return std::nullopt;
+  const double limit = eaveMax(m, group, {});
+  if (eaveOverhang >= 0 && eaveOverhang <= limit + lengthTolerance) return std::nullopt;
+  return "Карнизный свес — от 0 до " + toFixed(limit, 2) + " м.";
+}
+
+Message checkRounding(const Numbers &n) {
+  if (n.rounding <= n.lmax + lengthTolerance) return std::nullopt;
+  return "Шаг округления длины листа не может быть больше Lmax.";
+}
+
 } // namespace
 
 std::optional<std::string> validateMaterial(const std::string &group, const Material &m) {
@@ -106,7 +158,12 @@ std::optional<std::string> validateMaterial(const std::string &group, const Mate
   // These refuse materials that would lay plainly wrong sheets or freeze the page.
   if (auto message = checkUsefulWidth(n)) return message;
   if (auto message = checkLengths(n)) return message;
-  return checkSteps(group, n);
+  if (auto message = checkSteps(group, n)) return message;
+  // The rules above read a number that is not one as 0 and name the rule it breaks.
+  if (auto message = checkFinite(m)) return message;
+  if (auto message = checkLengthStep(n)) return message;
+  if (auto message = checkEave(group, m, orZero(m.eaveOverhang))) return message;
+  return checkRounding(n);
 }
 
 } // namespace tarvex

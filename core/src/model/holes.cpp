@@ -3,6 +3,7 @@
 #include "tarvex/model/names.hpp"
 #include "tarvex/model/ring_measure.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvex {
@@ -10,22 +11,24 @@ namespace {
 
 constexpr std::size_t minRingPoints = 3;
 
-std::optional<double> finiteNumber(const Json &point, const char *key) {
+std::optional<double> usableNumber(const Json &point, const char *key) {
   const auto it = point.find(key);
   if (it == point.end() || !it->is_number()) return std::nullopt;
   const double value = it->get<double>();
-  if (!std::isfinite(value)) return std::nullopt;
+  if (!isUsableCoordinate(value)) return std::nullopt;
   return value;
 }
 
-Ring finitePoints(const Json &entries) {
-  Ring ring;
-  for (const auto &entry : entries) {
-    if (!entry.is_object()) continue;
-    const auto x = finiteNumber(entry, "x");
-    const auto y = finiteNumber(entry, "y");
-    if (x && y) ring.push_back({*x, *y});
-  }
+bool isLabelLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
+
+bool isOpeningLabel(const std::string &label) {
+  if (label.empty() || label.size() > 2 || label == "a") return false;
+  return std::all_of(label.begin(), label.end(), isLabelLetter);
+}
+
+Ring unchanged(const Ring &ring) {
   return ring;
 }
 
@@ -41,20 +44,35 @@ const Json *ringOf(const Json &item) {
 std::optional<std::string> storedLabel(const Json &item) {
   if (!item.is_object()) return std::nullopt;
   const auto it = item.find("label");
-  if (it == item.end() || !it->is_string() || it->get_ref<const std::string &>().empty())
+  if (it == item.end() || !it->is_string() || !isOpeningLabel(it->get_ref<const std::string &>()))
     return std::nullopt;
   return it->get<std::string>();
 }
 
 } // namespace
 
+Ring usablePoints(const Json &entries) {
+  Ring ring;
+  for (const auto &entry : entries) {
+    if (!entry.is_object()) continue;
+    const auto x = usableNumber(entry, "x");
+    const auto y = usableNumber(entry, "y");
+    if (x && y) ring.push_back({*x, *y});
+  }
+  return ring;
+}
+
 std::vector<Hole> normalizeHoles(const Json &raw) {
+  return normalizeHolesWith(raw, unchanged);
+}
+
+std::vector<Hole> normalizeHolesWith(const Json &raw, Ring (*clean)(const Ring &)) {
   std::vector<Hole> kept;
   if (!raw.is_array()) return kept;
   for (const auto &item : raw) {
     const Json *entries = ringOf(item);
     if (!entries || entries->size() < minRingPoints) continue;
-    Ring ring = finitePoints(*entries);
+    Ring ring = clean(usablePoints(*entries));
     if (isDegenerateRing(ring)) continue;
     // A file may hold more openings than there are letters: such an opening keeps the
     // last letter rather than being lost.

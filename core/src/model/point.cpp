@@ -1,8 +1,14 @@
 #include "tarvex/model/point.hpp"
 
+#include <cmath>
+
 #include <limits>
 
 namespace tarvex {
+
+bool isUsableCoordinate(double value) {
+  return std::isfinite(value) && std::abs(value) <= MAX_FILE_COORDINATE;
+}
 namespace {
 double coordinate(const Json &json, const char *key) {
   const auto it = json.find(key);

@@ -3,6 +3,9 @@
 #include "tarvex/model/ring_measure.hpp"
 
 #include <cmath>
+#include <functional>
+#include <queue>
+#include <vector>
 
 namespace tarvex {
 namespace {
@@ -16,15 +19,8 @@ double distance(const Point &a, const Point &b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// Index of the first vertex within tol of its neighbours' segment, if any.
-std::optional<std::size_t> firstCollinearVertex(const Ring &ring, double tol) {
-  const std::size_t n = ring.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Point &prev = ring[(i + n - 1) % n];
-    const Point &next = ring[(i + 1) % n];
-    if (distToSegment(ring[i].x, ring[i].y, prev.x, prev.y, next.x, next.y) <= tol) return i;
-  }
-  return std::nullopt;
+bool nearSegment(const Point &p, const Point &prev, const Point &next, double tol) {
+  return distToSegment(p.x, p.y, prev.x, prev.y, next.x, next.y) <= tol;
 }
 
 } // namespace
@@ -37,14 +33,40 @@ Ring dropDuplicatePoints(const Ring &points) {
   return out;
 }
 
+// Vertices go one at a time, always the first (in ring order) that lies on its
+// neighbours' segment, since removing one changes what its neighbours lie on. A vertex
+// found clear stays clear until a neighbour of it goes, so only the neighbours of a
+// removed vertex are tested again: a queue of candidates, lowest index first, in place of
+// a scan of the whole ring after every removal.
 Ring removeCollinearPoints(const Ring &points, std::optional<double> tol) {
   const double tolerance = tol.value_or(defaultCollinearTolerance);
-  Ring out = points;
-  while (out.size() > 3) {
-    const auto vertex = firstCollinearVertex(out, tolerance);
-    if (!vertex) break;
-    out.erase(out.begin() + static_cast<std::ptrdiff_t>(*vertex));
+  const std::size_t n = points.size();
+  std::vector<std::size_t> prev(n);
+  std::vector<std::size_t> next(n);
+  std::vector<bool> removed(n, false);
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates;
+  for (std::size_t i = 0; i < n; ++i) {
+    prev[i] = (i + n - 1) % n;
+    next[i] = (i + 1) % n;
+    candidates.push(i);
   }
+  std::size_t left = n;
+  while (left > 3 && !candidates.empty()) {
+    const std::size_t i = candidates.top();
+    candidates.pop();
+    if (removed[i] || !nearSegment(points[i], points[prev[i]], points[next[i]], tolerance))
+      continue;
+    removed[i] = true;
+    --left;
+    next[prev[i]] = next[i];
+    prev[next[i]] = prev[i];
+    candidates.push(prev[i]);
+    candidates.push(next[i]);
+  }
+  Ring out;
+  out.reserve(left);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!removed[i]) out.push_back(points[i]);
   return out;
 }
 

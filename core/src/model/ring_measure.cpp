@@ -5,15 +5,17 @@
 
 namespace tarvex {
 
-double ringAreaPlain(const Ring &pts) {
+double twiceSignedArea(const Ring &pts) {
   double sum = 0;
   for (std::size_t i = 0; i < pts.size(); ++i) {
     const Point &a = pts[i];
     const Point &b = pts[(i + 1) % pts.size()];
     sum += a.x * b.y - b.x * a.y;
   }
-  return std::abs(sum) / 2;
+  return sum;
 }
+
+double ringAreaPlain(const Ring &pts) { return std::abs(twiceSignedArea(pts)) / 2; }
 
 bool isDegenerateRing(const Ring &pts) {
   return pts.size() < 3 || ringAreaPlain(pts) < MIN_RING_AREA;

@@ -21,7 +21,7 @@ void from_json(const Json &json, SpecInput &in) {
   in.polygons = fieldOr(json, "polygons", std::vector<Skat>{});
   in.material = fieldOr(json, "material", std::optional<Material>{});
   in.groupKey = fieldOr(json, "groupKey", std::string{});
-  in.computed = fieldOr(json, "computed", std::vector<int>{});
+  in.computed = wholeNumberList(json, "computed");
   in.layoutState.clear();
   const auto states = json.find("layoutState");
   if (states == json.end() || !states->is_object()) return;
@@ -39,7 +39,7 @@ SpecData buildSpecData(const SpecInput &in) {
         const bool hasState = it != in.layoutState.end();
         const SkatState state = hasState ? it->second : SkatState{};
         return SlopeSheets{buildSheets(skat, in.material, in.groupKey, state, 0).sheets,
-                           hasState ? state.eave : std::nullopt};
+                           hasState ? soundEave(in.material, in.groupKey, state) : std::nullopt};
       });
 }
 

@@ -52,7 +52,7 @@ void to_json(Json &json, const SpecData &d) {
 void from_json(const Json &json, SpecData &d) {
   d.rows = fieldOr(json, "rows", std::vector<SpecRow>{});
   d.lengths = fieldOr(json, "lengths", std::vector<SpecLength>{});
-  d.missing = fieldOr(json, "missing", std::vector<int>{});
+  d.missing = wholeNumberList(json, "missing");
   d.eaves = fieldOr(json, "eaves", std::vector<std::string>{});
   d.total = fieldOr(json, "total", SpecTotal{});
 }

@@ -17,6 +17,22 @@ bool isNonCharacterAt(std::string_view s, std::size_t i) {
          (static_cast<unsigned char>(s[i + 2]) & 0xFE) == 0xBE;
 }
 
+// The most a spreadsheet cell holds, counted in UTF-16 units as the spreadsheet counts.
+constexpr std::size_t maxCellText = 32767;
+
+// The text cut to the cell's limit, never inside a character: a longer text makes the
+// spreadsheet refuse or repair the whole workbook.
+std::string_view withinCellLimit(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue; // a continuation byte of the character before
+    units += c >= 0xF0 ? 2 : 1;       // four-byte characters take a surrogate pair
+    if (units > maxCellText) return text.substr(0, i);
+  }
+  return text;
+}
+
 std::string cellRef(std::size_t column, int row) {
   return std::string(1, static_cast<char>('A' + column)) + std::to_string(row);
 }
@@ -33,7 +49,8 @@ std::string cellXml(const SheetCell &cell, std::size_t column, int row) {
                            " s=\"" + std::to_string(cell.style) + "\">";
   switch (cell.kind) {
   case SheetCell::Kind::text:
-    return head + "<is><t xml:space=\"preserve\">" + xmlText(cell.text) + "</t></is></c>";
+    return head + "<is><t xml:space=\"preserve\">" + xmlText(withinCellLimit(cell.text)) +
+           "</t></is></c>";
   case SheetCell::Kind::number:
     return head + "<v>" + jsNumberText(cell.value) + "</v></c>";
   case SheetCell::Kind::formula:

@@ -2,7 +2,10 @@
 
 #include "tarvex/spec/crc32.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 namespace tarvex {
 namespace {
@@ -74,19 +77,51 @@ void endRecord(Writer &w, std::size_t count, std::uint32_t size, std::uint32_t o
   w.u16(0);
 }
 
-int number(const Json &json, const char *key, int fallback) {
+// The field held within [lo, hi]; converting a number such as 2e60 straight to an int
+// would be undefined.
+int bounded(const Json &json, const char *key, int fallback, int lo, int hi) {
   const auto it = json.find(key);
-  return it != json.end() && it->is_number() ? it->get<int>() : fallback;
+  if (it == json.end() || !it->is_number()) return fallback;
+  const double value = it->get<double>();
+  if (std::isnan(value)) return fallback;
+  return static_cast<int>(
+      std::clamp(std::trunc(value), static_cast<double>(lo), static_cast<double>(hi)));
+}
+
+// The ranges a DOS date and time can hold; a value past one would spill into the next
+// field (a year before 1980 wrapped to a date in the 2090s).
+constexpr int firstYear = 1980;
+constexpr int lastYear = 2107;
+
+// The sizes and counts a ZIP archive without its 64-bit extension can hold.
+constexpr std::size_t maxEntries = 0xFFFF;
+constexpr std::size_t maxNameBytes = 0xFFFF;
+constexpr std::uint64_t maxArchiveBytes = 0xFFFFFFFF;
+
+void checkLimits(const std::vector<ZipFile> &files) {
+  if (files.size() > maxEntries)
+    throw std::length_error("в архиве может быть не больше 65535 файлов");
+  std::uint64_t total = 0;
+  for (const ZipFile &file : files) {
+    if (file.name.size() > maxNameBytes)
+      throw std::length_error("имя файла в архиве длиннее 65535 байт");
+    // Each file is written twice with its name, once with its data, plus the headers.
+    total += 2 * file.name.size() + file.data.size() + 100;
+  }
+  if (total > maxArchiveBytes) throw std::length_error("архив больше 4 ГБ");
 }
 
 } // namespace
 
 std::uint16_t dosTime(const ZipStamp &s) {
-  return static_cast<std::uint16_t>(s.hours * 2048 + s.minutes * 32 + s.seconds / 2);
+  return static_cast<std::uint16_t>(std::clamp(s.hours, 0, 23) * 2048 +
+                                    std::clamp(s.minutes, 0, 59) * 32 +
+                                    std::clamp(s.seconds, 0, 59) / 2);
 }
 
 std::uint16_t dosDate(const ZipStamp &s) {
-  return static_cast<std::uint16_t>((s.year - 1980) * 512 + s.month * 32 + s.day);
+  return static_cast<std::uint16_t>((std::clamp(s.year, firstYear, lastYear) - firstYear) * 512 +
+                                    std::clamp(s.month, 1, 12) * 32 + std::clamp(s.day, 1, 31));
 }
 
 void to_json(Json &json, const ZipStamp &s) {
@@ -96,12 +131,12 @@ void to_json(Json &json, const ZipStamp &s) {
 
 void from_json(const Json &json, ZipStamp &s) {
   const ZipStamp fallback;
-  s.year = number(json, "year", fallback.year);
-  s.month = number(json, "month", fallback.month);
-  s.day = number(json, "day", fallback.day);
-  s.hours = number(json, "hours", fallback.hours);
-  s.minutes = number(json, "minutes", fallback.minutes);
-  s.seconds = number(json, "seconds", fallback.seconds);
+  s.year = bounded(json, "year", fallback.year, firstYear, lastYear);
+  s.month = bounded(json, "month", fallback.month, 1, 12);
+  s.day = bounded(json, "day", fallback.day, 1, 31);
+  s.hours = bounded(json, "hours", fallback.hours, 0, 23);
+  s.minutes = bounded(json, "minutes", fallback.minutes, 0, 59);
+  s.seconds = bounded(json, "seconds", fallback.seconds, 0, 59);
 }
 
 void from_json(const Json &json, ZipFile &file) {
@@ -111,6 +146,7 @@ void from_json(const Json &json, ZipFile &file) {
 }
 
 Bytes zipStore(const std::vector<ZipFile> &files, const ZipStamp &stamp) {
+  checkLimits(files);
   Bytes out;
   Writer w{out};
   std::vector<Entry> entries;

@@ -4,7 +4,11 @@ import { wizard } from './state.js';
 import { applyFactoryCatalog, loadCatalog, loadMaker } from './storage.js';
 import { installWizard, openWizard } from './wizard.js';
 
-wizard.catalog = applyFactoryCatalog(loadCatalog());
-wizard.currentMaker = loadMaker();
-installWizard();
-window.openMaterialWizard = openWizard;
+// Installs the factory catalogue on the first start, or the newer factory entries after an
+// update; nothing else at start-up waits for it.
+export function installCatalogue() {
+  wizard.catalog = applyFactoryCatalog(loadCatalog());
+  wizard.currentMaker = loadMaker();
+  installWizard();
+  window.openMaterialWizard = openWizard;
+}

@@ -142,7 +142,7 @@ export function paintContour(ctx) {
     holes: holes ? holes.map((h) => h.points) : [],
   });
   if (!inSession && pts.length >= 3) paintProblems(ctx, pts, holes);
-  if (pts.length >= 2) drawEdgeLabels(ctx, pts, editor.currentClosed, inSession ? session.sessionNextLetter() : 'a');
+  if (pts.length >= 2) drawEdgeLabels(ctx, pts, editor.currentClosed, inSession ? (session.sessionNextLetter() ?? '') : 'a');
   if (editor.moveVertexIdx !== null && editor.moveRing === null && pts[editor.moveVertexIdx]) {
     ring(ctx, pts[editor.moveVertexIdx], 8, '#2f9e44', 2.2);
     drawVertexAlignmentGuides(ctx, pts[editor.moveVertexIdx], [editor.moveVertexIdx]);

@@ -6,6 +6,12 @@ import { setHeaderSource, updateModeSwitch } from '../shell/header.js';
 import { clearHistory } from './history.js';
 import { layout } from './state.js';
 
+// The name may come from a file: it goes in as text, never as markup.
+export function writeMaterialName() {
+  const label = layout.layoutGroupLabel ? ` · ${layout.layoutGroupLabel}` : '';
+  byId('layoutMatName').textContent = `${layout.layoutMaterial?.name ?? ''}${label}`;
+}
+
 export function setRoofMaterial(material, groupLabel, groupKey) {
   layout.layoutMaterial = material;
   layout.layoutGroupLabel = groupLabel ?? '';
@@ -13,11 +19,11 @@ export function setRoofMaterial(material, groupLabel, groupKey) {
   layout.layoutState = {};
   layout.computedSkaty.clear();
   clearHistory();
-  const label = layout.layoutGroupLabel ? ` · ${layout.layoutGroupLabel}` : '';
-  byId('layoutMatName').textContent = `${material?.name ?? ''}${label}`;
-  updateModeSwitch();
+  writeMaterialName();
+  refresh.exitLayoutMode();
   refresh.renderList();
   refresh.updateUI();
+  updateModeSwitch();
 }
 
 // Until the two sets exist, the header shows the set on screen as set 1.

@@ -2,7 +2,7 @@
 import { core } from '../core.js';
 import { context } from './params.js';
 import { findSkat } from './slopes.js';
-import { layout } from './state.js';
+import { layout, setLaidPack } from './state.js';
 
 export function recomputeLayout() {
   const skat = findSkat(layout.layoutSkatId);
@@ -10,9 +10,9 @@ export function recomputeLayout() {
     layout.layoutSheets = [];
     return;
   }
-  const built = core.buildSheets(skat, ...context(), layout.layoutWaveBase);
-  layout.layoutSheets = built.sheets;
+  const built = core.buildSheetsPacked(skat, ...context(), layout.layoutWaveBase);
+  setLaidPack(built.pack);
   layout.layoutWaveBase = built.waveBase;
-  const laid = new Set(built.sheets.map((sheet) => sheet.id));
+  const laid = new Set(built.pack.ids);
   for (const id of layout.selectedSheets) if (!laid.has(id)) layout.selectedSheets.delete(id);
 }

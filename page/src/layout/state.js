@@ -1,17 +1,39 @@
 // The layout working state of the set on screen. The set model parks and restores it with
 // the other set; the project file keeps the material, the computed marks and the states.
+import { core } from '../core.js';
+
+// The laid sheets arrive as one pack (core `buildSheetsPacked`) that the drawing and the
+// hit tests read directly; sheet records are built from it only when something reads
+// `layoutSheets` (the edits on picked sheets, the bill, tests).
+const laid = { pack: null, records: [] };
+
 export const layout = {
   appMode: 'editor', // or 'layout'
   layoutMaterial: null,
   layoutGroupLabel: '',
   layoutGroupKey: '',
   layoutSkatId: null, // the slope whose layout is on the canvas
-  layoutSheets: [],
+  get layoutSheets() {
+    if (laid.records === null) laid.records = core.sheetsFromPack(laid.pack);
+    return laid.records;
+  },
+  set layoutSheets(records) {
+    laid.pack = null;
+    laid.records = records;
+  },
   layoutState: {}, // slope id -> its layout state
   selectedSheets: new Set(), // picked sheet ids, in picking order
   computedSkaty: new Set(),
   layoutWaveBase: 0,
 };
+
+export function setLaidPack(pack) {
+  laid.pack = pack;
+  laid.records = null;
+}
+
+// The pack of the sheets on screen; null when they were set as records.
+export const laidPack = () => laid.pack;
 
 export const freshSkatState = () => ({
   direction: null,

@@ -1,6 +1,6 @@
-// The order's requisites of the open project, shared by both sets. Until the requisites
-// dialog and the program settings exist, a new project starts as order 1 of today.
+// The order's requisites of the open project, shared by both sets.
 import { core } from '../core.js';
+import { appSettings } from './settings.js';
 
 const two = (n) => String(n).padStart(2, '0');
 
@@ -9,9 +9,15 @@ export function todayISO() {
   return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
 }
 
-export const freshMeta = () => ({ orderNo: 1, orderDate: todayISO(), customer: '', company: '', responsible: '' });
+export const freshMeta = () => core.freshMeta(appSettings, todayISO());
+export const normalizeMeta = (stored) => core.normalizeMeta(stored, appSettings, todayISO());
 
-export const projectMeta = freshMeta();
+// Null until the start-up sets the first project's requisites.
+export let projectMeta = null;
 
-export const orderTitle = () => core.orderTitle(projectMeta);
+export function setProjectMeta(meta) {
+  projectMeta = meta;
+}
+
+export const orderTitle = () => core.orderTitle(projectMeta ?? freshMeta());
 export const fmtDate = (iso) => core.fmtDate(iso);

@@ -1,7 +1,7 @@
 // The menu bar and the command dispatcher. Commands of other parts of the page join the
 // table through `registerCommand`; a name with no command does nothing.
-import { byId, closeOverlay, isOpen } from './dom.js';
-import { closeAbout, openAbout, openHelp } from './windows.js';
+import { byId } from './dom.js';
+import { openAbout, openHelp } from './windows.js';
 
 const commands = new Map([
   ['help', openHelp],
@@ -22,37 +22,12 @@ export function closeMenus() {
   openMenu = null;
 }
 
+export const isMenuOpen = () => openMenu !== null;
+
 function showMenu(menu) {
   closeMenus();
   menu.classList.add('open');
   openMenu = menu;
-}
-
-// Esc closes the topmost window that Esc may close; the order follows the stacking.
-const escClosers = [
-  ['reqBackdrop', () => closeOverlay('reqBackdrop')],
-  ['specBackdrop', () => closeOverlay('specBackdrop')],
-  ['aboutBackdrop', closeAbout],
-  ['prBackdrop', () => closeOverlay('prBackdrop')],
-];
-
-export function setEscCloser(overlayId, close) {
-  escClosers.find(([id]) => id === overlayId)[1] = close;
-}
-
-function escTarget() {
-  const found = escClosers.find(([id]) => isOpen(id));
-  if (!found) return null;
-  if (found[0] === 'prBackdrop' && isOpen('confirmBackdrop')) return null;
-  return found[1];
-}
-
-function onKey(event) {
-  if (event.key !== 'Escape') return;
-  const close = openMenu ? closeMenus : escTarget();
-  if (!close) return;
-  event.stopImmediatePropagation();
-  close();
 }
 
 export function installMenu() {
@@ -73,6 +48,5 @@ export function installMenu() {
   document.addEventListener('mousedown', (event) => {
     if (openMenu && !bar.contains(event.target)) closeMenus();
   }, true);
-  window.addEventListener('keydown', onKey, true);
 }
 

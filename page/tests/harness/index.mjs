@@ -77,6 +77,9 @@ async function openPage(context, baseUrl, options) {
   page.on('console', (message) => message.type() === 'error' && host.errors.push(message.text()));
   await page.exposeBinding('__hostCall', (_source, name, ...args) => handlers[name](...args));
   await page.addInitScript({ path: join(here, 'host-script.js') });
+  // The browser's pages share one storage: a recovery copy left by an earlier page with
+  // unsaved work would otherwise be offered to this one.
+  if (!options.keepRecoveryCopy) await page.addInitScript(() => localStorage.removeItem('tarvex_recovery_v1'));
   if (options.beforeLoad) await options.beforeLoad(page);
   host.emit = (name, payload) => page.evaluate(([n, p]) => window.__hostTest.emit(n, p), [name, payload]);
   host.requestClose = () => page.evaluate(() => window.__hostTest.requestClose());
@@ -100,7 +103,8 @@ export async function startBrowser() {
     url: server.url,
     // Options: files ({name: contents} put in the host's folder), startupFile (a name among
     // them handed over at start-up), viewport, path, beforeLoad(page) (e.g. to install
-    // the clock), waitForStart (false to return right after navigation).
+    // the clock), waitForStart (false to return right after navigation), keepRecoveryCopy
+    // (true to let the page find a recovery copy left in the browser's storage).
     async open(options = {}) {
       const opened = await openPage(context, server.url, options);
       folders.push(opened.host.folder);

@@ -1,4 +1,4 @@
-// Times buildSheets through the wasm module, marshalling included, on the three slopes
+// Times buildSheets and buildSheetsPacked through the wasm module, marshalling included, on the three slopes
 // of the native benchmark with five manual edits each: the recompute that a held key of
 // the sheet panel runs every 50 ms. Not part of the test command: run it by hand with
 //   node tests/wasm/bench/pipeline.bench.mjs
@@ -26,9 +26,13 @@ function fiveEdits({ skat, material, groupKey }) {
   };
 }
 
+// The record path builds one object per sheet; the layout screen takes the pack, one typed
+// array of the sheets' numbers and their ids, and builds records only where it needs them.
 for (const c of cases) {
   const state = fiveEdits(c);
-  const run = () => core.buildSheets(c.skat, c.material, c.groupKey, state, 0);
-  const micros = timePerCall(run);
-  console.log(`${c.name}: ${micros.toFixed(1)} µs per recompute (${run().sheets.length} sheets)`);
+  const records = () => core.buildSheets(c.skat, c.material, c.groupKey, state, 0);
+  const packed = () => core.buildSheetsPacked(c.skat, c.material, c.groupKey, state, 0);
+  const count = records().sheets.length;
+  console.log(`${c.name} (${count} sheets): records ${timePerCall(records).toFixed(1)} µs, `
+    + `pack ${timePerCall(packed).toFixed(1)} µs per recompute`);
 }

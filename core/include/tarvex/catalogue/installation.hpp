@@ -27,7 +27,8 @@ struct Installation {
 
 void to_json(Json &json, const Installation &installation);
 
-// The stored catalogue text as a catalogue: empty when missing, not JSON, or not an object.
+// The stored catalogue text as a catalogue: empty when missing, not JSON, nested deeper
+// than MAX_JSON_DEPTH, or not an object.
 Json parseCatalog(const std::optional<std::string> &text);
 
 // The stored catalogue and stamp texts (nullopt when absent) to the catalogue to use.

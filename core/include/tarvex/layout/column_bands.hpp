@@ -3,6 +3,8 @@
 // sheet, keeping those that really meet the slope.
 #include "tarvex/layout/uv_frame.hpp"
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace tarvex {
@@ -20,7 +22,9 @@ struct ColumnGrid {
   double offsetU = 0; // phase of the grid from the whole-layout shift
 };
 
-// The bands that meet the outline with more than the previous column's side lap.
-std::vector<ColumnBand> columnBands(const LocalRing &outline, const ColumnGrid &grid);
+// The bands that meet the outline with more than the previous column's side lap;
+// nothing when the grid across the outline holds more than maxColumns positions.
+std::optional<std::vector<ColumnBand>> columnBands(const LocalRing &outline, const ColumnGrid &grid,
+                                                   std::size_t maxColumns);
 
 } // namespace tarvex

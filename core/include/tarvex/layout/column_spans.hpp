@@ -2,6 +2,7 @@
 // Where the slope lies along one line of the local frame and across one column.
 #include "tarvex/json.hpp"
 #include "tarvex/layout/uv_frame.hpp"
+#include "tarvex/model/interval_index.hpp"
 
 #include <vector>
 
@@ -27,16 +28,24 @@ std::vector<Interval> columnSpans(const std::vector<LocalRing> &rings, double uL
                                   double mergeGap);
 
 // columnSpans for many columns of one slope, keeping its working space between columns
-// so that a layout allocates it once.
+// so that a layout allocates it once. The sides are indexed along u once, so a line
+// meets only the sides that span it, not every side of every ring.
 class ColumnSampler {
 public:
-  explicit ColumnSampler(const std::vector<LocalRing> &rings) : rings_(rings) {}
+  explicit ColumnSampler(const std::vector<LocalRing> &rings);
 
   // Valid until the next call.
   const std::vector<Interval> &spans(double uLo, double uHi, double mergeGap);
 
 private:
-  const std::vector<LocalRing> &rings_;
+  struct Side {
+    UV a; // in ring order, so a crossing is computed as a scan of the ring would
+    UV b;
+  };
+  std::vector<Side> sides_;     // every side that is not parallel to v
+  std::vector<double> vertexU_; // every vertex's u, ascending
+  IntervalIndex index_;
+  std::vector<std::size_t> found_;
   std::vector<double> breaks_;
   std::vector<double> hits_;
   std::vector<Interval> first_;
@@ -44,6 +53,7 @@ private:
   std::vector<Interval> swept_;
   std::vector<Interval> merged_;
 
+  void spansAt(double u, std::vector<Interval> &spans);
   void addBreakPoints(double uLo, double uHi);
   void addStripSweep(double xs, double xe);
   void merge(double mergeGap);

@@ -43,10 +43,13 @@ struct Sheet {
 
 // The sheets of one slope and the world Y of the eave gridline. waveBase is missing
 // only when the call could not lay anything at all (an outline of fewer than 3 points or
-// with a coordinate that is not a finite number, or bad parameters).
+// with a coordinate that is not a finite number, bad parameters, or a slope too large).
+// tooLarge says the slope is wider or taller than MAX_SLOPE_EXTENT or would take more
+// than MAX_SHEETS sheets (size_guard.hpp): nothing is laid, and callers say why.
 struct SheetLayout {
   std::vector<Sheet> sheets;
   std::optional<double> waveBase;
+  bool tooLarge = false;
 };
 
 void to_json(Json &json, const LayoutParams &params);

@@ -33,6 +33,14 @@ double quantizeRowHeight(const MaybeMaterial &m, const std::string &groupKey, co
 RowHeightLimits rowHeightLimits(const MaybeMaterial &m, const std::string &groupKey,
                                 const SkatState &st);
 double eaveMax(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st);
+
+// The slope's own row height and eave as stored, when set and sound. States come from
+// local storage, the recovery copy and files: a value that is not finite, or a row height
+// outside rowHeightLimits, or an eave outside 0 to eaveMax, counts as not set.
+std::optional<double> soundRowHeight(const MaybeMaterial &m, const std::string &groupKey,
+                                     const SkatState &st);
+std::optional<double> soundEave(const MaybeMaterial &m, const std::string &groupKey,
+                                const SkatState &st);
 double activeEave(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st);
 bool isEaveCustom(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st);
 std::string activeOrient(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st);

@@ -21,7 +21,8 @@ struct LadderInput {
   double top = 0;     // the top of the slope
 };
 
-// The bottom edges of every row above the first, ascending.
+// The bottom edges of every row above the first, ascending; at most MAX_SHEETS of them,
+// so a ladder of more rows than that is too large to lay.
 std::vector<double> ladderJoints(const CutLengths &cuts, double topCapEff,
                                  const LadderInput &input);
 

@@ -8,10 +8,18 @@
 namespace tarvex {
 
 // Openings read from a file: bare rings (the plug-in's form) or records with `label` and
-// `points`. Only points with finite `x` and `y` are kept (nothing else of them); an
-// opening whose ring is then degenerate is dropped; a missing label gets the next free
-// letter. Anything that is not an array gives no openings.
+// `points`. Only points whose `x` and `y` are numbers within MAX_FILE_COORDINATE are kept
+// (nothing else of them); an opening whose ring is then degenerate is dropped. A label is
+// kept only when it is one or two small Latin letters other than "a" (labels reach the
+// drawings and the page's markup); else the opening gets the next free letter. Anything
+// that is not an array gives no openings.
 std::vector<Hole> normalizeHoles(const Json &raw);
+
+// As above, each ring passed through `clean` before the degenerate test.
+std::vector<Hole> normalizeHolesWith(const Json &raw, Ring (*clean)(const Ring &));
+
+// The points of a ring read from a file whose `x` and `y` are usable numbers.
+Ring usablePoints(const Json &entries);
 
 // The rings of the slope's openings that have at least 3 points.
 std::vector<Ring> holeRings(const Skat &poly);

@@ -9,6 +9,9 @@ namespace tarvex {
 // The smallest area of a slope or an opening, in square metres.
 inline constexpr double MIN_RING_AREA = 1e-6;
 
+// Twice the signed shoelace area, closing side included: positive counter-clockwise.
+double twiceSignedArea(const Ring &pts);
+
 // Absolute shoelace area, closing side included.
 double ringAreaPlain(const Ring &pts);
 

@@ -33,6 +33,9 @@ std::uint16_t dosTime(const ZipStamp &stamp);
 std::uint16_t dosDate(const ZipStamp &stamp);
 
 // Local records in the given order, the central directory in the same order, the end record.
+// The stamp is held within what a DOS date and time can hold (years 1980 to 2107).
+// Throws std::length_error, before writing anything, for more than 65,535 files, a name
+// longer than 65,535 bytes or an archive past 4 GiB, which the format cannot hold.
 Bytes zipStore(const std::vector<ZipFile> &files, const ZipStamp &stamp);
 
 } // namespace tarvex

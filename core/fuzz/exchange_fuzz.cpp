@@ -1,0 +1,19 @@
+// A slope exchange file or a plug-in file as the import reads it.
+#include "tarvex/json_text.hpp"
+#include "tarvex/project/exchange.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const tarvex::Json file =
+      tarvex::parseOutsideJson(std::string_view(reinterpret_cast<const char *>(data), size));
+  if (file.is_discarded()) return 0;
+  const tarvex::Json shape = tarvex::classifyImport(file);
+  if (shape.is_null()) return 0;
+  const auto lists =
+      shape.contains("sets") ? shape.at("sets") : tarvex::Json::array({shape.at("list")});
+  for (const auto &list : lists) (void)tarvex::Json(tarvex::polysFromIncoming(list, 1, 50)).dump();
+  return 0;
+}

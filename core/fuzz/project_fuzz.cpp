@@ -1,0 +1,16 @@
+// A project file as the page reads it: text, then the checked sets.
+#include "tarvex/json_text.hpp"
+#include "tarvex/project/set_file.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const tarvex::Json doc =
+      tarvex::parseOutsideJson(std::string_view(reinterpret_cast<const char *>(data), size));
+  if (doc.is_discarded()) return 0;
+  const tarvex::Json project = tarvex::readProject(doc, tarvex::AppSettings{}, "2026-12-17");
+  (void)project.dump();
+  return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Reading the sets of a project file (both format versions) into checked sets that the
+// page can make live: slopes renumbered 1..n, computed marks and layout states following
+// their slopes, and nothing kept that could run script, freeze the layout or lay sheets
+// of impossible sizes.
+#include "tarvex/json.hpp"
+#include "tarvex/project/settings.hpp"
+
+#include <string>
+
+namespace tarvex {
+
+inline constexpr const char *PROJECT_FORMAT = "tarvex-project";
+inline constexpr int PROJECT_VERSION = 2;
+
+// One set as stored (anything at all) to the set record of the page: `polygons`,
+// `nextId`, `material` (the stored material record or null), `groupKey`, `groupLabel`,
+// `computed`, `layoutState` (keyed by id text) and `selectedId`.
+Json setFromFile(const Json &stored);
+
+// A parsed project document to {activeSet, meta, sets: [set, set]}; null when it is not
+// an object whose `format` is PROJECT_FORMAT. A document without usable `sets` is the
+// first version's single set.
+Json readProject(const Json &doc, const AppSettings &settings, const std::string &today);
+
+} // namespace tarvex

@@ -1,0 +1,99 @@
+#include "layers.hpp"
+
+#include "../layout/sheet_box.hpp"
+
+#include "tarvex/to_fixed.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvex::print {
+namespace {
+
+constexpr double EPS = 1e-9;
+constexpr double MIN_WAVE_ON_PAPER = 1.1; // mm: closer wave lines would print as a grey smear
+
+// Wave lines only for metal tile, and only when a wave is wide enough on paper to see.
+bool drawsWaves(const SlopePage &page, double k) {
+  if (page.groupKey != "metallocherepitsa" || !page.material) return false;
+  const double wave = page.material->waveLength.value_or(0);
+  return wave > 0 && wave * k >= MIN_WAVE_ON_PAPER;
+}
+
+void waveLines(SvgMarkup &svg, const SheetBox &box, double waveBase, double wave,
+               const PaperFrame &frame) {
+  const double first = std::ceil((box.y0 - waveBase) / wave - EPS);
+  for (double j = first;; ++j) {
+    const double y = waveBase + j * wave;
+    if (!(y < box.y1 - EPS)) break;
+    if (y > box.y0 + EPS)
+      svg.line(frame.X(box.x0), frame.Y(y), frame.X(box.x1), frame.Y(y), "#8a6a35", 0.12,
+               "stroke-opacity=\"0.22\"");
+  }
+}
+
+void ringPath(SvgMarkup &svg, const Ring &ring, double width, const PaperFrame &frame) {
+  if (ring.empty()) return;
+  std::string d;
+  for (const auto &p : ring)
+    d += (d.empty() ? "M" : " L") + mm(frame.X(p.x)) + " " + mm(frame.Y(p.y));
+  svg.raw("<path d=\"" + d + " Z\" fill=\"none\" stroke=\"#c0392b\" stroke-width=\"" + mm(width) +
+          "\" stroke-linejoin=\"round\"/>");
+}
+
+struct LabelFit {
+  double size;
+  bool turned;
+};
+
+// A sheet's length always prints: a narrow upright sheet turns its label along itself and
+// a thin lying panel shrinks it, each down to a floor that still reads.
+LabelFit fitLengthLabel(double w, double h, std::size_t chars) {
+  constexpr double NOMINAL = 3;
+  const double n = static_cast<double>(chars);
+  const double estimated = n * 0.46 * NOMINAL;
+  if (w < estimated + 1.2 && h > w) {
+    double size = NOMINAL;
+    if (w < NOMINAL * 1.05) size = std::max(1.6, w / 1.05);
+    if (h < estimated * size / NOMINAL + 1) size = std::max(1.6, (h - 1) / (n * 0.46));
+    return {size, true};
+  }
+  if (h < NOMINAL * 1.05) return {std::max(1.3, h / 1.1), false};
+  return {NOMINAL, false};
+}
+
+} // namespace
+
+void sheetLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame) {
+  const bool waves = drawsWaves(page, frame.geometry.k);
+  for (const auto &sheet : page.sheets) {
+    if (sheet.corners.empty()) continue;
+    const SheetBox box = boxOf(sheet);
+    svg.raw(
+        "<rect x=\"" + mm(frame.X(box.x0)) + "\" y=\"" + mm(frame.Y(box.y1)) + "\" width=\"" +
+        mm((box.x1 - box.x0) * frame.geometry.k) + "\" height=\"" +
+        mm((box.y1 - box.y0) * frame.geometry.k) +
+        "\" fill=\"#d6a24c\" fill-opacity=\"0.035\" stroke=\"#b08a4a\" stroke-width=\"0.25\"/>");
+    if (waves) waveLines(svg, box, page.waveBase, *page.material->waveLength, frame);
+  }
+}
+
+void outlineLayer(SvgMarkup &svg, const Skat &skat, const PaperFrame &frame) {
+  ringPath(svg, skat.points, 0.5, frame);
+  if (skat.holes)
+    for (const auto &hole : *skat.holes) ringPath(svg, hole.points, 0.4, frame);
+}
+
+void lengthLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame) {
+  const double k = frame.geometry.k;
+  for (const auto &sheet : page.sheets) {
+    if (sheet.corners.empty()) continue;
+    const SheetBox box = boxOf(sheet);
+    const std::string label = toFixed(sheet.length, 3);
+    const LabelFit fit = fitLengthLabel((box.x1 - box.x0) * k, (box.y1 - box.y0) * k, label.size());
+    svg.text(frame.X((box.x0 + box.x1) / 2), frame.Y((box.y0 + box.y1) / 2), label,
+             {.size = fit.size, .halo = true, .turn = fit.turned ? -90.0 : 0.0});
+  }
+}
+
+} // namespace tarvex::print

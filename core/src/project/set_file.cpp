@@ -1,0 +1,246 @@
+#include "tarvex/project/set_file.hpp"
+
+#include "tarvex/js_convert.hpp"
+#include "tarvex/layout/params.hpp"
+#include "tarvex/material/groups.hpp"
+#include "tarvex/material/validate.hpp"
+#include "tarvex/model/holes.hpp"
+#include "tarvex/model/ring_measure.hpp"
+
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace tarvex {
+namespace {
+
+constexpr std::size_t minRingPoints = 3;
+constexpr double limitTolerance = 1e-6;
+
+const Json *member(const Json &object, const char *key) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+// A ring whose every point has usable converted coordinates; nothing otherwise.
+std::optional<Ring> convertedRing(const Json &points) {
+  if (!points.is_array() || points.size() < minRingPoints) return std::nullopt;
+  Ring ring;
+  for (const auto &entry : points) {
+    if (!entry.is_object()) return std::nullopt;
+    const double x = jsNumberField(entry, "x");
+    const double y = jsNumberField(entry, "y");
+    if (!isUsableCoordinate(x) || !isUsableCoordinate(y)) return std::nullopt;
+    ring.push_back({x, y});
+  }
+  if (isDegenerateRing(ring)) return std::nullopt;
+  return ring;
+}
+
+bool isHexColour(const Json *color) {
+  if (!color || !color->is_string()) return false;
+  const auto &text = color->get_ref<const std::string &>();
+  if (text.size() != 7 || text[0] != '#') return false;
+  for (std::size_t i = 1; i < text.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+  return true;
+}
+
+struct KeptSlope {
+  std::optional<double> storedId;
+  Skat skat;
+};
+
+std::vector<KeptSlope> keptSlopes(const Json &stored) {
+  std::vector<KeptSlope> kept;
+  const Json *polygons = member(stored, "polygons");
+  if (!polygons || !polygons->is_array()) return kept;
+  for (const auto &poly : *polygons) {
+    const Json *points = member(poly, "points");
+    auto ring = points ? convertedRing(*points) : std::nullopt;
+    if (!ring) continue;
+    const int index = static_cast<int>(kept.size());
+    const Json *id = member(poly, "id");
+    std::optional<double> storedId;
+    if (id && id->is_number() && std::trunc(id->get<double>()) == id->get<double>())
+      storedId = id->get<double>();
+    const Json *color = member(poly, "color");
+    Skat skat{index + 1, std::move(*ring),
+              isHexColour(color) ? color->get<std::string>()
+                                 : std::string(PALETTE[index % PALETTE.size()]),
+              std::nullopt};
+    const Json *holes = member(poly, "holes");
+    auto openings = normalizeHoles(holes ? *holes : Json());
+    if (!openings.empty()) skat.holes = std::move(openings);
+    kept.push_back({storedId, std::move(skat)});
+  }
+  return kept;
+}
+
+struct SetMaterial {
+  Json params;
+  std::string groupKey;
+  std::string groupLabel;
+  Material material;
+};
+
+// A material is kept only when its group is known and it can be laid.
+std::optional<SetMaterial> keptMaterial(const Json &stored) {
+  const Json *entry = member(stored, "material");
+  const Json *params = entry ? member(*entry, "params") : nullptr;
+  if (!params || !params->is_object()) return std::nullopt;
+  const Json *key = member(*entry, "groupKey");
+  if (!key || !key->is_string() || !GROUPS.contains(key->get<std::string>())) return std::nullopt;
+  SetMaterial kept{*params, key->get<std::string>(), "", params->get<Material>()};
+  if (validateMaterial(kept.groupKey, kept.material)) return std::nullopt;
+  const Json *label = member(*entry, "groupLabel");
+  if (label && label->is_string()) kept.groupLabel = label->get<std::string>();
+  return kept;
+}
+
+// The stored id that a layout key names: its leading decimal digits.
+std::optional<double> keyId(const std::string &key) {
+  std::size_t digits = 0;
+  while (digits < key.size() && key[digits] >= '0' && key[digits] <= '9') ++digits;
+  if (digits == 0) return std::nullopt;
+  return std::strtod(key.substr(0, digits).c_str(), nullptr);
+}
+
+std::map<std::string, SheetMod> keptMods(const Json *stored) {
+  std::map<std::string, SheetMod> mods;
+  if (!stored || !(stored->is_object() || stored->is_array())) return mods;
+  const auto keep = [&mods](const std::string &id, const Json &entry) {
+    if (!entry.is_object()) return;
+    const auto mod = entry.get<SheetMod>();
+    if (mod.dTop || mod.dBottom || mod.deleted || mod.split) mods[id] = mod;
+  };
+  if (stored->is_array())
+    for (std::size_t i = 0; i < stored->size(); ++i) keep(std::to_string(i), (*stored)[i]);
+  else
+    for (const auto &[id, entry] : stored->items()) keep(id, entry);
+  return mods;
+}
+
+double shiftOf(const Json &stored, const char *key) {
+  const double value = jsNumberField(stored, key);
+  return std::isfinite(value) ? value : 0;
+}
+
+std::optional<double> storedLength(const Json &stored, const char *key) {
+  const Json *value = member(stored, key);
+  if (!value || value->is_null()) return std::nullopt;
+  const double number = jsNumber(*value);
+  if (!std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+// With a material, a length that the layout cannot use counts as not set.
+void boundLengths(SkatState &state, const std::optional<SetMaterial> &material) {
+  if (!material) return;
+  const MaybeMaterial m = material->material;
+  const auto &key = material->groupKey;
+  if (state.eave && (*state.eave < 0 || *state.eave > eaveMax(m, key, state))) state.eave.reset();
+  if (!state.rowHeight) return;
+  const auto limits = rowHeightLimits(m, key, state);
+  if (*state.rowHeight < limits.lo - limitTolerance ||
+      *state.rowHeight > limits.hi + limitTolerance)
+    state.rowHeight.reset();
+}
+
+SkatState stateFromFile(const Json &stored, const std::optional<SetMaterial> &material) {
+  SkatState state;
+  const Json *direction = member(stored, "direction");
+  if (direction && direction->is_string() && jsTruthy(*direction))
+    state.direction = direction->get<std::string>();
+  state.mods = keptMods(member(stored, "mods"));
+  state.gdx = shiftOf(stored, "gdx");
+  state.gdy = shiftOf(stored, "gdy");
+  state.rowHeight = storedLength(stored, "rowHeight");
+  state.eave = storedLength(stored, "eave");
+  const Json *tier = member(stored, "staggerTier");
+  state.staggerTier = tier && jsTruthy(*tier) ? 1 : 0;
+  const Json *orient = member(stored, "orient");
+  if (orient && (*orient == "h" || *orient == "v")) state.orient = orient->get<std::string>();
+  boundLengths(state, material);
+  return state;
+}
+
+Json computedMarks(const Json &stored, const std::map<double, int> &idMap) {
+  Json marks = Json::array();
+  const Json *computed = member(stored, "computed");
+  if (!computed || !computed->is_array()) return marks;
+  for (const auto &entry : *computed) {
+    if (!entry.is_number()) continue;
+    const auto found = idMap.find(entry.get<double>());
+    if (found != idMap.end()) marks.push_back(found->second);
+  }
+  return marks;
+}
+
+Json layoutStates(const Json &stored, const std::map<double, int> &idMap,
+                  const std::optional<SetMaterial> &material) {
+  std::map<int, SkatState> states;
+  const Json *layout = member(stored, "layoutState");
+  if (layout && (layout->is_object() || layout->is_array())) {
+    const auto keep = [&](const std::string &key, const Json &value) {
+      const auto id = keyId(key);
+      const auto found = id ? idMap.find(*id) : idMap.end();
+      if (found == idMap.end() || !(value.is_object() || value.is_array())) return;
+      states[found->second] = stateFromFile(value, material);
+    };
+    if (layout->is_array())
+      for (std::size_t i = 0; i < layout->size(); ++i) keep(std::to_string(i), (*layout)[i]);
+    else
+      for (const auto &[key, value] : layout->items()) keep(key, value);
+  }
+  Json json = Json::object();
+  for (const auto &[id, state] : states) json[std::to_string(id)] = state;
+  return json;
+}
+
+Json firstVersionSet(const Json &doc) {
+  Json set = Json::object();
+  for (const char *key : {"material", "polygons", "computed", "layoutState"})
+    if (const Json *value = member(doc, key)) set[key] = *value;
+  return set;
+}
+
+} // namespace
+
+Json setFromFile(const Json &stored) {
+  const auto slopes = keptSlopes(stored);
+  const auto material = keptMaterial(stored);
+  std::map<double, int> idMap;
+  Json polygons = Json::array();
+  for (const auto &[storedId, skat] : slopes) {
+    idMap[storedId.value_or(skat.id)] = skat.id;
+    polygons.push_back(skat);
+  }
+  const int count = static_cast<int>(slopes.size());
+  return Json{{"polygons", std::move(polygons)},
+              {"nextId", count + 1},
+              {"material", material ? material->params : Json()},
+              {"groupKey", material ? material->groupKey : ""},
+              {"groupLabel", material ? material->groupLabel : ""},
+              {"computed", material ? computedMarks(stored, idMap) : Json::array()},
+              {"layoutState", layoutStates(stored, idMap, material)},
+              {"selectedId", count > 0 ? Json(1) : Json()}};
+}
+
+Json readProject(const Json &doc, const AppSettings &settings, const std::string &today) {
+  const Json *format = member(doc, "format");
+  if (!format || *format != PROJECT_FORMAT) return nullptr;
+  const Json *sets = member(doc, "sets");
+  const bool secondVersion = sets && sets->is_array() && !sets->empty();
+  const Json first = secondVersion ? (*sets)[0] : firstVersionSet(doc);
+  const Json second = secondVersion && sets->size() > 1 ? (*sets)[1] : Json();
+  const Json *active = member(doc, "activeSet");
+  const Json *meta = member(doc, "meta");
+  const auto requisites = normalizeMeta(meta ? *meta : Json(), settings, today);
+  return Json{{"activeSet", active && jsNumber(*active) == 1 ? 1 : 0},
+              {"meta", requisites.value_or(freshMeta(settings, today))},
+              {"sets", Json::array({setFromFile(first), setFromFile(second)})}};
+}
+
+} // namespace tarvex

@@ -1,0 +1,113 @@
+#include "tarvex/project/settings.hpp"
+
+#include "tarvex/js_convert.hpp"
+#include "tarvex/json_text.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
+namespace tarvex {
+namespace {
+
+std::string trim(const std::string &text) {
+  const auto first = text.find_first_not_of(" \t\n\v\f\r");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\n\v\f\r") - first + 1);
+}
+
+bool isWholeAtLeast(double value, double least) {
+  return std::isfinite(value) && std::trunc(value) == value && value >= least;
+}
+
+double storedOrderNo(const Json &settings) {
+  const auto it = settings.find("lastOrderNo");
+  if (it == settings.end() || !it->is_number()) return 0;
+  const double value = it->get<double>();
+  return isWholeAtLeast(value, 0) ? value : 0;
+}
+
+// parseInt(String(v), 10): the leading decimal integer of the value's text.
+double leadingInteger(const Json &value) {
+  const std::string text = trim(jsText(value));
+  std::size_t at = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+  const std::size_t digits = text.find_first_not_of("0123456789", at);
+  const std::string number = text.substr(0, digits);
+  if (number.size() == at) return std::nan("");
+  return std::strtod(number.c_str(), nullptr);
+}
+
+bool isIsoDateText(const std::string &text) {
+  static const std::regex iso("[0-9]{4}-[0-9]{2}-[0-9]{2}");
+  return std::regex_match(text, iso);
+}
+
+std::string firstOr(const std::string &chosen, const std::vector<std::string> &list) {
+  if (!chosen.empty()) return chosen;
+  return list.empty() ? "" : list.front();
+}
+
+} // namespace
+
+void to_json(Json &json, const AppSettings &s) {
+  json = Json{{"customers", s.customers},       {"companies", s.companies},
+              {"responsibles", s.responsibles}, {"lastOrderNo", s.lastOrderNo},
+              {"lastCompany", s.lastCompany},   {"lastResponsible", s.lastResponsible}};
+}
+
+void from_json(const Json &json, AppSettings &s) {
+  s = AppSettings{};
+  if (!json.is_object()) return;
+  const auto list = [&json](const char *key) {
+    const auto it = json.find(key);
+    return it == json.end() ? std::vector<std::string>{} : cleanList(*it);
+  };
+  s.customers = list("customers");
+  s.companies = list("companies");
+  s.responsibles = list("responsibles");
+  s.lastOrderNo = storedOrderNo(json);
+  s.lastCompany = jsTextField(json, "lastCompany");
+  s.lastResponsible = jsTextField(json, "lastResponsible");
+}
+
+AppSettings readSettings(const std::optional<std::string> &text) {
+  if (!text) return {};
+  return parseOutsideJson(*text).get<AppSettings>();
+}
+
+std::vector<std::string> cleanList(const Json &value) {
+  std::vector<std::string> kept;
+  if (!value.is_array()) return kept;
+  for (const auto &entry : value) {
+    auto text = trim(jsText(entry));
+    if (!text.empty() && std::find(kept.begin(), kept.end(), text) == kept.end())
+      kept.push_back(std::move(text));
+  }
+  return kept;
+}
+
+ProjectMeta freshMeta(const AppSettings &settings, const std::string &today) {
+  return {settings.lastOrderNo + 1, today, "", firstOr(settings.lastCompany, settings.companies),
+          firstOr(settings.lastResponsible, settings.responsibles)};
+}
+
+std::optional<ProjectMeta> normalizeMeta(const Json &meta, const AppSettings &settings,
+                                         const std::string &today) {
+  if (!meta.is_object() && !meta.is_array()) return std::nullopt;
+  const auto field = [&meta](const char *key) {
+    if (!meta.is_object()) return Json();
+    const auto it = meta.find(key);
+    return it == meta.end() ? Json() : *it;
+  };
+  ProjectMeta m;
+  const double no = leadingInteger(field("orderNo"));
+  m.orderNo = isWholeAtLeast(no, 1) ? no : settings.lastOrderNo + 1;
+  const std::string dateText = jsText(field("orderDate"));
+  m.orderDate = isIsoDateText(dateText) ? dateText : today;
+  m.customer = jsTextField(meta, "customer");
+  m.company = jsTextField(meta, "company");
+  m.responsible = jsTextField(meta, "responsible");
+  return m;
+}
+
+} // namespace tarvex

@@ -1,0 +1,131 @@
+// A finite but absurd slope from a file must not lay rows and sheets until memory runs
+// out: past 1,000 m across or up, or 20,000 sheets, the engine lays nothing and says so.
+#include "layout_materials.hpp"
+#include "layout_support.hpp"
+#include "tarvex/layout/recompute.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using namespace layout_support;
+using tarvex::layoutSkat;
+
+// One-metre sheets laid as a plain grid: a W x H metre rectangle takes W x H sheets.
+LayoutParams unitGrid() {
+  return with(profiled(), [](auto &p) {
+    p.usefulWidth = 1.0;
+    p.fullWidth = 1.0;
+    p.lmax = 1.0;
+    p.topCap = 1.0;
+    p.lmin = 0.1;
+    p.overlap = 0.0;
+    p.eaveOverhang = 0.0;
+    p.rounding = 0.0;
+  });
+}
+
+struct GuardCase {
+  const char *name;
+  Ring points;
+  LayoutParams params;
+  std::optional<std::size_t> sheets; // missing: too large
+};
+
+std::ostream &operator<<(std::ostream &out, const GuardCase &c) {
+  return out << c.name;
+}
+
+class SizeGuard : public testing::TestWithParam<GuardCase> {};
+
+TEST_P(SizeGuard, LaysOnlyWhatFits) {
+  const auto &c = GetParam();
+  const auto layout = layoutSkat(c.points, c.params, {});
+  if (c.sheets) {
+    EXPECT_FALSE(layout.tooLarge);
+    EXPECT_EQ(layout.sheets.size(), *c.sheets);
+    EXPECT_TRUE(layout.waveBase.has_value());
+    return;
+  }
+  EXPECT_TRUE(layout.tooLarge);
+  EXPECT_TRUE(layout.sheets.empty());
+  EXPECT_FALSE(layout.waveBase.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SizeGuard,
+    testing::Values(
+        GuardCase{"999_m_wide", rect(0, 0, 999, 1), profiled(), 909},
+        GuardCase{"1001_m_wide", rect(0, 0, 1001, 1), profiled(), std::nullopt},
+        GuardCase{"999_m_tall", rect(0, 0, 1, 999), profiled(), 128},
+        // The eave overhang below the outline counts towards the height.
+        GuardCase{"eave_takes_it_past_1000_m", rect(0, 0, 1, 999.99), profiled(), std::nullopt},
+        GuardCase{"eave_of_a_million_km", rect(0, 0, 1, 1),
+                  with(profiled(), [](auto &p) { p.eaveOverhang = 1e9; }), std::nullopt},
+        GuardCase{"square_of_ten_thousand_km", rect(0, 0, 1e7, 1e7), profiled(), std::nullopt},
+        GuardCase{"twenty_thousand_sheets", rect(0, 0, 200, 100), unitGrid(), 20000},
+        // One column a row taller than the others: one sheet too many.
+        GuardCase{"one_sheet_too_many",
+                  {{0, 0}, {200, 0}, {200, 100}, {1, 100}, {1, 101}, {0, 101}},
+                  unitGrid(),
+                  std::nullopt},
+        GuardCase{"rows_of_four_centimetres", rect(0, 0, 1, 999),
+                  with(unitGrid(),
+                       [](auto &p) {
+                         p.lmax = 0.04;
+                         p.topCap = 0.04;
+                         p.lmin = 0.01;
+                       }),
+                  std::nullopt},
+        GuardCase{"columns_of_a_centimetre", rect(0, 0, 999, 1),
+                  with(unitGrid(),
+                       [](auto &p) {
+                         p.usefulWidth = 0.01;
+                         p.fullWidth = 0.01;
+                       }),
+                  std::nullopt}),
+    testing::PrintToStringParamName());
+
+TEST(SizeGuard, TheBuiltSheetsSayWhy) {
+  tarvex::Skat skat;
+  skat.id = 4;
+  skat.points = rect(0, 0, 1001, 8);
+  const auto material = fixtures::groupDefaults("profnastil");
+  const auto built = tarvex::buildSheets(skat, material, "profnastil", {}, 0.25);
+  EXPECT_TRUE(built.sheets.empty());
+  EXPECT_TRUE(built.tooLarge);
+  EXPECT_EQ(
+      tarvex::Json(built),
+      (tarvex::Json{{"sheets", tarvex::Json::array()}, {"waveBase", 0.25}, {"tooLarge", true}}));
+  skat.points = rect(0, 0, 12, 8);
+  EXPECT_FALSE(
+      tarvex::Json(tarvex::buildSheets(skat, material, "profnastil", {}, 0)).contains("tooLarge"));
+}
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// An opening with an endless coordinate would give sheets endless corners.
+TEST(Openings, WithACoordinateNotFiniteAreLeftOut) {
+  const Ring outline = rect(0, 0, 6, 4);
+  const std::vector<Ring> sound{rect(2, 1, 3, 2)};
+  const auto expected = tarvex::Json(layoutSkat(outline, profiled(), sound).sheets);
+  const std::vector<Ring> bad[] = {
+      {{{1, 1}, {inf, 1}, {2, 3}}},
+      {{{1, 1}, {2, -inf}, {2, 3}}},
+      {{{1, 1}, {2, std::nan("")}, {2, 3}}},
+  };
+  for (auto openings : bad) {
+    openings.push_back(sound.front());
+    const auto layout = layoutSkat(outline, profiled(), openings);
+    EXPECT_EQ(tarvex::Json(layout.sheets), expected);
+    for (const auto &sheet : layout.sheets)
+      for (const auto &corner : sheet.corners)
+        EXPECT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y)) << sheet.id;
+  }
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "tarvex/project/settings.hpp"
+
+#include "case_name.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tarvex::Json;
+
+TEST(ReadSettings, FallsBackFieldByField) {
+  const auto s = tarvex::readSettings(R"({"customers":[" Иванов ","Иванов",null,0,"", 5, true],
+    "companies":"ООО Кровля","lastOrderNo":12,"lastCompany":0,"lastResponsible":"Петров"})");
+  EXPECT_EQ(s.customers, (std::vector<std::string>{"Иванов", "5", "true"}));
+  EXPECT_TRUE(s.companies.empty());
+  EXPECT_EQ(s.lastOrderNo, 12);
+  EXPECT_EQ(s.lastCompany, "");
+  EXPECT_EQ(s.lastResponsible, "Петров");
+}
+
+TEST(ReadSettings, GivesDefaultsForAnythingUnreadable) {
+  for (const std::optional<std::string> text :
+       {std::optional<std::string>(), std::optional<std::string>("{"),
+        std::optional<std::string>("[1]"), std::optional<std::string>("\"x\"")}) {
+    EXPECT_EQ(Json(tarvex::readSettings(text)), Json(tarvex::AppSettings{}));
+  }
+}
+
+TEST(ReadSettings, TakesOnlyAWholeOrderNumberOfZeroOrMore) {
+  for (const char *value : {"-1", "2.5", "\"7\"", "null", "1e999"})
+    EXPECT_EQ(tarvex::readSettings(std::string(R"({"lastOrderNo":)") + value + "}").lastOrderNo, 0)
+        << value;
+}
+
+TEST(CleanList, KeepsCaseAndDropsLaterRepeats) {
+  EXPECT_EQ(tarvex::cleanList(Json::parse(R"(["Ab","ab"," Ab ",false,["x","y"]])")),
+            (std::vector<std::string>{"Ab", "ab", "x,y"}));
+  EXPECT_TRUE(tarvex::cleanList(Json::parse(R"({"0":"a"})")).empty());
+}
+
+TEST(FreshMeta, TakesTheNextNumberAndTheRememberedNames) {
+  tarvex::AppSettings s;
+  s.lastOrderNo = 4;
+  s.companies = {"Первая", "Вторая"};
+  s.lastResponsible = "Петров";
+  s.responsibles = {"Сидоров"};
+  const auto meta = tarvex::freshMeta(s, "2026-12-17");
+  EXPECT_EQ(Json(meta), Json::parse(R"({"orderNo":5,"orderDate":"2026-12-17","customer":"",
+    "company":"Первая","responsible":"Петров"})"));
+}
+
+struct MetaCase {
+  const char *name;
+  const char *stored;
+  const char *expected; // null when refused
+};
+
+class NormalizeMeta : public testing::TestWithParam<MetaCase> {};
+
+TEST_P(NormalizeMeta, ChecksEachField) {
+  tarvex::AppSettings s;
+  s.lastOrderNo = 8;
+  const auto meta = tarvex::normalizeMeta(Json::parse(GetParam().stored), s, "2026-12-17");
+  EXPECT_EQ(meta ? Json(*meta) : Json(), Json::parse(GetParam().expected)) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NormalizeMeta,
+    testing::Values(
+        MetaCase{"not_an_object", "\"x\"", "null"},
+        MetaCase{"number_as_text",
+                 R"({"orderNo":"17","orderDate":"2026-01-05","customer":"Иванов"})",
+                 R"({"orderNo":17,"orderDate":"2026-01-05","customer":"Иванов","company":"",
+                     "responsible":""})"},
+        MetaCase{"fraction_cut_dotted_date", R"({"orderNo":12.9,"orderDate":"05.01.2026"})",
+                 R"({"orderNo":12,"orderDate":"2026-12-17","customer":"","company":"",
+                     "responsible":""})"},
+        MetaCase{"zero_negative_and_junk", R"({"orderNo":"-3","customer":0,"company":false,
+                     "responsible":12})",
+                 R"({"orderNo":9,"orderDate":"2026-12-17","customer":"","company":"",
+                     "responsible":"12"})"},
+        MetaCase{"leading_digits", R"({"orderNo":" 40abc","orderDate":"9999-99-99"})",
+                 R"({"orderNo":40,"orderDate":"9999-99-99","customer":"","company":"",
+                     "responsible":""})"},
+        MetaCase{"exponent_text_reads_its_first_digit", R"({"orderNo":1e21})",
+                 R"({"orderNo":1,"orderDate":"2026-12-17","customer":"","company":"",
+                     "responsible":""})"}),
+    CaseName{});
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// A wrong argument from the page, told in the core's own words: the export, the
+// argument's position and the field, never the JSON library's text.
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+namespace tarvex::wasm {
+
+// The message for a record that did not convert: "<export>: аргумент <n>, поле «<path>»:
+// <what was wrong>".
+std::string argumentMessage(const std::string &exportName, std::size_t position,
+                            const nlohmann::ordered_json::exception &error);
+
+// The message for a failure: a wrong argument's or the core's own text as it stands; in
+// place of the JSON library's text a plain one after the export's name.
+std::string callMessage(const std::string &exportName, const std::exception &error);
+
+struct ArgumentError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void throwJsError(const std::string &message);
+
+} // namespace tarvex::wasm

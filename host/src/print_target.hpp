@@ -1,0 +1,15 @@
+#pragma once
+// Where a print job goes once the print dialog is answered: a PDF file, or a printer of the
+// print system with a number of copies.
+#include <QString>
+#include <QStringList>
+
+struct PrintTarget {
+  QString file;    // the chosen PDF file; empty when printing to a printer
+  QString printer; // the printer's name in the print system
+  int copies = 1;
+};
+
+// The arguments of the print system's `lp` for one PDF file, as a list: no shell ever reads
+// them, so no printer or file name can turn into a command.
+QStringList lpArguments(const PrintTarget &target, const QString &pdfPath);

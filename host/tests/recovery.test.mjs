@@ -1,0 +1,50 @@
+// The recovery copy survives a crash of the real program: a project opened from the
+// command line and changed, the program killed, the next start offers the project back.
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { startSession, waitFor } from './program.mjs';
+
+const slope = (id) => ({ id, points: [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 3 }], color: '#d6a24c' });
+const PROJECT = JSON.stringify({
+  format: 'tarvex-project',
+  version: 2,
+  activeSet: 0,
+  sets: [{ polygons: [slope(1)] }, { polygons: [slope(1), slope(2)] }],
+});
+
+let session;
+before(async () => { session = await startSession(); });
+after(() => session?.stop());
+
+test('a project changed 10 s before a kill is offered at the next start', async () => {
+  const file = path.join(session.base, 'Склад.tvp');
+  writeFileSync(file, PROJECT);
+  const first = session.launch([file]);
+  let page = await session.connect();
+  await waitFor(() => page.evaluate(() => document.getElementById('mbProject').textContent === 'Проект: Склад'),
+    'the project to open');
+  await page.evaluate(() => document.querySelector('.mat-set[data-set="1"] input').click());
+  // The copy is written 1.5 s after the change; the web engine keeps local storage in
+  // memory for seconds more, so a kill soon after loses whatever only it holds.
+  await new Promise((resolve) => setTimeout(resolve, 10000));
+  first.kill('SIGKILL');
+  await first.exited;
+  // The host's copy in the program's data folder, which does not wait for the web engine.
+  const data = session.env.XDG_DATA_HOME;
+  const copy = readdirSync(data, { recursive: true }).find((name) => name.endsWith('recovery-copy.json'));
+  assert.ok(copy, 'a recovery copy in the data folder');
+  assert.equal(JSON.parse(readFileSync(path.join(data, copy), 'utf8')).fileName, 'Склад');
+  await session.browser?.close().catch(() => {});
+  session.browser = undefined;
+
+  session.launch([]);
+  page = await session.connect();
+  await waitFor(() => page.evaluate(() => document.getElementById('confirmBackdrop').classList.contains('open')),
+    'the recovery offer', 20000);
+  assert.match(await page.textContent('#confirmText'), /не сохранив проект «Склад»/);
+  await page.evaluate(() => document.getElementById('confirmYes').click());
+  await waitFor(() => page.evaluate(() => document.getElementById('setTag').textContent === '· Набор 2'),
+    'the restored set on screen');
+});

@@ -1,0 +1,173 @@
+// The layout session of the set on screen: the three calculation commands, the question
+// they ask before dropping manual edits, and entering and leaving the layout screen.
+import { core } from '../core.js';
+import { editor } from '../editor/state.js';
+import { fitViewToSkat, resetView } from '../editor/view.js';
+import { refresh } from '../refresh.js';
+import { askConfirm } from '../shell/confirm.js';
+import { byId } from '../shell/dom.js';
+import { updateModeSwitch } from '../shell/header.js';
+import { showIoStatus } from '../shell/status.js';
+import { checkedSkaty } from '../slopelist/checked.js';
+import { dropBand } from '../layoutview/picking.js';
+import { clearHistory } from './history.js';
+import { writeMaterialName } from './material.js';
+import { recomputeLayout } from './recompute.js';
+import { findSkat, slopes } from './slopes.js';
+import { freshSkatState, isComputed, layout } from './state.js';
+
+export function hasManualChanges(id) {
+  const st = isComputed(id) ? layout.layoutState[id] : null;
+  if (!st) return false;
+  const set = (value) => value !== null && value !== undefined;
+  return Object.keys(st.mods ?? {}).length > 0
+    || (st.gdx ?? 0) !== 0 || (st.gdy ?? 0) !== 0
+    || set(st.rowHeight) || set(st.eave) || set(st.direction) || set(st.orient)
+    || st.staggerTier === 1;
+}
+
+const numbered = (ids) => ids.map((id) => `№${id}`).join(', ');
+
+export function manualChangesQuestion(touched) {
+  const whose = touched.length === 1 ? 'У ската ' : 'У скатов ';
+  return `${whose}${numbered(touched)} есть ручные правки раскладки. Пересчёт сбросит их.<br><br>Пересчитать?`;
+}
+
+export function tooLargeMessage(ids) {
+  if (ids.length === 1) {
+    return `Скат ${numbered(ids)} не рассчитан: он больше 1000 м или требует больше 20000 листов.`;
+  }
+  return `Скаты ${numbered(ids)} не рассчитаны: они больше 1000 м или требуют больше 20000 листов.`;
+}
+
+// The engine lays nothing for a slope too large to lay in bounded time and memory; such a
+// slope stays uncalculated.
+function isTooLarge(id) {
+  const built = core.buildSheetsPacked(findSkat(id), layout.layoutMaterial, layout.layoutGroupKey,
+    freshSkatState(), 0);
+  return built.tooLarge === true;
+}
+
+function setPanelParked() {
+  const panel = byId('sheetPanel');
+  panel.style.left = 'auto';
+  panel.style.top = '20px';
+  panel.style.right = '20px';
+}
+
+function redrawControls() {
+  refresh.renderList();
+  refresh.updateUI();
+  updateModeSwitch();
+}
+
+export function showLayoutScreen(activeId, ids) {
+  clearHistory();
+  layout.appMode = 'layout';
+  layout.layoutSkatId = ids.includes(activeId) ? activeId : ids[0];
+  editor.selectedId = layout.layoutSkatId;
+  recomputeLayout();
+  document.body.classList.add('layout-mode');
+  byId('layoutBar').style.display = 'flex';
+  writeMaterialName();
+  setPanelParked();
+  refresh.resetPanelToLayoutTab();
+  refresh.updateSheetPanel();
+  redrawControls();
+  fitViewToSkat(findSkat(layout.layoutSkatId));
+}
+
+export function enterLayoutMode(ids, activeId) {
+  if (!layout.layoutMaterial || ids.length === 0) return;
+  refresh.leaveEditorDrawing();
+  const tooLarge = ids.filter(isTooLarge);
+  if (tooLarge.length > 0) showIoStatus(tooLargeMessage(tooLarge), true);
+  const taken = ids.filter((id) => !tooLarge.includes(id));
+  if (taken.length === 0) {
+    redrawControls();
+    return;
+  }
+  for (const id of taken) {
+    layout.layoutState[id] = freshSkatState();
+    layout.computedSkaty.add(id);
+  }
+  checkedSkaty.clear(); // the ticks were a one-off pick for this command
+  showLayoutScreen(activeId, taken);
+}
+
+const computedInOrder = () => slopes.polygons.map((p) => p.id).filter(isComputed);
+
+export function openLayoutView() {
+  if (layout.appMode === 'layout' || !layout.layoutMaterial) return;
+  refresh.leaveEditorDrawing();
+  const ids = computedInOrder();
+  if (ids.length === 0) {
+    redrawControls();
+    refresh.draw();
+    return;
+  }
+  showLayoutScreen(editor.selectedId, ids);
+}
+
+export function selectLayoutSkat(id) {
+  layout.layoutSkatId = id;
+  editor.selectedId = id;
+  refresh.resetPanelToLayoutTab();
+  recomputeLayout();
+  refresh.updateSheetPanel();
+  refresh.renderList();
+  fitViewToSkat(findSkat(id));
+}
+
+export function exitLayoutMode() {
+  if (layout.appMode !== 'layout') return;
+  layout.appMode = 'editor';
+  layout.layoutSheets = [];
+  layout.layoutSkatId = null;
+  document.body.classList.remove('layout-mode');
+  for (const id of ['layoutBar', 'dimList', 'edgeFootnote', 'sheetPanel']) byId(id).style.display = 'none';
+  layout.selectedSheets.clear();
+  dropBand();
+  redrawControls();
+  resetView();
+  refresh.draw();
+}
+
+export function recalcWithConfirm(ids, active) {
+  const touched = ids.filter(hasManualChanges);
+  if (touched.length === 0) {
+    enterLayoutMode(ids, active);
+    return;
+  }
+  askConfirm(manualChangesQuestion(touched), () => enterLayoutMode(ids, active));
+}
+
+// What each command lays: `ids` in list order, `active` the slope shown first (the list's
+// selection when it is among them), `ask` whether tuned slopes are asked about first.
+const COMMAND_PICKS = {
+  all: { pick: (ids) => ids, ask: true },
+  checked: { pick: (ids) => ids.filter((id) => checkedSkaty.has(id)), ask: true },
+  new: { pick: (ids) => ids.filter((id) => !isComputed(id)), ask: false },
+};
+
+export function commandTargets(kind) {
+  const { pick, ask } = COMMAND_PICKS[kind];
+  const ids = pick(slopes.polygons.map((p) => p.id));
+  const active = ids.includes(editor.selectedId) ? editor.selectedId : ids[0];
+  return { ids, active, ask };
+}
+
+// The slopes are collected after a half-drawn contour is settled, so a slope stored on the
+// way is laid too.
+function runCommand(kind) {
+  if (!layout.layoutMaterial) return;
+  refresh.leaveEditorDrawing();
+  const { ids, active, ask } = commandTargets(kind);
+  if (ids.length === 0) return;
+  if (ask) recalcWithConfirm(ids, active);
+  else enterLayoutMode(ids, active);
+}
+
+export const layoutAllSkaty = () => runCommand('all');
+export const layoutCheckedSkaty = () => runCommand('checked');
+export const layoutNewSkaty = () => runCommand('new');

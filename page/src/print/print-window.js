@@ -1,0 +1,167 @@
+// The print window "Печать и PDF": the page list with ticks, the preview of one page on its
+// paper, printing the ticked pages in one job and saving them as pictures.
+import { layout } from '../layout/state.js';
+import { escapeHtmlMain as esc } from '../project/desktop.js';
+import { orderTitle } from '../project/meta.js';
+import { refresh } from '../refresh.js';
+import { byId, closeOverlay, isOpen, openOverlay } from '../shell/dom.js';
+import { registerCommand, setEscCloser } from '../shell/menu.js';
+import { specLinks } from '../spec/links.js';
+import { pageCaption } from './names.js';
+import { paperSize, prBuildItems, prChecked, prIsLand, prPageHTML, prPageInfo, prPaper } from './pages.js';
+import { printPages } from './print-job.js';
+import { picturesSaving, savePictures } from './save-pictures.js';
+
+const pr = { items: [], active: 0 };
+
+export const prItems = () => pr.items;
+const isPrintOpen = () => isOpen('prBackdrop');
+const enabledIndices = () => pr.items.flatMap((item, i) => (item.enabled ? [i] : []));
+
+function renderPrList() {
+  byId('prList').innerHTML = pr.items.map((item, i) => {
+    const classes = ['pr-row', item.key === 'spec' && 'spec-row', !item.enabled && 'off', i === pr.active && 'active'];
+    const box = `<input type="checkbox" data-i="${i}"${item.checked ? ' checked' : ''}${item.enabled ? '' : ' disabled'}>`;
+    const note = item.note ? `<span class="note">${esc(item.note)}</span>` : '';
+    return `<div class="${classes.filter(Boolean).join(' ')}" data-i="${i}">${box}<span class="nm">${esc(item.title)}</span>${note}</div>`;
+  }).join('');
+  const count = prChecked(pr.items).length;
+  byId('prCount').textContent = count ? `Отмечено страниц: ${count}` : 'Не отмечено ни одной страницы';
+  byId('prPrint').disabled = count === 0;
+  byId('prImages').disabled = count === 0 || picturesSaving();
+}
+
+export function prFit() {
+  const view = byId('prView');
+  const fit = view.querySelector('.pr-fit');
+  if (!fit) return;
+  const paper = fit.firstElementChild;
+  const { w, h } = paperSize(paper.classList.contains('pr-land'));
+  const k = Math.max(0.1, Math.min((view.clientWidth - 28) / w, (view.clientHeight - 28) / h));
+  paper.style.transform = `scale(${k})`;
+  Object.assign(fit.style, {
+    width: `${w * k}px`,
+    height: `${h * k}px`,
+    left: `${(view.clientWidth - w * k) / 2}px`,
+    top: `${(view.clientHeight - h * k) / 2}px`,
+  });
+}
+
+function renderPrPreview() {
+  const enabled = enabledIndices();
+  const item = pr.items[pr.active];
+  const shown = item !== undefined && item.enabled;
+  byId('prPrev').disabled = !shown || enabled[0] === pr.active;
+  byId('prNext').disabled = !shown || enabled.at(-1) === pr.active;
+  const view = byId('prView');
+  const label = byId('prLabel');
+  if (!shown) {
+    view.innerHTML = '';
+    label.innerHTML = '';
+    return;
+  }
+  const info = prPageInfo(pr.items, item);
+  label.innerHTML = esc(item.title) + (info
+    ? ` · ${esc(info.toLowerCase())}`
+    : ' <span class="skip">— не отмечена, печататься не будет</span>');
+  view.innerHTML = `<div class="pr-fit">${prPaper(prPageHTML(item, info))}</div>`;
+  prFit();
+}
+
+function redraw() {
+  renderPrList();
+  renderPrPreview();
+}
+
+export function openPrint(onlySkatId) {
+  refresh.leaveEditorDrawingIfEditor();
+  pr.items = prBuildItems(onlySkatId);
+  const first = pr.items.findIndex((item) => item.enabled && item.checked);
+  pr.active = Math.max(0, first);
+  byId('prOrder').textContent = orderTitle();
+  setPrStatus('');
+  openOverlay('prBackdrop');
+  redraw();
+}
+
+export function closePrint() {
+  closeOverlay('prBackdrop');
+  byId('prView').innerHTML = '';
+}
+
+export function prStep(d) {
+  const enabled = enabledIndices();
+  const at = enabled.indexOf(pr.active);
+  const next = enabled[at + d];
+  if (at < 0 || next === undefined) return;
+  pr.active = next;
+  redraw();
+}
+
+export function printLayout() {
+  if (layout.appMode === 'layout' && layout.layoutSkatId !== null) openPrint(layout.layoutSkatId);
+}
+
+function printChecked() {
+  const pages = prChecked(pr.items);
+  if (!pages.length) return;
+  printPages(pages.map((item, i) => prPageHTML(item, pageCaption(i + 1, pages.length))).join(''));
+}
+
+function setPrStatus(text, isError) {
+  const line = byId('prStatus');
+  line.className = isError ? 'status error' : 'status';
+  line.textContent = text;
+}
+
+function onListClick(event) {
+  const row = event.target.closest('.pr-row');
+  if (!row) return;
+  const item = pr.items[Number(row.dataset.i)];
+  if (!item.enabled) return;
+  if (event.target.matches('input[type="checkbox"]')) item.checked = event.target.checked;
+  pr.active = Number(row.dataset.i);
+  redraw();
+}
+
+function tickAll(checked) {
+  for (const item of pr.items) item.checked = checked && item.enabled;
+  redraw();
+}
+
+// The arrows turn pages while the window is the topmost dialog and no text field has them.
+function onKey(event) {
+  if (!isPrintOpen() || isOpen('confirmBackdrop') || isOpen('reqBackdrop')) return;
+  if (event.target.closest?.('input, textarea, select, [contenteditable="true"]')) return;
+  const d = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
+  if (!d || event.ctrlKey || event.altKey || event.metaKey) return;
+  event.preventDefault();
+  event.stopImmediatePropagation();
+  prStep(d);
+}
+
+export function installPrint() {
+  byId('prList').addEventListener('click', onListClick);
+  byId('prAll').addEventListener('click', () => tickAll(true));
+  byId('prNone').addEventListener('click', () => tickAll(false));
+  byId('prPrev').addEventListener('click', () => prStep(-1));
+  byId('prNext').addEventListener('click', () => prStep(1));
+  byId('prClose').addEventListener('click', closePrint);
+  byId('prPrint').addEventListener('click', printChecked);
+  byId('prReq').addEventListener('click', () => refresh.openRequisites(() => {
+    byId('prOrder').textContent = orderTitle();
+    renderPrPreview();
+  }));
+  byId('prImages').addEventListener('click', () => savePictures(
+    prChecked(pr.items),
+    { show: setPrStatus, plain: () => { byId('prStatus').className = 'status'; } },
+    () => { if (isPrintOpen()) renderPrList(); },
+  ));
+  byId('btnPrintLayout').addEventListener('click', printLayout);
+  byId('btnResPrint').addEventListener('click', () => openPrint());
+  window.addEventListener('resize', () => { if (isPrintOpen()) prFit(); });
+  window.addEventListener('keydown', onKey, true);
+  setEscCloser('prBackdrop', closePrint);
+  registerCommand('print', () => openPrint());
+  specLinks.printPages = printPages;
+}

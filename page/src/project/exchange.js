@@ -1,0 +1,183 @@
+// Slope exchange files: the export of the live set's outlines, and the import of
+// exchange files and of the plug-in's one-list and two-set files.
+import { core } from '../core.js';
+import { draw, fitViewToSkat } from '../editor/view.js';
+import { clearHistory } from '../layout/history.js';
+import { findSkat, slopes } from '../layout/slopes.js';
+import { layout } from '../layout/state.js';
+import { refresh } from '../refresh.js';
+import { askConfirm } from '../shell/confirm.js';
+import { byId } from '../shell/dom.js';
+import { updateMaterialButton } from '../shell/header.js';
+import { showIoStatus } from '../shell/status.js';
+import { baseName, desktopSaveDialog, desktopWriteText } from './desktop.js';
+import { readJsonText } from './read-json.js';
+import { emptySet, sets } from './sets.js';
+
+const MAX_POLYGONS = core.MAX_POLYGONS();
+const slopesRoom = (count) => Math.max(0, MAX_POLYGONS - count);
+
+const two = (n) => String(n).padStart(2, '0');
+
+function exportName(now) {
+  const date = `${now.getUTCFullYear()}-${two(now.getUTCMonth() + 1)}-${two(now.getUTCDate())}`;
+  return `polygons_${date}-${two(now.getUTCHours())}-${two(now.getUTCMinutes())}-${two(now.getUTCSeconds())}.json`;
+}
+
+export async function exportToFile() {
+  const now = new Date();
+  const text = JSON.stringify({ exportedAt: now.toISOString(), nextId: slopes.nextId, polygons: slopes.polygons }, null, 2);
+  try {
+    const path = await desktopSaveDialog(exportName(now), 'Скаты (JSON)', '.json');
+    if (!path) return;
+    await desktopWriteText(path, text);
+    showIoStatus(`Файл сохранён: ${baseName(path)}`);
+  } catch (error) {
+    showIoStatus(`Не удалось сохранить файл: ${String(error?.message ?? error)}`, true);
+  }
+}
+
+const fromSketchup = (options) => options?.source === 'sketchup';
+const importedPrefix = (options) => (fromSketchup(options) ? 'Импортировано из SketchUp: ' : 'Импортировано: ');
+const UNREADABLE = 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.';
+
+const editorDrawing = () => refresh.lockKind() !== null;
+
+function importList(list, options) {
+  refresh.commitCurrentIfAny();
+  const incoming = core.polysFromIncoming(list, slopes.nextId, slopesRoom(slopes.polygons.length));
+  slopes.polygons.push(...incoming.slopes);
+  slopes.nextId += incoming.slopes.length;
+  refresh.renumberPolygons();
+  const first = incoming.slopes.length > 0 && !editorDrawing()
+    ? slopes.polygons[slopes.polygons.length - incoming.slopes.length] : null;
+  if (first) refresh.setSelectedId(first.id);
+  refresh.renderList();
+  refresh.updateUI();
+  updateMaterialButton();
+  if (first) fitViewToSkat(findSkat(first.id) ?? first);
+  else draw();
+  let text = `${importedPrefix(options)}${incoming.slopes.length} скат(ов).`;
+  if (incoming.skipped > 0) text += ` Лимит в ${MAX_POLYGONS} достигнут — ${incoming.skipped} пропущено.`;
+  if (incoming.zeroSize > 0) {
+    text += ` Пропущено скатов нулевого размера: ${incoming.zeroSize} — проверьте выгрузку`;
+    text += fromSketchup(options) ? ' (горизонтальные грани выгружаются только обновлённым плагином).' : '.';
+  }
+  showIoStatus(text, incoming.zeroSize > 0 && incoming.slopes.length === 0);
+}
+
+const setSize = (i) => (i === sets.activeSet ? slopes.polygons.length : sets.slots[i]?.polygons.length ?? 0);
+const setNames = (list) => list.join(', ');
+
+export function importTwoSets(lists, options) {
+  const busy = [0, 1].filter((i) => lists[i].length > 0 && setSize(i) > 0);
+  if (busy.length === 0) {
+    doImportTwoSets(lists, false, options);
+    return;
+  }
+  const receiving = [0, 1].filter((i) => lists[i].length > 0)
+    .map((i) => `набор ${i + 1} — ${core.skatsWord(lists[i].length)}`);
+  const held = busy.map((i) => `в наборе ${i + 1} уже ${core.skatsWord(setSize(i))}`);
+  const which = busy.length === 2 ? 'этих наборов' : 'этого набора';
+  askConfirm(`В файле: ${setNames(receiving)}.<br>Сейчас ${setNames(held)}.<br><br>`
+    + `Заменить скаты ${which} скатами из файла или добавить их к уже имеющимся?`,
+  () => doImportTwoSets(lists, true, options), {
+    title: 'Импорт наборов',
+    yes: 'Заменить',
+    alt: { label: 'Добавить', action: () => doImportTwoSets(lists, false, options) },
+  });
+}
+
+function emptyLiveSet() {
+  slopes.polygons = [];
+  slopes.nextId = 1;
+  layout.computedSkaty = new Set();
+  layout.layoutState = {};
+  refresh.clearTicks();
+  refresh.setSelectedId(null);
+  clearHistory();
+}
+
+function fillLive(list, replace) {
+  if (replace) emptyLiveSet();
+  const incoming = core.polysFromIncoming(list, slopes.nextId, slopesRoom(slopes.polygons.length));
+  slopes.polygons.push(...incoming.slopes);
+  slopes.nextId += incoming.slopes.length;
+  return { incoming, first: incoming.slopes[0] ?? null };
+}
+
+function fillParked(i, list, replace) {
+  const set = sets.slots[i] ?? emptySet();
+  if (replace) Object.assign(set, { polygons: [], nextId: 1, computed: [], layoutState: {}, selectedId: null });
+  const incoming = core.polysFromIncoming(list, set.nextId, slopesRoom(set.polygons.length));
+  set.polygons.push(...incoming.slopes);
+  set.nextId = set.polygons.length + 1;
+  if (set.selectedId === null && incoming.slopes.length > 0) set.selectedId = incoming.slopes[0].id;
+  sets.slots[i] = set;
+  return { incoming };
+}
+
+export function doImportTwoSets(lists, replace, options) {
+  refresh.commitCurrentIfAny();
+  if (layout.appMode === 'layout') refresh.exitLayoutMode();
+  const parts = [];
+  let zeroSize = 0;
+  let skipped = 0;
+  let first = null;
+  for (const i of [0, 1]) {
+    if (lists[i].length === 0) continue;
+    const filled = i === sets.activeSet ? fillLive(lists[i], replace) : fillParked(i, lists[i], replace);
+    first ??= filled.first ?? null;
+    parts.push(`набор ${i + 1} — ${core.skatsWord(filled.incoming.slopes.length)}`);
+    zeroSize += filled.incoming.zeroSize;
+    skipped += filled.incoming.skipped;
+  }
+  refresh.renumberPolygons();
+  if (first) refresh.setSelectedId(first.id);
+  refresh.renderList();
+  refresh.updateUI();
+  updateMaterialButton();
+  if (first) fitViewToSkat(findSkat(first.id) ?? first);
+  else draw();
+  refresh.saveToLocalStorage();
+  let text = `${importedPrefix(options)}${parts.join(', ')}.`;
+  if (replace) text += ' Прежние скаты этих наборов заменены.';
+  if (skipped > 0) text += ` Лимит в ${MAX_POLYGONS} скатов на набор достигнут — ${skipped} пропущено.`;
+  if (zeroSize > 0) text += ` Пропущено скатов нулевого размера: ${zeroSize}.`;
+  showIoStatus(text);
+}
+
+export async function importFromFile(file, options) {
+  let value;
+  try {
+    value = readJsonText(await file.text());
+  } catch {
+    value = undefined;
+  }
+  const shape = value === undefined ? null : core.classifyImport(value);
+  if (!shape) {
+    showIoStatus(UNREADABLE, true);
+    return;
+  }
+  if (shape.sets) importTwoSets(shape.sets, options);
+  else importList(shape.list, options);
+}
+
+function watchInput(id, options) {
+  const input = byId(id);
+  input.addEventListener('change', () => {
+    const file = input.files?.[0];
+    input.value = '';
+    if (file) importFromFile(file, options);
+  });
+}
+
+export function chooseImportFile(id) {
+  if (layout.appMode === 'layout') refresh.exitLayoutMode();
+  byId(id).click();
+}
+
+export function installExchange() {
+  watchInput('fileImport', {});
+  watchInput('fileImportSketchup', { source: 'sketchup' });
+}

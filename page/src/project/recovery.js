@@ -1,0 +1,161 @@
+// The change hook and the recovery copy. While the open project has unsaved changes it is
+// kept in local storage, so that after an abnormal end the next start can offer it back.
+// Chromium writes local storage to disk only seconds after a change, so the copy is also
+// written through the host into the program's data folder; a start takes the newer of
+// the two. A stored copy is never removed or replaced before it has been offered.
+import { askConfirm } from '../shell/confirm.js';
+import { showIoStatus } from '../shell/status.js';
+import { desktop, escapeHtmlMain } from './desktop.js';
+import { projectData } from './document.js';
+import { applyProjectData, markRestored, project, projectIsDirty, updateWindowTitle } from './files.js';
+import { projectMeta } from './meta.js';
+import { readJsonText } from './read-json.js';
+
+export const RECOVERY_KEY = 'tarvex_recovery_v1';
+const RECOVERY_DELAY_MS = 1500;
+const RECOVERY_FILE = 'recovery-copy.json';
+
+let recoveryTimer = null;
+// True from the start until the stored copy has been offered and answered.
+let held = true;
+let fileCopyPath = null;
+
+function storeCopy(text) {
+  try {
+    if (text === null) localStorage.removeItem(RECOVERY_KEY);
+    else localStorage.setItem(RECOVERY_KEY, text);
+  } catch {
+    // full or unavailable storage keeps no copy
+  }
+  if (fileCopyPath) {
+    desktop().core.invoke('write_text_file', { path: fileCopyPath, contents: text ?? '' }).catch(() => {});
+  }
+}
+
+export function saveRecoveryNow() {
+  clearTimeout(recoveryTimer);
+  recoveryTimer = null;
+  if (held) return;
+  if (!projectMeta || !projectIsDirty()) {
+    storeCopy(null);
+    return;
+  }
+  storeCopy(JSON.stringify({
+    savedAt: new Date().toISOString(),
+    fileName: project.fileName,
+    path: project.filePath,
+    data: projectData(),
+  }));
+}
+
+export function scheduleRecoverySave() {
+  clearTimeout(recoveryTimer);
+  recoveryTimer = setTimeout(saveRecoveryNow, RECOVERY_DELAY_MS);
+}
+
+// A copy not yet offered stays, whatever ends the session: a close of a clean project
+// would otherwise lose the only copy of an earlier crash.
+export function clearRecovery() {
+  if (held) return;
+  clearTimeout(recoveryTimer);
+  recoveryTimer = null;
+  storeCopy(null);
+}
+
+// The change hook: every change of the open project runs it.
+export function saveToLocalStorage() {
+  updateWindowTitle();
+  scheduleRecoverySave();
+}
+
+function storedCopy() {
+  try {
+    return localStorage.getItem(RECOVERY_KEY);
+  } catch {
+    return null;
+  }
+}
+
+async function findFileCopyPath() {
+  try {
+    const folder = await desktop().core.invoke('app_data_folder', {});
+    return typeof folder === 'string' && folder ? `${folder.replace(/[/\\]+$/, '')}/${RECOVERY_FILE}` : null;
+  } catch {
+    return null; // a host without a data folder keeps the page's copy only
+  }
+}
+
+async function fileCopy() {
+  if (!fileCopyPath) return null;
+  try {
+    return await desktop().core.invoke('read_text_file', { path: fileCopyPath });
+  } catch {
+    return null;
+  }
+}
+
+const copyTime = (copy) => {
+  const time = Date.parse(copy?.savedAt);
+  return Number.isFinite(time) ? time : -Infinity;
+};
+
+function newerCopy(a, b) {
+  if (!a) return b;
+  if (!b) return a;
+  return copyTime(b) > copyTime(a) ? b : a;
+}
+
+const asObject = (text) => {
+  const value = text ? readJsonText(text) : undefined;
+  return value !== null && typeof value === 'object' && !Array.isArray(value) ? value : null;
+};
+
+function copySlopeCount(data) {
+  if (!Array.isArray(data.sets)) return 0;
+  return data.sets.reduce((sum, set) => sum + (Array.isArray(set?.polygons) ? set.polygons.length : 0), 0);
+}
+
+const two = (n) => String(n).padStart(2, '0');
+
+function timeText(savedAt) {
+  const time = new Date(savedAt);
+  if (typeof savedAt !== 'string' || Number.isNaN(time.getTime())) return '';
+  const date = `${two(time.getDate())}.${two(time.getMonth() + 1)}.${time.getFullYear()}`;
+  return ` (изменён ${date} в ${two(time.getHours())}:${two(time.getMinutes())})`;
+}
+
+function release() {
+  held = false;
+}
+
+// Reads the copy now; the question (if any) may be answered much later.
+export async function offerRecovery() {
+  fileCopyPath ??= await findFileCopyPath();
+  const copy = newerCopy(asObject(storedCopy()), asObject(await fileCopy()));
+  const data = copy?.data;
+  if (!data || typeof data !== 'object' || data.format !== 'tarvex-project' || copySlopeCount(data) === 0) {
+    release();
+    clearRecovery();
+    saveRecoveryNow();
+    return;
+  }
+  const name = typeof copy.fileName === 'string' && copy.fileName ? copy.fileName : 'без названия';
+  const text = `В прошлый раз программа была закрыта, не сохранив проект «${escapeHtmlMain(name)}»`
+    + `${timeText(copy.savedAt)}.<br><br>Восстановить его?`;
+  askConfirm(text, () => {
+    release();
+    const fileName = typeof copy.fileName === 'string' && copy.fileName ? `${copy.fileName}.tvp` : null;
+    applyProjectData(data, fileName, typeof copy.path === 'string' ? copy.path : null);
+    markRestored();
+    saveRecoveryNow();
+    showIoStatus(`Проект восстановлен: ${name}. Не забудьте его сохранить.`);
+  }, {
+    title: 'Восстановление проекта',
+    yes: 'Восстановить',
+    onNo: () => {
+      release();
+      clearRecovery();
+      saveRecoveryNow();
+    },
+  });
+}

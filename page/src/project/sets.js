@@ -1,0 +1,87 @@
+// The project's two sets of slopes. One is live: its content sits in the working state
+// that the editor, the layout and the specification use; the other is parked whole in
+// its slot until the user switches to it.
+import { draw, resetView } from '../editor/view.js';
+import { clearHistory } from '../layout/history.js';
+import { slopes } from '../layout/slopes.js';
+import { layout } from '../layout/state.js';
+import { refresh } from '../refresh.js';
+import { updateModeSwitch } from '../shell/header.js';
+import { showIoStatus } from '../shell/status.js';
+
+export const sets = {
+  activeSet: 0,
+  slots: [null, null], // the live set's slot is always null; null elsewhere is an empty set
+};
+
+export const emptySet = () => ({
+  polygons: [],
+  nextId: 1,
+  material: null,
+  groupKey: '',
+  groupLabel: '',
+  computed: [],
+  layoutState: {},
+  selectedId: null,
+});
+
+export const captureLiveSet = () => ({
+  polygons: slopes.polygons,
+  nextId: slopes.nextId,
+  material: layout.layoutMaterial,
+  groupKey: layout.layoutGroupKey,
+  groupLabel: layout.layoutGroupLabel,
+  computed: [...layout.computedSkaty],
+  layoutState: layout.layoutState,
+  selectedId: refresh.selectedId(),
+});
+
+export function applyLiveSet(set) {
+  slopes.polygons = set.polygons;
+  slopes.nextId = set.nextId;
+  layout.layoutMaterial = set.material ?? null;
+  layout.layoutGroupKey = set.groupKey ?? '';
+  layout.layoutGroupLabel = set.groupLabel ?? '';
+  layout.computedSkaty = new Set(set.computed ?? []);
+  layout.layoutState = set.layoutState ?? {};
+  const selected = set.selectedId;
+  refresh.setSelectedId(selected !== null && set.polygons.some((p) => p.id === selected) ? selected : null);
+  refresh.clearTicks();
+  clearHistory();
+}
+
+export const parkedSet = () => sets.slots[1 - sets.activeSet];
+
+// The set of index i as it stands now, live or parked.
+export const setAt = (i) => (i === sets.activeSet ? captureLiveSet() : sets.slots[i] ?? emptySet());
+
+export function initSets() {
+  sets.activeSet = 0;
+  sets.slots = [null, null];
+}
+
+function switchReport(i) {
+  const material = layout.layoutMaterial;
+  const what = material ? `: ${material.name || 'без названия'}` : ' — материал не выбран';
+  return `Набор ${i + 1}${what}.`;
+}
+
+export function switchSet(i) {
+  if (i === sets.activeSet || refresh.lockKind() !== null) return false;
+  const wasLayout = layout.appMode === 'layout';
+  if (wasLayout) refresh.exitLayoutMode();
+  sets.slots[sets.activeSet] = captureLiveSet();
+  const target = sets.slots[i] ?? emptySet();
+  sets.slots[i] = null;
+  sets.activeSet = i;
+  applyLiveSet(target);
+  refresh.renderList();
+  refresh.updateUI();
+  updateModeSwitch();
+  resetView();
+  draw();
+  if (wasLayout && layout.layoutMaterial && layout.computedSkaty.size > 0) refresh.openLayoutView();
+  refresh.saveToLocalStorage();
+  showIoStatus(switchReport(i));
+  return true;
+}

@@ -1,0 +1,81 @@
+// The project side of the page's start: settings, the first empty project, the start-up
+// file, the recovery offer, and projects handed over later by a second launch.
+import { refresh } from '../refresh.js';
+import { anyDialogOpen } from '../shell/dom.js';
+import { desktop } from './desktop.js';
+import { askSaveThen, openProjectPath, updateProjectLabel } from './files.js';
+import { freshMeta, setProjectMeta } from './meta.js';
+import { offerRecovery } from './recovery.js';
+import { initSets } from './sets.js';
+
+// The key of an automatic session store of earlier versions; only ever removed.
+const STORAGE_KEY = 'polygon_editor_v1_default';
+const HANDOVER_RETRY_MS = 250;
+
+export function initProjectMeta() {
+  setProjectMeta(freshMeta());
+  updateProjectLabel();
+}
+
+export function startProject() {
+  try {
+    localStorage.removeItem(STORAGE_KEY);
+  } catch {
+    // unavailable storage holds no old key either
+  }
+  initSets();
+  initProjectMeta();
+}
+
+const waiting = [];
+let pumping = false;
+let toldLock = false;
+
+// A handed-over project never replaces the open one under a window, a question or a
+// locked edit: it waits for them to end, then asks about unsaved changes as usual.
+function pumpHandover() {
+  pumping = false;
+  if (waiting.length === 0) return;
+  const lock = refresh.lockKind() !== null;
+  if (lock || anyDialogOpen()) {
+    if (lock && !toldLock) refresh.showToast(refresh.lockMessage());
+    toldLock = lock;
+    pumping = true;
+    setTimeout(pumpHandover, HANDOVER_RETRY_MS);
+    return;
+  }
+  toldLock = false;
+  const path = waiting.shift();
+  askSaveThen(() => openProjectPath(path), 'Открыть проект');
+  if (waiting.length > 0) {
+    pumping = true;
+    setTimeout(pumpHandover, HANDOVER_RETRY_MS);
+  }
+}
+
+function onHandover(message) {
+  const path = message?.payload;
+  if (typeof path !== 'string' || path === '') return;
+  waiting.push(path);
+  if (!pumping) pumpHandover();
+}
+
+async function takeStartupFile() {
+  try {
+    const taken = await desktop().core.invoke('take_startup_file', {});
+    return typeof taken?.path === 'string' && taken.path ? taken.path : null;
+  } catch {
+    return null;
+  }
+}
+
+export async function startUp() {
+  try {
+    await desktop().event.listen('open-project-file', onHandover);
+  } catch {
+    // without the event a second launch cannot hand a project over
+  }
+  const path = await takeStartupFile();
+  if (path) await openProjectPath(path);
+  await offerRecovery();
+}

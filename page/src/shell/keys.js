@@ -1,0 +1,106 @@
+// The shell's key handler: menus, Esc of the windows, the print window's arrows, the file
+// and print shortcuts. Its rules are tried in order and the first that applies ends the
+// handling; a rule that stops a key keeps it from every later handler of the page.
+// Shortcuts are matched by the key's position (`code`), so they work in the Russian layout
+// too; Esc, Enter and the arrows by the key itself.
+import { refresh } from '../refresh.js';
+import { dialogOpen } from './busy.js';
+import { closeOverlay, isOpen } from './dom.js';
+import { closeMenus, isMenuOpen, runCommand } from './menu.js';
+import { closeAbout } from './windows.js';
+
+// Esc closes the topmost window that Esc may close; the order follows the stacking.
+const escClosers = [
+  ['reqBackdrop', () => closeOverlay('reqBackdrop')],
+  ['specBackdrop', () => closeOverlay('specBackdrop')],
+  ['aboutBackdrop', closeAbout],
+  ['prBackdrop', () => closeOverlay('prBackdrop')],
+];
+
+export function setEscCloser(overlayId, close) {
+  escClosers.find(([id]) => id === overlayId)[1] = close;
+}
+
+const questionOpen = () => isOpen('confirmBackdrop');
+const requisitesOpen = () => isOpen('reqBackdrop');
+
+// Ctrl stands for Ctrl or Meta without Alt: AltGr arrives as Ctrl with Alt and types a
+// character, it is no shortcut.
+const ctrlHeld = (event) => (event.ctrlKey || event.metaKey) && !event.altKey;
+const shortcut = (event, codes) => ctrlHeld(event) && codes.includes(event.code);
+
+// A checkbox or a radio button is no text field: the arrows may turn pages from there.
+function fromTextField(target) {
+  if (!(target instanceof Element)) return false;
+  if (target.matches('textarea, select')) return true;
+  return target.matches('input') && !['checkbox', 'radio'].includes(target.type);
+}
+
+const handled = (event) => {
+  event.preventDefault();
+  return true;
+};
+
+// Each rule returns true when it applies; it then has done its work.
+const rules = [
+  // 1. Esc closes the open menu.
+  (event) => {
+    if (event.key !== 'Escape' || !isMenuOpen()) return false;
+    closeMenus();
+    return true;
+  },
+  // 2. The requisites' drop-down takes the keys it uses. A question above the window has
+  // the keys instead, here and in the rules below.
+  (event) => requisitesOpen() && !questionOpen() && refresh.requisitesKey(event) && handled(event),
+  // 3. Esc closes the topmost window that Esc may close.
+  (event) => {
+    if (event.key !== 'Escape' || questionOpen()) return false;
+    const found = escClosers.find(([id]) => isOpen(id));
+    if (!found) return false;
+    found[1]();
+    return true;
+  },
+  // 4. The arrows turn the print window's pages.
+  (event) => {
+    if (event.key !== 'ArrowLeft' && event.key !== 'ArrowRight') return false;
+    if (!isOpen('prBackdrop') || requisitesOpen() || questionOpen() || fromTextField(event.target)) return false;
+    refresh.printStep(event.key === 'ArrowLeft' ? -1 : 1);
+    return handled(event);
+  },
+  // 5. During a locked edit the file and print shortcuts say what to finish first.
+  (event) => {
+    if (!shortcut(event, ['KeyS', 'KeyO', 'KeyP']) || refresh.lockKind() === null) return false;
+    refresh.showToast(refresh.lockMessage());
+    return handled(event);
+  },
+  // 6. Ctrl+P opens the program's own print window, never the screen's printing.
+  (event) => {
+    if (!shortcut(event, ['KeyP'])) return false;
+    if (!dialogOpen()) runCommand('print');
+    return handled(event);
+  },
+  // 7. Enter in a field of the requisites confirms them.
+  (event) => {
+    if (event.key !== 'Enter' || !requisitesOpen() || questionOpen()) return false;
+    if (!(event.target instanceof Element) || !event.target.matches('#reqBackdrop input')) return false;
+    refresh.requisitesOk();
+    return handled(event);
+  },
+  // 8. Save, Save as and Open, unless a window lies over the page.
+  (event) => {
+    if (!shortcut(event, ['KeyS', 'KeyO']) || dialogOpen()) return false;
+    if (event.code === 'KeyO') runCommand('open');
+    else runCommand(event.shiftKey ? 'saveAs' : 'save');
+    return handled(event);
+  },
+];
+
+function onKey(event) {
+  if (rules.some((rule) => rule(event))) event.stopImmediatePropagation();
+}
+
+// Runs after the browser-reaction filter and the template dialog's handler are added and
+// before the question's, as the order of the page's key handlers requires.
+export function installShellKeys() {
+  window.addEventListener('keydown', onKey, true);
+}

@@ -1,0 +1,282 @@
+// The print window, the print job and the pictures, clicked as a person would. The set on
+// screen is put into the page's working state the way a loaded project puts it there, by
+// a page built with one more step after its start.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, readdir, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pageWithEntry, openEntryPage } from './harness/entry-page.mjs';
+import { startBrowser } from './harness/index.mjs';
+
+// The real page start, then the set that the test puts on window.__printSet; the test may
+// replace the set later, as opening another project does.
+const ENTRY = `
+import '../src/main.js';
+import { slopes } from '../src/layout/slopes.js';
+import { layout } from '../src/layout/state.js';
+window.__applySet = (set) => {
+  slopes.polygons = set.polygons;
+  Object.assign(layout, { layoutMaterial: set.material, layoutGroupKey: set.groupKey, layoutState: set.layoutState, computedSkaty: new Set(set.computed) });
+};
+window.__showLayout = (id) => Object.assign(layout, { appMode: 'layout', layoutSkatId: id });
+if (window.__printSet) window.__applySet(window.__printSet);
+`;
+
+const material = { id: 'm1', name: 'Профнастил <С-21>', usefulWidth: 1, fullWidth: 1.051, lmax: 6, lmin: 0.5, overlap: 0.2, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right' };
+const rect = (id, w, h) => ({ id, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: w, y: 0 }, { x: w, y: h }, { x: 0, y: h }] });
+// Slope 1 is wide (a landscape page), slope 2 is not calculated, slope 3 is tall (portrait)
+// and has an opening whose label came from a crafted file.
+const SET = {
+  polygons: [rect(1, 8, 3), rect(2, 2, 2), { ...rect(3, 3, 5), holes: [{ label: '<i>x</i>', points: [{ x: 1, y: 1 }, { x: 2, y: 1 }, { x: 2, y: 2 }, { x: 1, y: 2 }] }] }],
+  material,
+  groupKey: 'profnastil',
+  computed: [1, 3],
+  layoutState: {},
+};
+const manySlopes = (n) => ({ ...SET, polygons: Array.from({ length: n }, (_, i) => rect(i + 1, 3, 2)), computed: Array.from({ length: n }, (_, i) => i + 1) });
+
+let browser;
+let html;
+before(async () => {
+  [browser, html] = await Promise.all([startBrowser(), pageWithEntry(ENTRY)]);
+});
+after(() => browser.close());
+
+const openWith = (set) => openEntryPage(browser, html, 'print-test.html', (s) => { window.__printSet = s; }, set);
+
+async function openPrintFromMenu(page) {
+  await page.click('#menubar .mb-menu:first-child .mb-top');
+  await page.click('#menubar [data-cmd="print"]');
+  await page.waitForSelector('#prBackdrop.open');
+}
+
+const rows = (page) => page.$$eval('#prList .pr-row', (list) => list.map((row) => ({
+  title: row.querySelector('.nm').textContent,
+  note: row.querySelector('.note')?.textContent ?? '',
+  off: row.classList.contains('off'),
+  checked: row.querySelector('input').checked,
+  active: row.classList.contains('active'),
+})));
+const label = (page) => page.textContent('#prLabel');
+
+// The host's dialog calls arrive over the binding, after the click that made them.
+async function dialogsAsked(host, count) {
+  for (let tries = 0; tries < 200 && host.dialogs.length < count; tries += 1) await new Promise((resolve) => setTimeout(resolve, 25));
+  assert.equal(host.dialogs.length, count);
+}
+
+// Width and height of a PNG file from its header.
+const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+
+describe('the print window', () => {
+  test('lists the pages, greys an uncalculated slope, previews and turns pages', async () => {
+    const { page, host } = await openWith(SET);
+    await openPrintFromMenu(page);
+    assert.deepEqual(await rows(page), [
+      { title: 'Спецификация', note: '', off: false, checked: true, active: true },
+      { title: 'Скат №1', note: '', off: false, checked: true, active: false },
+      { title: 'Скат №2', note: 'не рассчитан', off: true, checked: false, active: false },
+      { title: 'Скат №3', note: '', off: false, checked: true, active: false },
+    ]);
+    assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 3');
+    assert.equal(await label(page), 'Спецификация · лист 1 из 3');
+    assert.equal(await page.isDisabled('#prPrev'), true);
+
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await label(page), 'Скат №1 · лист 2 из 3');
+    assert.equal(await page.getAttribute('#prView .pr-paper', 'class'), 'pr-paper pr-land');
+    await page.keyboard.press('ArrowRight'); // the greyed slope 2 is skipped
+    assert.equal(await label(page), 'Скат №3 · лист 3 из 3');
+    assert.equal(await page.isDisabled('#prNext'), true);
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await label(page), 'Скат №3 · лист 3 из 3');
+
+    // The preview fits the paper in the view.
+    const [fit, view] = await Promise.all([page.$eval('#prView .pr-fit', (e) => e.getBoundingClientRect().toJSON()), page.$eval('#prView', (e) => e.getBoundingClientRect().toJSON())]);
+    assert.ok(fit.height <= view.height - 27 && fit.width <= view.width - 27);
+
+    // A crafted opening label stays text in the drawing and the footer.
+    assert.equal(await page.$('#prView .pp i'), null);
+    assert.ok((await page.textContent('#prView .pp-draw')).includes('<i>x</i>1'));
+    assert.ok((await page.textContent('#prView .pp-foot .sides')).includes('<i>x</i>1 = 1.000'));
+    assert.equal(await page.textContent('#prView .pp-head .r b'), 'Профнастил <С-21>');
+
+    await page.click('#prList .pr-row:nth-child(4) input');
+    assert.equal(await label(page), 'Скат №3 — не отмечена, печататься не будет');
+    assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 2');
+    await page.click('#prList .pr-row:nth-child(3)'); // greyed: nothing happens
+    assert.equal(await label(page), 'Скат №3 — не отмечена, печататься не будет');
+
+    await page.click('#prNone');
+    assert.equal(await page.textContent('#prCount'), 'Не отмечено ни одной страницы');
+    assert.equal(await page.isDisabled('#prPrint'), true);
+    assert.equal(await page.isDisabled('#prImages'), true);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$('#prBackdrop.open'), null);
+    assert.equal(await page.innerHTML('#prView'), '');
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('the layout bar prints only the slope on screen', async () => {
+    const { page } = await openWith(SET);
+    await page.evaluate(() => { window.__showLayout(3); document.getElementById('btnPrintLayout').click(); });
+    await page.waitForSelector('#prBackdrop.open');
+    assert.deepEqual((await rows(page)).map((r) => r.checked), [false, false, false, true]);
+    assert.equal(await label(page), 'Скат №3 · лист 1 из 1');
+    await page.click('#prList .pr-row:nth-child(1) input');
+    await page.click('#prList .pr-row:nth-child(4)');
+    assert.equal(await label(page), 'Скат №3 · лист 2 из 2');
+  });
+
+  test('without a material only the specification can be ticked', async () => {
+    const { page } = await openWith({ ...SET, material: null });
+    await page.evaluate(() => document.getElementById('btnResPrint').click()); // the results block of the layout screen
+    assert.deepEqual((await rows(page)).map((r) => [r.off, r.note]), [[false, ''], [true, 'не рассчитан'], [true, 'не рассчитан'], [true, 'не рассчитан']]);
+    assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 1');
+  });
+});
+
+describe('the print job', () => {
+  test('fills the print sheet in list order, and Chromium prints each page in its own orientation', async () => {
+    const { page } = await openWith(SET);
+    await page.evaluate(() => { window.__printed = []; window.print = () => window.__printed.push(document.getElementById('printSheet').innerHTML); });
+    await openPrintFromMenu(page);
+    await page.click('#prPrint');
+    assert.equal(await page.evaluate(() => window.__printed.length), 1);
+    const sections = await page.$$eval('#printSheet > section', (list) => list.map((s) => [s.className, (s.querySelector('.num') ?? s.querySelector('.sp-foot')).textContent]));
+    assert.deepEqual(sections.map(([cls]) => cls), ['pg pg-port', 'pg pp pg-land', 'pg pp pg-port']);
+    assert.match(sections[0][1], /Лист 1 из 3$/);
+    assert.deepEqual(sections.slice(1).map(([, caption]) => caption), ['Лист 2 из 3', 'Лист 3 из 3']);
+
+    const folder = await mkdtemp(join(tmpdir(), 'tarvex-pdf-'));
+    try {
+      const pdf = join(folder, 'job.pdf');
+      await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+      const info = execFileSync('pdfinfo', ['-f', '1', '-l', '10', pdf], { encoding: 'utf8' });
+      const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
+      assert.deepEqual(sizes, [[595, 842], [842, 595], [595, 842]]);
+    } finally {
+      await rm(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('the specification window prints its page through the same job', async () => {
+    const { page } = await openWith(SET);
+    await page.evaluate(() => { window.__printed = 0; window.print = () => { window.__printed += 1; }; });
+    await page.click('#menubar .mb-menu:first-child .mb-top');
+    await page.click('#menubar [data-cmd="spec"]');
+    await page.click('#specPrint');
+    assert.equal(await page.evaluate(() => window.__printed), 1);
+    assert.deepEqual(await page.$$eval('#printSheet > section', (list) => list.map((s) => s.className)), ['pg pg-port']);
+  });
+});
+
+describe('pictures', () => {
+  // A folder that holds an older picture of the specification: the save stops at the question.
+  async function saveOverAnOldPicture() {
+    const opened = await openWith(SET);
+    await opened.host.writeFile('Спецификация.png', 'old');
+    await openPrintFromMenu(opened.page);
+    opened.host.answerDialog(opened.host.folder);
+    await opened.page.click('#prImages');
+    await opened.page.waitForSelector('#confirmBackdrop.open');
+    return opened;
+  }
+
+  test('asks before replacing, writes nothing on a refusal and every ticked page on a yes', async () => {
+    const { page, host } = await saveOverAnOldPicture();
+    assert.equal(await page.textContent('#confirmTitle'), 'Файлы уже есть');
+    assert.equal(await page.textContent('#confirmText'), 'В выбранной папке уже есть файл с таким именем: Спецификация.png.Заменить?');
+    await page.click('#confirmNo');
+    assert.equal(await page.textContent('#prStatus'), 'Сохранение отменено.');
+    assert.equal(await host.readFile('Спецификация.png'), 'old');
+    assert.equal(await page.isDisabled('#prImages'), false);
+
+    host.answerDialog([`${host.folder}/`]);
+    await page.click('#prImages');
+    await page.click('#confirmYes');
+    await page.waitForFunction(() => document.getElementById('prStatus').textContent.startsWith('Сохранено'), null, { timeout: 30000 });
+    assert.equal(await page.textContent('#prStatus'), `Сохранено картинок: 3 — ${host.folder}/`);
+    assert.equal(await page.textContent('#ioStatus'), `Сохранено картинок: 3 — ${host.folder}/`);
+    assert.deepEqual(host.dialogs.at(-1).options, { directory: true, multiple: false, title: 'Папка для картинок' });
+    const written = host.invocations.filter((i) => i.command === 'write_base64_file').map((i) => i.args.path);
+    assert.deepEqual(written, ['Спецификация.png', 'Скат №1.png', 'Скат №3.png'].map((name) => `${host.folder}/${name}`));
+    assert.deepEqual(pngSize(await host.readFile('Спецификация.png', null)), [1984, 2806]);
+    assert.deepEqual(pngSize(await host.readFile('Скат №1.png', null)), [2806, 1984]);
+    assert.deepEqual(pngSize(await host.readFile('Скат №3.png', null)), [1984, 2806]);
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('a long specification gives one picture per sheet', async () => {
+    const { page, host } = await openWith(manySlopes(50));
+    await openPrintFromMenu(page);
+    await page.click('#prNone');
+    await page.click('#prList .pr-row:nth-child(1) input');
+    host.answerDialog(host.folder);
+    await page.click('#prImages');
+    await page.waitForFunction(() => document.getElementById('prStatus').textContent.startsWith('Сохранено'), null, { timeout: 30000 });
+    const names = (await readdir(host.folder)).sort();
+    assert.deepEqual(names, ['Спецификация (2).png', 'Спецификация.png']);
+    for (const name of names) assert.deepEqual(pngSize(await host.readFile(name, null)), [1984, 2806]);
+  });
+
+  test('a project opened during a save leaves the pictures of the ticked pages, and one save runs at a time', async () => {
+    const { page, host } = await openWith(SET);
+    await openPrintFromMenu(page);
+    await page.click('#prList .pr-row:nth-child(1) input'); // slopes 1 and 3 only
+    // The writes wait until the test lets them through.
+    await page.evaluate(() => {
+      const invoke = window.tarvexHost.core.invoke;
+      const gate = new Promise((resolve) => { window.__letWritesThrough = resolve; });
+      window.tarvexHost.core.invoke = async (command, args) => {
+        if (command === 'write_base64_file') await gate;
+        return invoke(command, args);
+      };
+    });
+    host.answerDialog(host.folder);
+    await page.click('#prImages');
+    await page.waitForFunction(() => document.getElementById('prStatus').textContent.startsWith('Готовлю картинки: 1 из 2'));
+    await page.click('#prClose');
+    await page.evaluate(() => window.__applySet({ polygons: [], material: null, groupKey: '', layoutState: {}, computed: [] }));
+    await openPrintFromMenu(page);
+    assert.equal(await page.isDisabled('#prImages'), true);
+    await page.evaluate(() => document.getElementById('prImages').click());
+    await page.evaluate(() => window.__letWritesThrough());
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Сохранено'), null, { timeout: 30000 });
+    assert.equal(await page.textContent('#ioStatus'), `Сохранено картинок: 2 — ${host.folder}`);
+    assert.deepEqual((await readdir(host.folder)).sort(), ['Скат №1.png', 'Скат №3.png']);
+    assert.deepEqual(pngSize(await host.readFile('Скат №1.png', null)), [2806, 1984]);
+    assert.equal(host.dialogs.length, 1);
+  });
+
+  test('a replace question dropped for another question does not lock the key', async () => {
+    const { page, host } = await saveOverAnOldPicture();
+    await page.evaluate(() => window.tarvexPage.askConfirm('Другой вопрос', () => {}));
+    await page.click('#confirmNo');
+    assert.equal(await page.isDisabled('#prImages'), false);
+    host.answerDialog(null);
+    await page.click('#prImages');
+    await dialogsAsked(host, 2);
+    assert.equal(await host.readFile('Спецификация.png'), 'old');
+  });
+
+  test('a failed write is reported in the error style, here and on the main status line', async () => {
+    const { page, host } = await openWith(SET);
+    await openPrintFromMenu(page);
+    host.answerDialog(`${host.folder}/нет такой папки`);
+    await page.click('#prImages');
+    await page.waitForSelector('#prStatus.error', { timeout: 30000 });
+    assert.match(await page.textContent('#prStatus'), /^Не удалось сохранить картинки: .+\(os error 2\)$/);
+    assert.notEqual(await page.$('#ioStatus.error'), null);
+    assert.equal(await page.isDisabled('#prImages'), false);
+
+    // The next save drops the error style at once; a cancelled folder dialog keeps the text.
+    const failed = await page.textContent('#prStatus');
+    await page.click('#prImages');
+    await dialogsAsked(host, 2);
+    assert.equal(await page.getAttribute('#prStatus', 'class'), 'status');
+    assert.equal(await page.textContent('#prStatus'), failed);
+  });
+});

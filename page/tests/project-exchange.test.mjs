@@ -1,0 +1,115 @@
+// Slope exchange files: the export, the one-list import and the two-set import with its
+// question, as a person picks the files.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from './harness/index.mjs';
+
+const ring = (w, h, x0 = 0) => [{ x: x0, y: 0 }, { x: x0 + w, y: 0 }, { x: x0 + w, y: h }, { x: x0, y: h }];
+const slopes = (n) => Array.from({ length: n }, (_, i) => ({ points: ring(3 + i, 2) }));
+const zeroSize = { points: [{ x: 0, y: 0 }, { x: 0, y: 0 }, { x: 0, y: 0 }] };
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(() => browser.close());
+
+// One page at a time: a page left open would keep writing its recovery copy into the
+// storage that the next one starts from.
+let current = null;
+async function openPage() {
+  await current?.close();
+  const opened = await browser.open({ beforeLoad: (p) => p.addInitScript(() => localStorage.clear()) });
+  current = opened.page;
+  return opened;
+}
+
+// Picks a file in one of the page's file inputs and waits for its report or question.
+async function pick(page, input, value, name = 'skaty.json') {
+  await page.evaluate(() => { document.getElementById('ioStatus').textContent = ''; });
+  const text = typeof value === 'string' ? value : JSON.stringify(value);
+  await page.setInputFiles(`#${input}`, { name, mimeType: 'application/json', buffer: Buffer.from(text) });
+  await page.waitForFunction(() => document.getElementById('ioStatus').textContent !== ''
+    || document.getElementById('confirmBackdrop').classList.contains('open'));
+}
+
+const status = (page) => page.textContent('#ioStatus');
+const isError = (page) => page.$eval('#ioStatus', (el) => el.classList.contains('error'));
+const header = (page) => page.evaluate(() => document.getElementById('setTag').textContent);
+
+describe('the one-list import', () => {
+  const cases = [
+    { name: 'a bare array', file: slopes(3), message: 'Импортировано: 3 скат(ов).', error: false },
+    { name: 'an exchange file', file: { exportedAt: 'x', nextId: 3, polygons: slopes(2) }, message: 'Импортировано: 2 скат(ов).', error: false },
+    { name: 'only zero-size slopes', file: [zeroSize], message: 'Импортировано: 0 скат(ов). Пропущено скатов нулевого размера: 1 — проверьте выгрузку.', error: true },
+    { name: 'zero-size beside good ones', file: [zeroSize, ...slopes(1)], message: 'Импортировано: 1 скат(ов). Пропущено скатов нулевого размера: 1 — проверьте выгрузку.', error: false },
+    { name: 'more than the set holds', file: slopes(53), message: 'Импортировано: 50 скат(ов). Лимит в 50 достигнут — 3 пропущено.', error: false },
+    { name: 'text that is not JSON', file: '[{', message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
+    { name: 'a shape of no kind', file: { polygons: 'x' }, message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
+    { name: 'nesting beyond 64 levels', file: `[${'['.repeat(70)}${']'.repeat(70)}]`, message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const { page, host } = await openPage();
+      await pick(page, 'fileImport', c.file);
+      assert.equal(await status(page), c.message);
+      assert.equal(await isError(page), c.error);
+      assert.deepEqual(host.errors, []);
+    });
+  }
+
+  test('the plug-in input names the updated plug-in for zero-size faces', async () => {
+    const { page } = await openPage();
+    await pick(page, 'fileImportSketchup', [zeroSize]);
+    assert.equal(await status(page), 'Импортировано из SketchUp: 0 скат(ов). Пропущено скатов нулевого размера: 1 — проверьте выгрузку (горизонтальные грани выгружаются только обновлённым плагином).');
+  });
+
+  test('an export re-imported gives the same outlines and openings', async () => {
+    const { page, host } = await openPage();
+    const withHole = { points: ring(6, 4), holes: [[{ x: 1, y: 1 }, { x: 2, y: 1 }, { x: 2, y: 2 }]] };
+    await pick(page, 'fileImport', [withHole, ...slopes(1)]);
+    host.answerDialog(host.path('out.json'));
+    await page.evaluate(() => document.querySelector('[data-cmd="exportSkaty"]').click());
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Файл сохранён: out.json');
+    assert.match(host.dialogs.at(-1).options.defaultPath, /^polygons_\d{4}-\d\d-\d\d-\d\d-\d\d-\d\d\.json$/);
+    const exported = JSON.parse(await host.readFile('out.json'));
+    assert.equal(exported.nextId, 3);
+    assert.deepEqual(exported.polygons.map((p) => p.id), [1, 2]);
+    assert.deepEqual(exported.polygons[0].holes, [{ label: 'b', points: withHole.holes[0] }]);
+    assert.match(await host.readFile('out.json'), /^{\n {2}"exportedAt": /);
+  });
+});
+
+describe('the two-set import', () => {
+  const twoSets = (a, b) => ({ sets: [{ polygons: slopes(a) }, { polygons: slopes(b) }] });
+
+  test('fills both empty sets without a question', async () => {
+    const { page } = await openPage();
+    await pick(page, 'fileImportSketchup', twoSets(2, 3));
+    assert.equal(await status(page), 'Импортировано из SketchUp: набор 1 — 2 ската, набор 2 — 3 ската.');
+    assert.equal(await header(page), '· Набор 1');
+    await page.click('.mat-set[data-set="1"] input');
+    assert.equal(await header(page), '· Набор 2');
+  });
+
+  test('asks about busy sets; Заменить replaces, Добавить adds', async () => {
+    const { page } = await openPage();
+    await pick(page, 'fileImport', twoSets(1, 21));
+    await pick(page, 'fileImport', twoSets(11, 0));
+    assert.equal(await page.textContent('#confirmTitle'), 'Импорт наборов');
+    assert.equal(await page.innerHTML('#confirmText'), 'В файле: набор 1 — 11 скатов.<br>Сейчас в наборе 1 уже 1 скат.<br><br>Заменить скаты этого набора скатами из файла или добавить их к уже имеющимся?');
+    await page.click('#confirmYes');
+    assert.equal(await status(page), 'Импортировано: набор 1 — 11 скатов. Прежние скаты этих наборов заменены.');
+    await pick(page, 'fileImport', twoSets(2, 30));
+    assert.match(await page.innerHTML('#confirmText'), /^В файле: набор 1 — 2 ската, набор 2 — 30 скатов\.<br>Сейчас в наборе 1 уже 11 скатов, в наборе 2 уже 21 скат\.<br><br>Заменить скаты этих наборов/);
+    await page.click('#confirmAlt');
+    assert.equal(await status(page), 'Импортировано: набор 1 — 2 ската, набор 2 — 29 скатов. Лимит в 50 скатов на набор достигнут — 1 пропущено.');
+  });
+
+  test('Отмена imports nothing', async () => {
+    const { page } = await openPage();
+    await pick(page, 'fileImport', twoSets(1, 0));
+    await pick(page, 'fileImport', twoSets(1, 0));
+    await page.click('#confirmNo');
+    assert.equal(await status(page), '');
+    assert.equal(await page.$eval('#confirmBackdrop', (el) => el.classList.contains('open')), false);
+  });
+});

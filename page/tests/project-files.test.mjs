@@ -1,0 +1,264 @@
+// Project files as a person uses them: open, save, the unsaved mark, the recovery copy and
+// projects handed over by a second launch. Every timing runs on the page clock.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { startBrowser } from './harness/index.mjs';
+
+const FIXTURE = readFileSync(new URL('./fixtures/two-sets.tvp', import.meta.url), 'utf8');
+const SAVED_AT = Date.parse('2026-12-17T06:00:00.000Z');
+const RECOVERY_KEY = 'tarvex_recovery_v1';
+
+const slope = (id) => ({ id, points: [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 3 }], color: '#d6a24c' });
+const project = (fields) => JSON.stringify({ format: 'tarvex-project', version: 2, ...fields });
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(() => browser.close());
+
+// A page on a paused clock, its files in the host's folder. The browser's storage is
+// shared by its pages: each starts from empty storage unless it is to find a copy.
+let current = null;
+async function openPage(options = {}) {
+  await current?.close();
+  const opened = await browser.open({
+    ...options,
+    keepRecoveryCopy: options.keepStorage,
+    beforeLoad: async (p) => {
+      if (!options.keepStorage) await p.addInitScript(() => localStorage.clear());
+      await p.clock.install({ time: SAVED_AT - 60000 });
+      await options.beforeLoad?.(p);
+    },
+  });
+  await opened.page.clock.pauseAt(SAVED_AT);
+  current = opened.page;
+  return opened;
+}
+
+const status = (page) => page.textContent('#ioStatus');
+const isError = (page) => page.$eval('#ioStatus', (el) => el.classList.contains('error'));
+const recoveryCopy = (page) => page.evaluate((key) => localStorage.getItem(key), RECOVERY_KEY);
+const header = (page) => page.evaluate(() => ({
+  tag: document.getElementById('setTag').textContent,
+  set1: document.getElementById('btnMatName0').textContent,
+  set2: document.getElementById('btnMatName1').textContent,
+}));
+
+async function openFile(page, host, name) {
+  host.answerDialog(host.path(name));
+  await page.evaluate(() => {
+    document.getElementById('ioStatus').textContent = '';
+    document.querySelector('[data-cmd="open"]').click();
+  });
+  await page.waitForFunction(() => document.getElementById('ioStatus').textContent !== '');
+}
+
+async function runCommand(page, name) {
+  await page.evaluate((cmd) => document.querySelector(`[data-cmd="${cmd}"]`).click(), name);
+}
+
+describe('open and save', () => {
+  test('Save as writes a reopened project byte for byte as it was stored', async () => {
+    const { page, host } = await openPage({ files: { 'Дом.tvp': FIXTURE } });
+    await openFile(page, host, 'Дом.tvp');
+    assert.equal(await status(page), 'Открыт проект: Дом (скатов: 1)');
+    assert.deepEqual(await header(page), { tag: '· Набор 2', set1: 'С-8 оцинкованный', set2: 'материал не выбран' });
+    host.answerDialog(host.path('Копия'));
+    await runCommand(page, 'saveAs');
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Проект сохранён'));
+    assert.equal(await status(page), 'Проект сохранён: Копия.tvp');
+    assert.equal(await host.readFile('Копия.tvp'), FIXTURE);
+    assert.equal(host.dialogs.at(-1).options.defaultPath, host.path('Дом.tvp'));
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('a first Save asks for a file named after the order and takes up its number', async () => {
+    const { page, host } = await openPage({ files: { 'order40.tvp': project({ meta: { orderNo: 40, orderDate: '2026-01-02' }, sets: [{ polygons: [slope(1)] }] }) } });
+    await page.setInputFiles('#fileImport', { name: 'skaty.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify([slope(1)])) });
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Импортировано'));
+    host.answerDialog(host.path('Заказ'));
+    await runCommand(page, 'save');
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Проект сохранён'));
+    assert.match(host.dialogs.at(-1).options.defaultPath, /^Заказ №1 от \d\d\.\d\d\.\d{4}\.tvp$/);
+    assert.deepEqual(host.dialogs.at(-1).options.filters, [{ name: 'Проект Tarvex', extensions: ['tvp'] }]);
+    assert.equal(await status(page), 'Проект сохранён: Заказ.tvp');
+    const settings = () => page.evaluate(() => JSON.parse(localStorage.getItem('tarvex_settings_v1')).lastOrderNo);
+    assert.equal(await settings(), 1);
+    await openFile(page, host, 'order40.tvp');
+    await runCommand(page, 'save');
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Проект сохранён: order40.tvp');
+    assert.equal(await settings(), 40);
+  });
+
+  const refusals = [
+    { name: 'a document of another program', file: '{"format":"other"}', message: 'Это не файл проекта Tarvex: чужой.tvp' },
+    { name: 'text that is not JSON', file: '{"format":', message: 'Не удалось открыть проект: файл повреждён или не читается.' },
+    { name: 'nesting a hundred thousand levels deep', file: `{"format":"tarvex-project","sets":${'['.repeat(100000)}${']'.repeat(100000)}}`, message: 'Не удалось открыть проект: файл повреждён или не читается.' },
+  ];
+  for (const c of refusals) {
+    test(`refuses ${c.name} and keeps the open project`, async () => {
+      const { page, host } = await openPage({ files: { 'Дом.tvp': FIXTURE, 'чужой.tvp': c.file } });
+      await openFile(page, host, 'Дом.tvp');
+      await openFile(page, host, 'чужой.tvp');
+      assert.equal(await status(page), c.message);
+      assert.equal(await isError(page), true);
+      assert.equal(await page.textContent('#mbProject'), 'Проект: Дом');
+      assert.deepEqual(host.errors, []);
+    });
+  }
+
+  const readable = [
+    { name: 'a first-version file opens as set 1', file: project({ version: 1, polygons: [slope(1), slope(2)] }), tag: '· Набор 1', count: 2 },
+    { name: 'activeSet written as text', file: project({ activeSet: '1', sets: [{ polygons: [slope(1)] }, { polygons: [slope(1), slope(2), slope(3)] }] }), tag: '· Набор 2', count: 3 },
+    { name: 'a byte-order mark before the text', file: `\uFEFF${project({ sets: [{ polygons: [slope(1)] }] })}`, tag: '· Набор 1', count: 1 },
+  ];
+  for (const c of readable) {
+    test(c.name, async () => {
+      const { page, host } = await openPage({ files: { 'f.tvp': c.file } });
+      await openFile(page, host, 'f.tvp');
+      assert.equal(await status(page), `Открыт проект: f (скатов: ${c.count})`);
+      assert.equal((await header(page)).tag, c.tag);
+    });
+  }
+});
+
+describe('the unsaved mark and the recovery copy', () => {
+  test('a set switch marks the project unsaved after 300 ms and keeps a copy after 1500 ms', async () => {
+    const { page, host } = await openPage({ files: { 'Дом.tvp': FIXTURE } });
+    await openFile(page, host, 'Дом.tvp');
+    await page.clock.runFor(1000);
+    assert.equal(await page.title(), 'Tarvex — Дом');
+    await page.click('.mat-set[data-set="0"] input');
+    assert.equal(await status(page), 'Набор 1: С-8 оцинкованный.');
+    await page.clock.runFor(299);
+    assert.equal(await page.title(), 'Tarvex — Дом');
+    await page.clock.runFor(1);
+    assert.equal(await page.title(), 'Tarvex — Дом *');
+    assert.equal(host.title(), 'Tarvex — Дом *');
+    await page.clock.runFor(1199);
+    assert.equal(await recoveryCopy(page), null);
+    await page.clock.runFor(1);
+    const copy = JSON.parse(await recoveryCopy(page));
+    assert.deepEqual([copy.fileName, copy.path, copy.data.activeSet], ['Дом', host.path('Дом.tvp'), 0]);
+    // Switching back undoes the change: clean again, and the copy goes.
+    await page.click('.mat-set[data-set="1"] input');
+    await page.clock.runFor(1500);
+    assert.equal(await page.title(), 'Tarvex — Дом');
+    assert.equal(await recoveryCopy(page), null);
+  });
+
+  test('a project without slopes never counts as changed', async () => {
+    const { page } = await openPage();
+    await page.click('.mat-set[data-set="1"] input');
+    await page.clock.runFor(2000);
+    assert.match(await page.title(), /^Tarvex — Заказ №1 от [0-9.]+$/);
+    assert.equal(await recoveryCopy(page), null);
+  });
+});
+
+describe('the recovery offer', () => {
+  // A copy left by the previous run of the program, in the browser's shared storage.
+  // The credits page shares the origin but runs none of the program's start-up.
+  async function leaveCopy(copy) {
+    const { page } = await browser.open({ path: 'third-party-licenses.html', waitForStart: false });
+    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [RECOVERY_KEY, JSON.stringify(copy)]);
+    await page.close();
+  }
+  const copyOf = (fields) => ({
+    savedAt: '2026-12-16T10:05:00.000Z',
+    fileName: 'Дача <b>',
+    path: '/tmp/Дача.tvp',
+    data: JSON.parse(project({ activeSet: 1, sets: [{ polygons: [] }, { polygons: [slope(1), slope(2)] }] })),
+    ...fields,
+  });
+
+  test('offers the copy, keeps it while the question waits, and restores it unsaved', async () => {
+    await leaveCopy(copyOf());
+    const { page } = await openPage({ keepStorage: true });
+    await page.waitForSelector('#confirmBackdrop.open');
+    assert.equal(await page.textContent('#confirmTitle'), 'Восстановление проекта');
+    assert.match(await page.innerHTML('#confirmText'), /не сохранив проект «Дача &lt;b&gt;» \(изменён 16\.12\.2026 в \d\d:05\)\./);
+    await page.clock.runFor(5000);
+    assert.notEqual(await recoveryCopy(page), null);
+    await page.click('#confirmYes');
+    assert.equal(await status(page), 'Проект восстановлен: Дача <b>. Не забудьте его сохранить.');
+    await page.clock.runFor(300);
+    assert.equal(await page.title(), 'Tarvex — Дача <b> *');
+    assert.equal((await header(page)).tag, '· Набор 2');
+    assert.equal(JSON.parse(await recoveryCopy(page)).fileName, 'Дача <b>');
+  });
+
+  test('Отмена removes the copy, so the next start offers nothing', async () => {
+    await leaveCopy(copyOf({ savedAt: 'вчера' }));
+    const { page } = await openPage({ keepStorage: true });
+    await page.waitForSelector('#confirmBackdrop.open');
+    assert.doesNotMatch(await page.innerHTML('#confirmText'), /изменён/);
+    await page.click('#confirmNo');
+    assert.equal(await recoveryCopy(page), null);
+  });
+
+  test('a copy without slopes is dropped without a question', async () => {
+    await leaveCopy(copyOf({ data: JSON.parse(project({ sets: [{ polygons: [] }] })) }));
+    const { page } = await openPage({ keepStorage: true });
+    await page.clock.runFor(100);
+    assert.equal(await page.$eval('#confirmBackdrop', (el) => el.classList.contains('open')), false);
+    assert.equal(await recoveryCopy(page), null);
+  });
+
+  test('at a start with a file the copy is offered once the file has opened', async () => {
+    await leaveCopy(copyOf());
+    const { page } = await openPage({ files: { 'Дом.tvp': FIXTURE }, startupFile: 'Дом.tvp', keepStorage: true });
+    await page.waitForSelector('#confirmBackdrop.open');
+    assert.equal(await page.textContent('#mbProject'), 'Проект: Дом');
+    assert.notEqual(await recoveryCopy(page), null);
+    await page.click('#confirmNo');
+  });
+});
+
+describe('a project handed over by a second launch', () => {
+  test('waits for the requisites dialog to close, then opens', async () => {
+    const { page, host } = await openPage({ files: { 'Дом.tvp': FIXTURE } });
+    await runCommand(page, 'requisites');
+    await host.emit('open-project-file', host.path('Дом.tvp'));
+    await page.clock.runFor(1000);
+    assert.match(await page.textContent('#mbProject'), /Заказ №/);
+    await page.click('#reqCancel');
+    await page.clock.runFor(250);
+    await page.waitForFunction(() => document.getElementById('mbProject').textContent === 'Проект: Дом');
+  });
+
+  test('asks about unsaved changes before replacing the open project', async () => {
+    const { page, host } = await openPage({ files: { 'Дом.tvp': FIXTURE, 'Баня.tvp': project({ sets: [{ polygons: [slope(1)] }] }) } });
+    await openFile(page, host, 'Дом.tvp');
+    await page.click('.mat-set[data-set="0"] input');
+    await host.emit('open-project-file', host.path('Баня.tvp'));
+    await page.waitForSelector('#confirmBackdrop.open');
+    assert.equal(await page.textContent('#confirmTitle'), 'Открыть проект');
+    assert.equal(await page.innerHTML('#confirmText'), 'Сохранить изменения в проекте «Дом»?');
+    await page.click('#confirmAlt');
+    await page.waitForFunction(() => document.getElementById('mbProject').textContent === 'Проект: Баня');
+  });
+});
+
+describe('names from files reach the page as text', () => {
+  test('markup in colours, labels, names and the file name runs nothing', async () => {
+    const evil = '<img src=x onerror="window.__injected=1">';
+    const file = project({
+      meta: { orderNo: 3, orderDate: '2026-01-01', customer: evil, company: evil, responsible: evil },
+      sets: [{
+        material: { params: { name: evil, fullWidth: 1.2, usefulWidth: 1.15, lmax: 8, lmin: 0.5, overlap: 0.2 }, groupKey: 'profnastil', groupLabel: evil },
+        polygons: [{ ...slope(1), color: `red;" onmouseover="${evil}`, holes: [{ label: evil, points: [{ x: 1, y: 0.5 }, { x: 2, y: 0.5 }, { x: 2, y: 1 }] }] }],
+      }],
+    });
+    const name = `<b onclick=x>${'"'}.tvp`;
+    const { page, host } = await openPage({ files: { [name]: file } });
+    await openFile(page, host, name);
+    await runCommand(page, 'requisites');
+    await page.click('#reqCancel');
+    await page.clock.runFor(1000);
+    assert.equal(await page.evaluate(() => window.__injected), undefined);
+    assert.equal(await page.$$eval('img', (imgs) => imgs.filter((i) => i.src.endsWith('/x')).length), 0);
+    assert.equal(await page.textContent('#mbProject'), `Проект: <b onclick=x>"`);
+    assert.equal(await page.textContent('#btnMatName0'), evil);
+  });
+});

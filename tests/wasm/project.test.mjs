@@ -1,0 +1,49 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { core } from './core.mjs';
+
+const triangle = [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 3 }];
+
+// JSON.parse reads 1e400 as Infinity, which the native parser refuses: only here do the
+// readers meet it.
+test('coordinates that JSON.parse reads as Infinity count as no number', () => {
+  const doc = JSON.parse('{"format":"tarvex-project","sets":[{"polygons":[{"points":[{"x":1e400,"y":0},{"x":4,"y":0},{"x":4,"y":3}]},{"points":[{"x":0,"y":0},{"x":4,"y":0},{"x":4,"y":3}]}]}]}');
+  const read = core.readProject(doc, core.readSettings(null), '2026-12-17');
+  assert.deepEqual(read.sets[0].polygons.map((p) => p.points), [triangle]);
+  const incoming = core.polysFromIncoming(JSON.parse('[{"points":[{"x":0,"y":0},{"x":-1e400,"y":0},{"x":4,"y":0},{"x":4,"y":3}]}]'), 1, 50);
+  assert.deepEqual(incoming.slopes[0].points, triangle);
+});
+
+test('a project read through the boundary keeps ids, marks and states together', () => {
+  const doc = {
+    format: 'tarvex-project',
+    activeSet: '1',
+    meta: { orderNo: '17', orderDate: '2026-01-05' },
+    sets: [{}, { polygons: [{ id: 4, points: triangle }], layoutState: { 4: { orient: 'h', gdx: ' 2 ' } } }],
+  };
+  const read = core.readProject(doc, core.readSettings('{"lastOrderNo":3}'), '2026-12-17');
+  assert.equal(read.activeSet, 1);
+  assert.equal(read.meta.orderNo, 17);
+  assert.deepEqual(Object.keys(read.sets[1].layoutState), ['1']);
+  assert.equal(read.sets[1].layoutState[1].gdx, 2);
+  assert.equal(core.readProject({ format: 'x' }, core.readSettings(null), '2026-12-17'), null);
+});
+
+// Each refused call must leave the module as it was: a stack overflow inside the core
+// used to throw a RangeError that leaked its allocations on every call.
+test('deeply nested stored texts are unreadable, call after call', () => {
+  const deep = `{"profnastil":${'['.repeat(100000)}${']'.repeat(100000)}}`;
+  for (let i = 0; i < 20; i += 1) {
+    assert.deepEqual(core.parseCatalog(deep), {});
+    assert.deepEqual(core.readSettings(deep).customers, []);
+    assert.equal(core.jsonDepthOk(deep), false);
+  }
+  assert.equal(core.jsonDepthOk(`${'['.repeat(64)}${']'.repeat(64)}`), true);
+  assert.equal(core.jsonDepthOk(`${'['.repeat(65)}${']'.repeat(65)}`), false);
+});
+
+test('the import classifies shapes and counts what it leaves out', () => {
+  assert.deepEqual(core.classifyImport({ sets: [{ polygons: [1] }] }), { sets: [[1], []] });
+  assert.equal(core.classifyImport('x'), null);
+  assert.deepEqual(core.skatsWord(3), '3 ската');
+});
