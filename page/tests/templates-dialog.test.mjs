@@ -4,7 +4,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
-import { runTool, save, slopesNow, statusLine } from './editor-session-steps.mjs';
+import { runTool, save, statusLine } from './editor-session-steps.mjs';
+import { slopesOf as slopesNow } from './editor-steps.mjs';
 
 let browser;
 let page;
