@@ -24,9 +24,6 @@ export function openEntryPage(browser, html, name, init, arg) {
     path: name,
     beforeLoad: async (page) => {
       await page.route(`**/${name}`, (route) => route.fulfill({ body: html, contentType: 'text/html; charset=utf-8' }));
-      // A test's set makes the project unsaved, so a page may leave a recovery copy whose
-      // offer would stand in the next page's way.
-      await page.addInitScript(() => localStorage.removeItem('tarvex_recovery_v1'));
       await page.addInitScript(init, arg);
     },
   });

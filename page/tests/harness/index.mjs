@@ -77,9 +77,19 @@ async function openPage(context, baseUrl, options) {
   page.on('console', (message) => message.type() === 'error' && host.errors.push(message.text()));
   await page.exposeBinding('__hostCall', (_source, name, ...args) => handlers[name](...args));
   await page.addInitScript({ path: join(here, 'host-script.js') });
-  // The browser's pages share one storage: a recovery copy left by an earlier page with
-  // unsaved work would otherwise be offered to this one.
-  if (!options.keepRecoveryCopy) await page.addInitScript(() => localStorage.removeItem('tarvex_recovery_v1'));
+  // The browser's pages share one storage, and an earlier page with unsaved work goes on
+  // writing its recovery copy while this one starts: its offer would then cover this page
+  // at a random moment. The start-up's one read of the copy finds none.
+  if (!options.keepRecoveryCopy) await page.addInitScript(() => {
+    localStorage.removeItem('tarvex_recovery_v1');
+    const getItem = Storage.prototype.getItem;
+    let startupRead = true;
+    Storage.prototype.getItem = function read(key) {
+      if (key !== 'tarvex_recovery_v1' || !startupRead) return getItem.call(this, key);
+      startupRead = false;
+      return null;
+    };
+  });
   if (options.beforeLoad) await options.beforeLoad(page);
   host.emit = (name, payload) => page.evaluate(([n, p]) => window.__hostTest.emit(n, p), [name, payload]);
   host.requestClose = () => page.evaluate(() => window.__hostTest.requestClose());
