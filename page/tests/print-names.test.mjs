@@ -10,7 +10,7 @@ describe('print window texts', () => {
     assert.equal(pageTitle({ key: 'skat', id: 12 }), 'Скат №12');
   });
 
-  test('picture names: one per page, numbered for a specification of several sheets', () => {
+  test('picture names: one per page, numbered for a bill of materials of several sheets', () => {
     for (const [title, sheets, names] of [
       ['Спецификация', 1, ['Спецификация.png']],
       ['Спецификация', 3, ['Спецификация.png', 'Спецификация (2).png', 'Спецификация (3).png']],
@@ -34,7 +34,7 @@ describe('print window texts', () => {
   });
 });
 
-describe('cutting a long specification into sheets', () => {
+describe('cutting a long bill of materials into sheets', () => {
   test('cuts at the last break that fits, or through a block taller than a sheet', () => {
     for (const [name, breaks, total, cuts] of [
       ['fits_on_one', [0, 50, 90], 90, [[0, 90]]],

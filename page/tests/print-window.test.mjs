@@ -130,7 +130,7 @@ describe('the print window', () => {
     assert.equal(await label(page), 'Скат №3 · лист 2 из 2');
   });
 
-  test('without a material only the specification can be ticked', async () => {
+  test('without a material only the bill of materials can be ticked', async () => {
     const { page } = await openWith({ ...SET, material: null });
     await page.evaluate(() => document.getElementById('btnResPrint').click()); // the results block of the layout screen
     assert.deepEqual((await rows(page)).map((r) => [r.off, r.note]), [[false, ''], [true, 'не рассчитан'], [true, 'не рассчитан'], [true, 'не рассчитан']]);
@@ -162,7 +162,7 @@ describe('the print job', () => {
     }
   });
 
-  test('the specification window prints its page through the same job', async () => {
+  test('the bill-of-materials window prints its page through the same job', async () => {
     const { page } = await openWith(SET);
     await page.evaluate(() => { window.__printed = 0; window.print = () => { window.__printed += 1; }; });
     await page.click('#menubar .mb-menu:first-child .mb-top');
@@ -174,7 +174,7 @@ describe('the print job', () => {
 });
 
 describe('pictures', () => {
-  // A folder that holds an older picture of the specification: the save stops at the question.
+  // A folder that holds an older picture of the bill of materials: the save stops at the question.
   async function saveOverAnOldPicture() {
     const opened = await openWith(SET);
     await opened.host.writeFile('Спецификация.png', 'old');
@@ -209,7 +209,7 @@ describe('pictures', () => {
     assert.deepEqual(host.errors, []);
   });
 
-  test('a long specification gives one picture per sheet', async () => {
+  test('a long bill of materials gives one picture per sheet', async () => {
     const { page, host } = await openWith(manySlopes(50));
     await openPrintFromMenu(page);
     await page.click('#prNone');

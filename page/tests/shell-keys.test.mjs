@@ -120,7 +120,7 @@ describe('the file and print shortcuts', () => {
   const windows = {
     about: () => show('aboutBackdrop'),
     help: () => show('helpBackdrop'),
-    specification: () => show('specBackdrop'),
+    'bill of materials': () => show('specBackdrop'),
     'material wizard': () => show('mwBackdrop'),
   };
   const fileKeys = { 'Ctrl+S': { ...RU.S, ctrl: true }, 'Ctrl+Shift+S': { ...RU.shiftS, ctrl: true }, 'Ctrl+O': { ...RU.O, ctrl: true } };

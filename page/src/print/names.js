@@ -6,7 +6,7 @@ export const pageCaption = (position, count) => `Лист ${position} из ${cou
 
 export const pageTitle = (item) => (item.key === 'spec' ? 'Спецификация' : `Скат №${item.id}`);
 
-// A long specification gives one picture per printed sheet: "Спецификация.png", then
+// A long bill of materials gives one picture per printed sheet: "Спецификация.png", then
 // "Спецификация (2).png" and on.
 export function pictureNames(title, sheets = 1) {
   const base = safeFileName(title);

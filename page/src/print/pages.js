@@ -8,7 +8,7 @@ import { buildSkatPageHTML } from './skat-page.js';
 
 export const MM = 96 / 25.4; // CSS pixels per millimetre
 
-// The specification first, then one page per slope in list order. Without a slope id every
+// The bill of materials first, then one page per slope in list order. Without a slope id every
 // enabled page is ticked; with one, only that slope's page.
 export function prBuildItems(onlySkatId) {
   const items = [{ key: 'spec', title: 'Спецификация', enabled: true, checked: onlySkatId === undefined, note: '' }];

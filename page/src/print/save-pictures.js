@@ -1,5 +1,5 @@
 // "Сохранить картинками": every ticked page as a PNG file in a folder. Everything the save
-// writes is fixed at the click (pages, names, markup, the specification's sheets), so
+// writes is fixed at the click (pages, names, markup, the bill's sheets), so
 // closing the window, deleting a slope or opening another project meanwhile changes none
 // of it; one save runs at a time.
 import { desktop, desktopWriteBlob, joinPath } from '../project/desktop.js';

@@ -1,4 +1,4 @@
-// A long specification prints on several portrait sheets; as pictures it is cut the same
+// A long bill of materials prints on several portrait sheets; as pictures it is cut the same
 // way, 273 mm of content a sheet, only at the edges of its blocks and table rows, so no
 // line of text is ever cut through.
 import { MM, prPaper, specSection } from './pages.js';
@@ -17,7 +17,7 @@ function breaksOf(spec) {
   return [...breaks];
 }
 
-// The specification's markup (`inner`) as the sections of its picture sheets, measured on
+// The bill's markup (`inner`) as the sections of its picture sheets, measured on
 // its paper in a hidden place of the page.
 export function specSheets(inner) {
   const probe = document.createElement('div');

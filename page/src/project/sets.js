@@ -1,5 +1,5 @@
 // The project's two sets of slopes. One is live: its content sits in the working state
-// that the editor, the layout and the specification use; the other is parked whole in
+// that the editor, the layout and the bill of materials use; the other is parked whole in
 // its slot until the user switches to it.
 import { draw, resetView } from '../editor/view.js';
 import { clearHistory } from '../layout/history.js';
