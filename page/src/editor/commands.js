@@ -1,18 +1,12 @@
 // The editor's commands: the toolbar's buttons, the slope tool "edit", and settling a
 // half-drawn contour before another screen or command takes over.
 import { findSkat, slopes } from '../layout/slopes.js';
-import { renderList } from '../slopelist/list.js';
+import { projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
 import { session } from './session-hooks.js';
 import { clearContour, editor, isEditorScreen } from './state.js';
 import { updateUI } from './ui.js';
 import { draw } from './view.js';
-
-function redrawAll() {
-  renderList();
-  updateUI();
-  draw();
-}
 
 export function startNew() {
   session.closeVertexMovePanel();
@@ -21,7 +15,7 @@ export function startNew() {
   editor.drawingHoleFor = null;
   editor.lengthInput = null;
   editor.selectedId = null;
-  redrawAll();
+  projectChanged();
 }
 
 export function finishPolygon() {
@@ -37,7 +31,7 @@ export function finishPolygon() {
   const last = slopes.polygons[slopes.polygons.length - 1];
   editor.selectedId = editedId ?? (last ? last.id : null);
   clearContour();
-  redrawAll();
+  projectChanged();
 }
 
 export function cancelDrawing() {
@@ -64,7 +58,7 @@ export function editPolygon(id) {
   editor.currentClosed = true;
   editor.editingId = id;
   editor.selectedId = id;
-  redrawAll();
+  projectChanged();
 }
 
 // Stores a contour of three or more points (an edit keeps its old outline when an opening

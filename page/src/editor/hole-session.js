@@ -6,7 +6,7 @@ import { findSkat } from '../layout/slopes.js';
 import { invalidateLayoutFor } from '../layout/state.js';
 import { askConfirm } from '../shell/confirm.js';
 import { showIoStatus } from '../shell/status.js';
-import { renderList } from '../slopelist/list.js';
+import { projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
 import { closeVertexMovePanel } from './move-panel.js';
 import { viewRecord } from './shapes.js';
@@ -41,9 +41,7 @@ export function startHole(skatId) {
   editor.holeSession = { skatId, holes, orig: JSON.stringify(holes), removed: [] };
   clearPointer();
   updateLock();
-  renderList();
-  updateUI();
-  fitViewToSkat(skat);
+  projectChanged(() => fitViewToSkat(skat));
 }
 
 export function sessionHoleProblems() {
@@ -111,9 +109,7 @@ export function endHoleSession() {
   editor.lengthInput = null;
   clearContour();
   editor.selectedId = hs.skatId;
-  renderList();
-  updateUI();
-  draw();
+  projectChanged();
 }
 
 export function removeSessionHole(h) {

@@ -6,9 +6,9 @@ import { layout } from '../layout/state.js';
 import { checkedSkaty } from '../slopelist/checked.js';
 import { installDelPop } from '../slopelist/del-pop.js';
 import { renumberPolygons } from '../slopelist/renumber.js';
-import { renderList } from '../slopelist/list.js';
 import { installSkatTools } from '../slopelist/tools.js';
 import { leaveEditorDrawing, leaveEditorDrawingIfEditor } from './commands.js';
+import { projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
 import { installKeys } from './keys.js';
 import { installLockGuard } from './lock-guard.js';
@@ -67,7 +67,7 @@ export function installEditor() {
   setViewHooks({ framePoints, paint });
   setRefreshHooks({
     draw,
-    renderList,
+    projectChanged,
     updateUI,
     renumberPolygons,
     commitCurrentIfAny,
@@ -76,7 +76,6 @@ export function installEditor() {
     lockKind,
     lockMessage,
     showToast,
-    checkedSkaty: () => checkedSkaty,
     endHoleSession: () => session.endHoleSession(),
     selectedId: () => editor.selectedId,
     setSelectedId: (id) => { editor.selectedId = id; },

@@ -2,6 +2,7 @@
 // the world origin. The arithmetic of framing and zoom lives in the core; this module
 // holds the state, the backing store and the frame's drawing order.
 import { core } from '../core.js';
+import { declareSeams } from '../seams.js';
 import { drawBaseLayers } from './base-layers.js';
 
 export const SCREEN_MIN_DPR = 2;
@@ -17,18 +18,18 @@ export const view = {
   hasMouse: false,
 };
 
-// What the rest of the editor tells the view. `framePoints` gives the points `resetView`
-// frames (null for the overview); `extraFramePoints` the points framing adds to a slope's
-// outline (the laid sheets' corners); `paint` draws everything above the base layers.
-const hooks = {
-  framePoints: () => null,
-  extraFramePoints: () => [],
-  paint: () => {},
-};
+// What the editor and the layout screen, which import this module, tell the view.
+// `framePoints` gives the points `resetView` frames (null for the overview);
+// `extraFramePoints` the points framing adds to a slope's outline (the laid sheets'
+// corners); `paint` draws everything above the base layers.
+const seams = declareSeams('view', {
+  framePoints: 'editor/index.js',
+  extraFramePoints: 'layoutview/install.js',
+  paint: 'editor/index.js',
+});
+const hooks = seams.table;
 
-export function setViewHooks(given) {
-  Object.assign(hooks, given);
-}
+export const setViewHooks = seams.install;
 
 const stage = () => document.getElementById('stage');
 const canvas = () => document.getElementById('canvas');

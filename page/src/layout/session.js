@@ -1,12 +1,12 @@
 // The layout session of the set on screen: the three calculation commands, the question
 // they ask before dropping manual edits, and entering and leaving the layout screen.
 import { core } from '../core.js';
+import { projectChanged } from '../editor/changed.js';
 import { editor } from '../editor/state.js';
 import { fitViewToSkat, resetView } from '../editor/view.js';
 import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
-import { updateModeSwitch } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
 import { checkedSkaty } from '../slopelist/checked.js';
 import { dropBand } from '../layoutview/picking.js';
@@ -55,12 +55,6 @@ function setPanelParked() {
   panel.style.right = '20px';
 }
 
-function redrawControls() {
-  refresh.renderList();
-  refresh.updateUI();
-  updateModeSwitch();
-}
-
 export function showLayoutScreen(activeId, ids) {
   clearHistory();
   layout.appMode = 'layout';
@@ -73,8 +67,7 @@ export function showLayoutScreen(activeId, ids) {
   setPanelParked();
   refresh.resetPanelToLayoutTab();
   refresh.updateSheetPanel();
-  redrawControls();
-  fitViewToSkat(findSkat(layout.layoutSkatId));
+  projectChanged(() => fitViewToSkat(findSkat(layout.layoutSkatId)));
 }
 
 export function enterLayoutMode(ids, activeId) {
@@ -84,7 +77,7 @@ export function enterLayoutMode(ids, activeId) {
   if (tooLarge.length > 0) showIoStatus(tooLargeMessage(tooLarge), true);
   const taken = ids.filter((id) => !tooLarge.includes(id));
   if (taken.length === 0) {
-    redrawControls();
+    projectChanged();
     return;
   }
   for (const id of taken) {
@@ -102,8 +95,7 @@ export function openLayoutView() {
   refresh.leaveEditorDrawing();
   const ids = computedInOrder();
   if (ids.length === 0) {
-    redrawControls();
-    refresh.draw();
+    projectChanged();
     return;
   }
   showLayoutScreen(editor.selectedId, ids);
@@ -115,8 +107,7 @@ export function selectLayoutSkat(id) {
   refresh.resetPanelToLayoutTab();
   recomputeLayout();
   refresh.updateSheetPanel();
-  refresh.renderList();
-  fitViewToSkat(findSkat(id));
+  projectChanged(() => fitViewToSkat(findSkat(id)));
 }
 
 export function exitLayoutMode() {

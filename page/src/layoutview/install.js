@@ -1,7 +1,7 @@
 // Wires the layout screen: the session's commands and buttons, the drawing as the view's
 // layer on the layout screen, the panel's keys, and the hooks other areas call it through.
 import { viewRecord } from '../editor/shapes.js';
-import { draw, setViewHooks } from '../editor/view.js';
+import { setViewHooks } from '../editor/view.js';
 import {
   exitLayoutMode, layoutAllSkaty, layoutCheckedSkaty, layoutNewSkaty, openLayoutView, selectLayoutSkat,
 } from '../layout/session.js';
@@ -53,10 +53,8 @@ export const layoutScreenSnapshot = () => JSON.parse(JSON.stringify({
 
 export function installLayoutView() {
   setRefreshHooks({
-    draw,
     updateSheetPanel,
     stepAll: () => panel.stepAll,
-    stepSel: () => panel.stepSel,
     exitLayoutMode,
     openLayoutView,
     selectLayoutSkat,

@@ -7,7 +7,6 @@ import { refresh, setRefreshHooks } from '../refresh.js';
 import { byId, closeOverlay, isOpen, openOverlay } from '../shell/dom.js';
 import { setEscCloser } from '../shell/keys.js';
 import { registerCommand } from '../shell/menu.js';
-import { specLinks } from '../spec/links.js';
 import { pageCaption } from './names.js';
 import { paperSize, prBuildItems, prChecked, prIsLand, prPageHTML, prPageInfo, prPaper } from './pages.js';
 import { printPages } from './print-job.js';
@@ -153,5 +152,4 @@ export function installPrint() {
   setEscCloser('prBackdrop', closePrint);
   setRefreshHooks({ printStep: prStep });
   registerCommand('print', () => openPrint());
-  specLinks.printPages = printPages;
 }

@@ -1,6 +1,7 @@
 // Slope exchange files: the export of the live set's outlines, and the import of
 // exchange files and of the plug-in's one-list and two-set files.
 import { core } from '../core.js';
+import { projectChanged } from '../editor/changed.js';
 import { draw, fitViewToSkat } from '../editor/view.js';
 import { clearHistory } from '../layout/history.js';
 import { findSkat, slopes } from '../layout/slopes.js';
@@ -43,6 +44,12 @@ const UNREADABLE = 'Не удалось прочитать файл — пров
 
 const editorDrawing = () => refresh.lockKind() !== null;
 
+// The first imported slope is framed; without one the view stays.
+function redrawImported(first) {
+  if (first) fitViewToSkat(findSkat(first.id) ?? first);
+  else draw();
+}
+
 function importList(list, options) {
   refresh.commitCurrentIfAny();
   const incoming = core.polysFromIncoming(list, slopes.nextId, slopesRoom(slopes.polygons.length));
@@ -52,11 +59,8 @@ function importList(list, options) {
   const first = incoming.slopes.length > 0 && !editorDrawing()
     ? slopes.polygons[slopes.polygons.length - incoming.slopes.length] : null;
   if (first) refresh.setSelectedId(first.id);
-  refresh.renderList();
-  refresh.updateUI();
+  projectChanged(() => redrawImported(first));
   updateMaterialButton();
-  if (first) fitViewToSkat(findSkat(first.id) ?? first);
-  else draw();
   let text = `${importedPrefix(options)}${incoming.slopes.length} скат(ов).`;
   if (incoming.skipped > 0) text += ` Лимит в ${MAX_POLYGONS} достигнут — ${incoming.skipped} пропущено.`;
   if (incoming.zeroSize > 0) {
@@ -134,12 +138,8 @@ export function doImportTwoSets(lists, replace, options) {
   }
   refresh.renumberPolygons();
   if (first) refresh.setSelectedId(first.id);
-  refresh.renderList();
-  refresh.updateUI();
+  projectChanged(() => redrawImported(first));
   updateMaterialButton();
-  if (first) fitViewToSkat(findSkat(first.id) ?? first);
-  else draw();
-  refresh.saveToLocalStorage();
   let text = `${importedPrefix(options)}${parts.join(', ')}.`;
   if (replace) text += ' Прежние скаты этих наборов заменены.';
   if (skipped > 0) text += ` Лимит в ${MAX_POLYGONS} скатов на набор достигнут — ${skipped} пропущено.`;

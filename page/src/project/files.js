@@ -1,50 +1,22 @@
 // The open project's file: New, Open, Save and Save as, the question about unsaved
-// changes, and the project's name in the menu bar and the window title.
+// changes, and the project's name in the menu bar.
 import { core } from '../core.js';
+import { projectChanged } from '../editor/changed.js';
 import { draw, fitViewToSkat, resetView } from '../editor/view.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
 import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
-import { updateModeSwitch } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
 import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from './desktop.js';
-import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, slopeCount, stripExt } from './document.js';
+import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from './document.js';
 import { freshMeta, orderTitle, projectMeta, setProjectMeta, todayISO } from './meta.js';
 import { readJsonText } from './read-json.js';
 import { saveRecoveryNow } from './recovery.js';
 import { appSettings, saveSettings } from './settings.js';
 import { applyLiveSet, emptySet, sets } from './sets.js';
-
-export const project = {
-  fileName: null, // without its extension
-  filePath: null,
-  savedSnapshot: null,
-};
-
-export const projectIsDirty = () => slopeCount() > 0 && projectSnapshot() !== project.savedSnapshot;
-
-export const projectName = () => project.fileName ?? orderTitle();
-
-const TITLE_DELAY_MS = 300;
-let titleTimer = null;
-
-function checkTitle() {
-  titleTimer = null;
-  if (!projectMeta) return;
-  const title = `Tarvex — ${projectName()}${projectIsDirty() ? ' *' : ''}`;
-  if (title === document.title) return;
-  document.title = title;
-  Promise.resolve()
-    .then(() => desktop().window.getCurrentWindow().setTitle(title))
-    .catch(() => {});
-}
-
-export function updateWindowTitle() {
-  clearTimeout(titleTimer);
-  titleTimer = setTimeout(checkTitle, TITLE_DELAY_MS);
-}
+import { project, projectIsDirty, projectName, updateWindowTitle } from './title.js';
 
 export function updateProjectLabel() {
   // One inline box, so that the label's flex line keeps the space before the name.
@@ -58,15 +30,13 @@ function leaveWork() {
   refresh.dropEditorDrawing();
 }
 
-// The header's set boxes are redrawn with the list once the list exists; until then here.
 function redrawProject() {
-  refresh.renderList();
-  refresh.updateUI();
-  updateModeSwitch();
-  const selected = findSkat(refresh.selectedId());
-  if (selected) fitViewToSkat(selected);
-  else resetView();
-  draw();
+  projectChanged(() => {
+    const selected = findSkat(refresh.selectedId());
+    if (selected) fitViewToSkat(selected);
+    else resetView();
+    draw();
+  });
   updateProjectLabel();
 }
 
@@ -183,11 +153,10 @@ export function newProject() {
     project.fileName = null;
     project.filePath = null;
     project.savedSnapshot = projectSnapshot();
-    refresh.renderList();
-    refresh.updateUI();
-    updateModeSwitch();
-    resetView();
-    draw();
+    projectChanged(() => {
+      resetView();
+      draw();
+    });
     updateProjectLabel();
     saveRecoveryNow();
     showIoStatus(`Новый проект: ${orderTitle()}`);

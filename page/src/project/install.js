@@ -4,11 +4,12 @@ import { refresh, setRefreshHooks } from '../refresh.js';
 import { setHeaderSource } from '../shell/header.js';
 import { registerCommand } from '../shell/menu.js';
 import { chooseImportFile, exportToFile, installExchange } from './exchange.js';
-import { newProject, openProject, projectIsDirty, saveProject } from './files.js';
+import { newProject, openProject, saveProject } from './files.js';
 import { saveToLocalStorage } from './recovery.js';
 import { openRequisites } from './requisites.js';
 import { loadSettings } from './settings.js';
 import { sets, setAt, switchSet } from './sets.js';
+import { projectIsDirty } from './title.js';
 
 // Imports add slopes, which a locked edit must be finished before.
 function unlessLocked(run) {

@@ -6,7 +6,6 @@ import { clearHistory } from '../layout/history.js';
 import { slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
 import { refresh } from '../refresh.js';
-import { updateModeSwitch } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
 
 export const sets = {
@@ -75,13 +74,12 @@ export function switchSet(i) {
   sets.slots[i] = null;
   sets.activeSet = i;
   applyLiveSet(target);
-  refresh.renderList();
-  refresh.updateUI();
-  updateModeSwitch();
-  resetView();
-  draw();
+  // Through the seam: the change hook's module reads the sets.
+  refresh.projectChanged(() => {
+    resetView();
+    draw();
+  });
   if (wasLayout && layout.layoutMaterial && layout.computedSkaty.size > 0) refresh.openLayoutView();
-  refresh.saveToLocalStorage();
   showIoStatus(switchReport(i));
   return true;
 }

@@ -3,7 +3,7 @@
 import { refresh } from '../refresh.js';
 import { anyDialogOpen } from '../shell/dom.js';
 import { desktop } from './desktop.js';
-import { askSaveThen, openProjectPath, updateProjectLabel } from './files.js';
+import { applyProjectData, askSaveThen, markRestored, openProjectPath, updateProjectLabel } from './files.js';
 import { freshMeta, setProjectMeta } from './meta.js';
 import { offerRecovery } from './recovery.js';
 import { initSets } from './sets.js';
@@ -77,5 +77,8 @@ export async function startUp() {
   }
   const path = await takeStartupFile();
   if (path) await openProjectPath(path);
-  await offerRecovery();
+  await offerRecovery((data, fileName, copyPath) => {
+    applyProjectData(data, fileName, copyPath);
+    markRestored();
+  });
 }

@@ -1,21 +1,21 @@
 // The header's two set boxes and the mode switch. The sets and the layout screen belong to
-// other parts of the page: they hand in their state and take the clicks through
-// `setHeaderSource`. Until they do, the header shows a fresh project.
+// other parts of the page, which import this module: they hand in their state and take the
+// clicks through `setHeaderSource`.
+import { callGlobal, declareSeams } from '../seams.js';
 import { byId } from './dom.js';
 
-const source = {
+const seams = declareSeams('header', {
   // { active: 0 or 1, materials: [material or null, material or null] }
-  sets: () => ({ active: 0, materials: [null, null] }),
+  sets: 'project/install.js',
   // { appMode: 'editor' or 'layout', hasMaterial, hasComputed } of the live set
-  mode: () => ({ appMode: 'editor', hasMaterial: false, hasComputed: false }),
-  switchSet: () => false, // true when the switch happened
-  openLayoutView: () => {},
-  exitLayoutMode: () => {},
-};
+  mode: 'layout/material.js',
+  switchSet: 'project/install.js', // true when the switch happened
+  openLayoutView: 'layoutview/install.js',
+  exitLayoutMode: 'layoutview/install.js',
+});
+const source = seams.table;
 
-export function setHeaderSource(given) {
-  Object.assign(source, given);
-}
+export const setHeaderSource = seams.install;
 
 const shownName = (material) => (material ? material.name || 'без названия' : 'материал не выбран');
 
@@ -76,7 +76,7 @@ export function installHeader() {
   }
   for (const button of document.querySelectorAll('.material-btn')) {
     button.addEventListener('click', () => {
-      if (chooseSet(Number(button.dataset.set))) window.openMaterialWizard?.();
+      if (chooseSet(Number(button.dataset.set))) callGlobal('openMaterialWizard');
     });
   }
   byId('tabSkaty').addEventListener('click', () => {

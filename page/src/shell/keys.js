@@ -4,22 +4,26 @@
 // Shortcuts are matched by the key's position (`code`), so they work in the Russian layout
 // too; Esc, Enter and the arrows by the key itself.
 import { refresh } from '../refresh.js';
+import { declareSeams } from '../seams.js';
 import { dialogOpen } from './busy.js';
 import { closeOverlay, isOpen } from './dom.js';
 import { closeMenus, isMenuOpen, runCommand } from './menu.js';
 import { closeAbout } from './windows.js';
 
-// Esc closes the topmost window that Esc may close; the order follows the stacking.
+// Esc closes the topmost window that Esc may close; the order follows the stacking. The
+// requisites and the print window hand in their own closing (they import this module).
+const escSeams = declareSeams('escCloser', {
+  reqBackdrop: 'project/requisites.js',
+  prBackdrop: 'print/print-window.js',
+});
 const escClosers = [
-  ['reqBackdrop', () => closeOverlay('reqBackdrop')],
+  ['reqBackdrop', () => escSeams.table.reqBackdrop()],
   ['specBackdrop', () => closeOverlay('specBackdrop')],
   ['aboutBackdrop', closeAbout],
-  ['prBackdrop', () => closeOverlay('prBackdrop')],
+  ['prBackdrop', () => escSeams.table.prBackdrop()],
 ];
 
-export function setEscCloser(overlayId, close) {
-  escClosers.find(([id]) => id === overlayId)[1] = close;
-}
+export const setEscCloser = (overlayId, close) => escSeams.install({ [overlayId]: close });
 
 const questionOpen = () => isOpen('confirmBackdrop');
 const requisitesOpen = () => isOpen('reqBackdrop');

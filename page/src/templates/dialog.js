@@ -5,6 +5,7 @@ import { findSkat, slopes } from '../layout/slopes.js';
 import { refresh } from '../refresh.js';
 import { byId } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
+import { projectChanged } from '../editor/changed.js';
 import { PALETTE } from '../editor/palette.js';
 import { session } from '../editor/session-hooks.js';
 import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from '../editor/state.js';
@@ -74,17 +75,14 @@ export function openTemplateDialog(id) {
   if (!tpl) return;
   refresh.leaveEditorDrawing();
   if (slopes.polygons.length >= MAX_POLYGONS) {
-    refresh.renderList();
-    refresh.updateUI();
-    refresh.draw();
+    projectChanged();
     showIoStatus(limitMessage(), true);
     return;
   }
   const { mode, raw } = recallSlopeInputs(tpl);
   tplSavedView = { scale: view.scale, originX: view.originX, originY: view.originY };
   openDialog({ tpl, mode, raw, built: null, qty: 1, focusKey: null }, { tplHoleMode: false });
-  refresh.renderList();
-  refresh.updateUI();
+  projectChanged();
   focusFirstField(true);
 }
 
@@ -289,9 +287,7 @@ export function addFromTemplate() {
   tplSavedView = null;
   closeTemplateDialog();
   editor.selectedId = last;
-  refresh.renderList();
-  refresh.updateUI();
-  fitViewToSkat(findSkat(last));
+  projectChanged(() => fitViewToSkat(findSkat(last)));
   showIoStatus(addedMessage(first, last, cur.tpl.name));
 }
 
