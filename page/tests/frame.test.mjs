@@ -22,11 +22,16 @@ describe('the frame', () => {
       document.fonts.load = () => new Promise((resolve) => { window.releaseFont = resolve; });
     });
     const { page, host } = await browser.open({ beforeLoad: holdFont });
-    await page.evaluate(async () => {
-      CanvasRenderingContext2D.prototype.setTransform = () => { throw new Error('canvas not ready'); };
+    await page.evaluate(() => {
+      CanvasRenderingContext2D.prototype.setTransform = () => {
+        window.redrawTried = true;
+        throw new Error('canvas not ready');
+      };
       window.releaseFont();
-      await new Promise((resolve) => setTimeout(resolve, 50));
     });
+    // The redraw ran and failed; a failure left unhandled is reported before a later task.
+    await page.waitForFunction(() => window.redrawTried === true);
+    await page.evaluate(() => new Promise((resolve) => { setTimeout(resolve); }));
     assert.deepEqual(host.errors, []);
   });
 

@@ -39,6 +39,7 @@ setRefreshHooks({
   draw: () => calls.draw++,
   updateSheetPanel: () => calls.updateSheetPanel++,
   saveToLocalStorage: () => calls.saveToLocalStorage++,
+  stepAll: () => 0.1,
 });
 
 export function setUpLayout() {

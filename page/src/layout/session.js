@@ -3,7 +3,7 @@
 import { core } from '../core.js';
 import { projectChanged } from '../editor/changed.js';
 import { editor } from '../editor/state.js';
-import { fitViewToSkat, resetView } from '../editor/view.js';
+import { draw, fitViewToSkat, resetView } from '../editor/view.js';
 import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
@@ -119,9 +119,10 @@ export function exitLayoutMode() {
   for (const id of ['layoutBar', 'dimList', 'edgeFootnote', 'sheetPanel']) byId(id).style.display = 'none';
   layout.selectedSheets.clear();
   dropBand();
-  redrawControls();
-  resetView();
-  refresh.draw();
+  projectChanged(() => {
+    resetView();
+    draw();
+  });
 }
 
 export function recalcWithConfirm(ids, active) {
