@@ -127,7 +127,8 @@ describe('the host stand-in', () => {
   });
 
   test('passes dialogs to the test, events to the page and records the window calls', async () => {
-    const { page, host } = await browser.open();
+    // The page's clock stands still, so the page's own title update never lands on the test's.
+    const { page, host } = await browser.open({ beforeLoad: (p) => p.clock.install() });
     host.answerDialog('/tmp/x.tvp');
     const chosen = await page.evaluate(async () => {
       const { dialog, event, window: win } = window.tarvexHost;

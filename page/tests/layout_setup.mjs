@@ -39,7 +39,6 @@ setRefreshHooks({
   draw: () => calls.draw++,
   updateSheetPanel: () => calls.updateSheetPanel++,
   saveToLocalStorage: () => calls.saveToLocalStorage++,
-  stepAll: () => 0.1,
 });
 
 export function setUpLayout() {

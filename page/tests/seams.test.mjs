@@ -41,3 +41,30 @@ describe('a window function of another scope', () => {
     assert.ok(!missingSeams().includes('window.seamTestOpen (catalogue)'));
   });
 });
+
+describe('the page\'s modules', () => {
+  test('import each other without a cycle', async () => {
+    const { readdir, readFile } = await import('node:fs/promises');
+    const { dirname, join, relative, resolve } = await import('node:path');
+    const src = new URL('../src/', import.meta.url).pathname;
+    const files = (await readdir(src, { recursive: true })).filter((f) => f.endsWith('.js')).map((f) => join(src, f));
+    const imports = new Map();
+    for (const file of files) {
+      const text = await readFile(file, 'utf8');
+      imports.set(file, [...text.matchAll(/^(?:import|export)\s[^;]*?from\s+'(\.[^']+)'/gm)].map((m) => resolve(dirname(file), m[1])));
+    }
+    // A depth-first walk: a module met again while still on the path closes a cycle.
+    const state = new Map();
+    const cycles = [];
+    const visit = (file, path) => {
+      state.set(file, 'open');
+      for (const next of imports.get(file) ?? []) {
+        if (state.get(next) === 'open') cycles.push([...path.slice(path.indexOf(next)), next].map((f) => relative(src, f)).join(' → '));
+        else if (!state.has(next)) visit(next, [...path, next]);
+      }
+      state.set(file, 'done');
+    };
+    for (const file of files) if (!state.has(file)) visit(file, [file]);
+    assert.deepEqual(cycles, []);
+  });
+});

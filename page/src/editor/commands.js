@@ -72,6 +72,14 @@ export function leaveEditorDrawing() {
   clearContour();
 }
 
+// A project that replaces the open one keeps nothing of what is being drawn or edited.
+export function dropEditorDrawing() {
+  session.closeVertexMovePanel();
+  clearContour();
+  editor.lengthInput = null;
+  editor.drawingHoleFor = null;
+}
+
 export function leaveEditorDrawingIfEditor() {
   if (isEditorScreen()) leaveEditorDrawing();
 }

@@ -1,25 +1,21 @@
 // Starts the slope editor and its list: the toolbar, the lock guard, the canvas's mouse
 // and keys, the editor's layers of the frame, and the hooks other areas call.
-import { refresh, setRefreshHooks } from '../refresh.js';
+import { paintLayoutScreen } from '../layoutview/install.js';
+import { setRefreshHooks } from '../refresh.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
-import { checkedSkaty } from '../slopelist/checked.js';
 import { installDelPop } from '../slopelist/del-pop.js';
-import { renumberPolygons } from '../slopelist/renumber.js';
 import { installSkatTools } from '../slopelist/tools.js';
-import { leaveEditorDrawing, leaveEditorDrawingIfEditor } from './commands.js';
 import { projectChanged } from './changed.js';
-import { commitCurrentIfAny } from './commit.js';
 import { installKeys } from './keys.js';
 import { installLockGuard } from './lock-guard.js';
 import { installMouse } from './mouse.js';
 import { paintContour } from './paint-contour.js';
 import { paintSlope } from './paint-slope.js';
 import { session } from './session-hooks.js';
-import { clearContour, editor, isEditorScreen, lockKind, lockMessage } from './state.js';
-import { showToast } from './toast.js';
+import { editor, isEditorScreen } from './state.js';
 import { installToolbar } from './toolbar.js';
-import { placeModeBadge, updateUI } from './ui.js';
+import { placeModeBadge } from './ui.js';
 import { draw, setViewHooks, skatFramePoints } from './view.js';
 
 const outlineOf = (id) => findSkat(id)?.points ?? null;
@@ -39,7 +35,7 @@ function framePoints() {
 
 function paint(ctx) {
   if (!isEditorScreen()) {
-    refresh.paintLayout(ctx);
+    paintLayoutScreen(ctx);
     return;
   }
   paintSlope(ctx);
@@ -55,33 +51,9 @@ export function slopesSnapshot() {
   })));
 }
 
-// A project that replaces the open one keeps nothing of what is being drawn or edited.
-function dropEditorDrawing() {
-  session.closeVertexMovePanel();
-  clearContour();
-  editor.lengthInput = null;
-  editor.drawingHoleFor = null;
-}
-
 export function installEditor() {
   setViewHooks({ framePoints, paint });
-  setRefreshHooks({
-    draw,
-    projectChanged,
-    updateUI,
-    renumberPolygons,
-    commitCurrentIfAny,
-    leaveEditorDrawing,
-    leaveEditorDrawingIfEditor,
-    lockKind,
-    lockMessage,
-    showToast,
-    endHoleSession: () => session.endHoleSession(),
-    selectedId: () => editor.selectedId,
-    setSelectedId: (id) => { editor.selectedId = id; },
-    clearTicks: () => checkedSkaty.clear(),
-    dropEditorDrawing,
-  });
+  setRefreshHooks({ draw, projectChanged });
   installToolbar();
   installLockGuard();
   installMouse();

@@ -2,7 +2,7 @@
 // Esc, and on the layout screen undo, redo and the deletion of picked sheets. It does
 // nothing while a window is open over the page: those keys belong to the window.
 import { core } from '../core.js';
-import { refresh } from '../refresh.js';
+import { clearPick } from '../layoutview/picking.js';
 import { redoLayout, undoLayout } from '../layout/history.js';
 import { layout } from '../layout/state.js';
 import { dialogOpen } from '../shell/busy.js';
@@ -42,7 +42,7 @@ function typedKey(event) {
 
 function onEscape() {
   if (!isEditorScreen()) {
-    refresh.clearSheetPicks();
+    clearPick();
   } else if (editor.moveVertexIdx !== null) {
     session.closeVertexMovePanel();
   } else if (editor.holeSession) {

@@ -1,7 +1,7 @@
 // The canvas's mouse: pan and zoom, placing, dragging, closing, reopening and removing
 // vertices, and on the layout screen the hand-over to the sheet picking.
 import { core } from '../core.js';
-import { refresh } from '../refresh.js';
+import { endBand, moveBand, startBand } from '../layoutview/picking.js';
 import { slopes } from '../layout/slopes.js';
 import { closeContour } from './commit.js';
 import { session } from './session-hooks.js';
@@ -33,7 +33,7 @@ function onMove(evt) {
     return;
   }
   if (!isEditorScreen()) {
-    refresh.sheetPickMove(pos);
+    moveBand(pos.x, pos.y);
     return;
   }
   const idx = editor.draggingVertexIdx;
@@ -71,7 +71,7 @@ function onDown(evt) {
     return;
   }
   if (!isEditorScreen()) {
-    if (evt.button === 0) refresh.sheetPickPress(pos);
+    if (evt.button === 0) startBand(pos.x, pos.y);
     return;
   }
   if (evt.button !== 0) return;
@@ -133,7 +133,7 @@ function onUp(evt) {
     return;
   }
   if (!isEditorScreen()) {
-    refresh.sheetPickRelease(evt, pos);
+    endBand(evt.button);
     return;
   }
   if (evt.button !== 0) return;

@@ -2,7 +2,7 @@
 // or the slope template's outline while its dialog is open.
 import { core } from '../core.js';
 import { findSkat } from '../layout/slopes.js';
-import { refresh } from '../refresh.js';
+import { paintTemplateOpening, paintTemplateSlope } from '../templates/ghost.js';
 import { slopeColor } from './palette.js';
 import { session } from './session-hooks.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, hexToRgba } from './shapes.js';
@@ -16,7 +16,7 @@ export function shownSlope() {
 }
 
 export function paintSlope(ctx) {
-  if (refresh.paintTemplateSlope(ctx)) return;
+  if (paintTemplateSlope(ctx)) return;
   const skat = shownSlope();
   if (skat) {
     const inSession = Boolean(editor.holeSession);
@@ -33,5 +33,5 @@ export function paintSlope(ctx) {
     else for (const hole of holesOf(skat)) drawEdgeLabels(ctx, hole.points ?? [], true, hole.label);
     drawRingNumber(ctx, skat.points, `#${skat.id}`, 14, '#2b2620');
   }
-  refresh.paintTemplateOpening(ctx);
+  paintTemplateOpening(ctx);
 }

@@ -3,6 +3,7 @@
 // every layout change does. Those a held key repeats return false when nothing moved,
 // so a key held at a limit neither spins nor fills the history.
 import { core } from '../core.js';
+import { panel } from '../layoutview/panel-state.js';
 import { refresh } from '../refresh.js';
 import { finishLayoutChange } from './ending.js';
 import { pushHistory } from './history.js';
@@ -33,15 +34,15 @@ export function changeEave(dir) {
 
 export function changeRowHeight(dir) {
   if (!layout.layoutMaterial) return false;
-  return takeOrRefresh(core.changeRowHeight(...context(), dir, refresh.stepAll()));
+  return takeOrRefresh(core.changeRowHeight(...context(), dir, panel.stepAll));
 }
 
 export const nudgeWholeLayout = (dx, dy) =>
   take(core.nudgeWholeLayout(shownSkatState(), dx, dy));
 export const nudgeVertical = (dir) =>
-  take(core.nudgeVertical(...context(), dir, refresh.stepAll()));
+  take(core.nudgeVertical(...context(), dir, panel.stepAll));
 export const nudgeHorizontal = (dir) =>
-  take(core.nudgeHorizontal(...context(), dir, refresh.stepAll()));
+  take(core.nudgeHorizontal(...context(), dir, panel.stepAll));
 
 export function moveSelectedEdge(edge, delta) {
   const change = core.moveSelectedEdge(

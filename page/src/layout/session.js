@@ -2,8 +2,10 @@
 // they ask before dropping manual edits, and entering and leaving the layout screen.
 import { core } from '../core.js';
 import { projectChanged } from '../editor/changed.js';
+import { leaveEditorDrawing } from '../editor/commands.js';
 import { editor } from '../editor/state.js';
 import { draw, fitViewToSkat, resetView } from '../editor/view.js';
+import { resetPanelToLayoutTab } from '../layoutview/panel.js';
 import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
@@ -65,14 +67,14 @@ export function showLayoutScreen(activeId, ids) {
   byId('layoutBar').style.display = 'flex';
   writeMaterialName();
   setPanelParked();
-  refresh.resetPanelToLayoutTab();
+  resetPanelToLayoutTab();
   refresh.updateSheetPanel();
   projectChanged(() => fitViewToSkat(findSkat(layout.layoutSkatId)));
 }
 
 export function enterLayoutMode(ids, activeId) {
   if (!layout.layoutMaterial || ids.length === 0) return;
-  refresh.leaveEditorDrawing();
+  leaveEditorDrawing();
   const tooLarge = ids.filter(isTooLarge);
   if (tooLarge.length > 0) showIoStatus(tooLargeMessage(tooLarge), true);
   const taken = ids.filter((id) => !tooLarge.includes(id));
@@ -92,7 +94,7 @@ const computedInOrder = () => slopes.polygons.map((p) => p.id).filter(isComputed
 
 export function openLayoutView() {
   if (layout.appMode === 'layout' || !layout.layoutMaterial) return;
-  refresh.leaveEditorDrawing();
+  leaveEditorDrawing();
   const ids = computedInOrder();
   if (ids.length === 0) {
     projectChanged();
@@ -104,7 +106,7 @@ export function openLayoutView() {
 export function selectLayoutSkat(id) {
   layout.layoutSkatId = id;
   editor.selectedId = id;
-  refresh.resetPanelToLayoutTab();
+  resetPanelToLayoutTab();
   recomputeLayout();
   refresh.updateSheetPanel();
   projectChanged(() => fitViewToSkat(findSkat(id)));
@@ -153,7 +155,7 @@ export function commandTargets(kind) {
 // way is laid too.
 function runCommand(kind) {
   if (!layout.layoutMaterial) return;
-  refresh.leaveEditorDrawing();
+  leaveEditorDrawing();
   const { ids, active, ask } = commandTargets(kind);
   if (ids.length === 0) return;
   if (ask) recalcWithConfirm(ids, active);

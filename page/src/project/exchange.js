@@ -2,15 +2,19 @@
 // exchange files and of the plug-in's one-list and two-set files.
 import { core } from '../core.js';
 import { projectChanged } from '../editor/changed.js';
+import { commitCurrentIfAny } from '../editor/commit.js';
+import { editor, lockKind } from '../editor/state.js';
 import { draw, fitViewToSkat } from '../editor/view.js';
 import { clearHistory } from '../layout/history.js';
+import { exitLayoutMode } from '../layout/session.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
-import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
 import { updateMaterialButton } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
+import { checkedSkaty } from '../slopelist/checked.js';
+import { renumberPolygons } from '../slopelist/renumber.js';
 import { baseName, desktopSaveDialog, desktopWriteText } from './desktop.js';
 import { readJsonText } from './read-json.js';
 import { emptySet, sets } from './sets.js';
@@ -42,7 +46,7 @@ const fromSketchup = (options) => options?.source === 'sketchup';
 const importedPrefix = (options) => (fromSketchup(options) ? 'Импортировано из SketchUp: ' : 'Импортировано: ');
 const UNREADABLE = 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.';
 
-const editorDrawing = () => refresh.lockKind() !== null;
+const editorDrawing = () => lockKind() !== null;
 
 // The first imported slope is framed; without one the view stays.
 function redrawImported(first) {
@@ -51,14 +55,14 @@ function redrawImported(first) {
 }
 
 function importList(list, options) {
-  refresh.commitCurrentIfAny();
+  commitCurrentIfAny();
   const incoming = core.polysFromIncoming(list, slopes.nextId, slopesRoom(slopes.polygons.length));
   slopes.polygons.push(...incoming.slopes);
   slopes.nextId += incoming.slopes.length;
-  refresh.renumberPolygons();
+  renumberPolygons();
   const first = incoming.slopes.length > 0 && !editorDrawing()
     ? slopes.polygons[slopes.polygons.length - incoming.slopes.length] : null;
-  if (first) refresh.setSelectedId(first.id);
+  if (first) editor.selectedId = first.id;
   projectChanged(() => redrawImported(first));
   updateMaterialButton();
   let text = `${importedPrefix(options)}${incoming.slopes.length} скат(ов).`;
@@ -97,8 +101,8 @@ function emptyLiveSet() {
   slopes.nextId = 1;
   layout.computedSkaty = new Set();
   layout.layoutState = {};
-  refresh.clearTicks();
-  refresh.setSelectedId(null);
+  checkedSkaty.clear();
+  editor.selectedId = null;
   clearHistory();
 }
 
@@ -122,8 +126,8 @@ function fillParked(i, list, replace) {
 }
 
 export function doImportTwoSets(lists, replace, options) {
-  refresh.commitCurrentIfAny();
-  if (layout.appMode === 'layout') refresh.exitLayoutMode();
+  commitCurrentIfAny();
+  if (layout.appMode === 'layout') exitLayoutMode();
   const parts = [];
   let zeroSize = 0;
   let skipped = 0;
@@ -136,8 +140,8 @@ export function doImportTwoSets(lists, replace, options) {
     zeroSize += filled.incoming.zeroSize;
     skipped += filled.incoming.skipped;
   }
-  refresh.renumberPolygons();
-  if (first) refresh.setSelectedId(first.id);
+  renumberPolygons();
+  if (first) editor.selectedId = first.id;
   projectChanged(() => redrawImported(first));
   updateMaterialButton();
   let text = `${importedPrefix(options)}${parts.join(', ')}.`;
@@ -173,7 +177,7 @@ function watchInput(id, options) {
 }
 
 export function chooseImportFile(id) {
-  if (layout.appMode === 'layout') refresh.exitLayoutMode();
+  if (layout.appMode === 'layout') exitLayoutMode();
   byId(id).click();
 }
 

@@ -2,10 +2,13 @@
 // changes, and the project's name in the menu bar.
 import { core } from '../core.js';
 import { projectChanged } from '../editor/changed.js';
+import { dropEditorDrawing, leaveEditorDrawingIfEditor } from '../editor/commands.js';
+import { endHoleSession } from '../editor/hole-session.js';
+import { editor } from '../editor/state.js';
 import { draw, fitViewToSkat, resetView } from '../editor/view.js';
+import { exitLayoutMode } from '../layout/session.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
-import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
@@ -25,14 +28,14 @@ export function updateProjectLabel() {
 }
 
 function leaveWork() {
-  if (layout.appMode === 'layout') refresh.exitLayoutMode();
-  refresh.endHoleSession();
-  refresh.dropEditorDrawing();
+  if (layout.appMode === 'layout') exitLayoutMode();
+  endHoleSession();
+  dropEditorDrawing();
 }
 
 function redrawProject() {
   projectChanged(() => {
-    const selected = findSkat(refresh.selectedId());
+    const selected = findSkat(editor.selectedId);
     if (selected) fitViewToSkat(selected);
     else resetView();
     draw();
@@ -105,7 +108,7 @@ function defaultSavePath() {
 
 // Resolves once the save has ended, written or not.
 export async function saveProject(asNew) {
-  refresh.leaveEditorDrawingIfEditor();
+  leaveEditorDrawingIfEditor();
   const data = projectData();
   const text = JSON.stringify(data, null, 1);
   const snapshot = JSON.stringify({ ...data, savedAt: null });

@@ -1,6 +1,8 @@
 // Wires the project area into the page: its commands, its hooks and the header's sets.
+import { lockKind, lockMessage } from '../editor/state.js';
+import { showToast } from '../editor/toast.js';
 import { layout } from '../layout/state.js';
-import { refresh, setRefreshHooks } from '../refresh.js';
+import { setRefreshHooks } from '../refresh.js';
 import { setHeaderSource } from '../shell/header.js';
 import { registerCommand } from '../shell/menu.js';
 import { chooseImportFile, exportToFile, installExchange } from './exchange.js';
@@ -9,12 +11,11 @@ import { saveToLocalStorage } from './recovery.js';
 import { openRequisites } from './requisites.js';
 import { loadSettings } from './settings.js';
 import { sets, setAt, switchSet } from './sets.js';
-import { projectIsDirty } from './title.js';
 
 // Imports add slopes, which a locked edit must be finished before.
 function unlessLocked(run) {
   return () => {
-    if (refresh.lockKind() !== null) refresh.showToast(refresh.lockMessage());
+    if (lockKind() !== null) showToast(lockMessage());
     else run();
   };
 }
@@ -22,7 +23,7 @@ function unlessLocked(run) {
 export function installProject() {
   loadSettings();
   installExchange();
-  setRefreshHooks({ saveToLocalStorage, projectIsDirty, openRequisites });
+  setRefreshHooks({ saveToLocalStorage });
   setHeaderSource({
     sets: () => ({ active: sets.activeSet, materials: [0, 1].map((i) => (i === sets.activeSet ? layout.layoutMaterial : setAt(i).material)) }),
     switchSet,

@@ -1,6 +1,7 @@
 // The project side of the page's start: settings, the first empty project, the start-up
 // file, the recovery offer, and projects handed over later by a second launch.
-import { refresh } from '../refresh.js';
+import { lockKind, lockMessage } from '../editor/state.js';
+import { showToast } from '../editor/toast.js';
 import { anyDialogOpen } from '../shell/dom.js';
 import { desktop } from './desktop.js';
 import { applyProjectData, askSaveThen, markRestored, openProjectPath, updateProjectLabel } from './files.js';
@@ -36,9 +37,9 @@ let toldLock = false;
 function pumpHandover() {
   pumping = false;
   if (waiting.length === 0) return;
-  const lock = refresh.lockKind() !== null;
+  const lock = lockKind() !== null;
   if (lock || anyDialogOpen()) {
-    if (lock && !toldLock) refresh.showToast(refresh.lockMessage());
+    if (lock && !toldLock) showToast(lockMessage());
     toldLock = lock;
     pumping = true;
     setTimeout(pumpHandover, HANDOVER_RETRY_MS);

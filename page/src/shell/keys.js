@@ -3,6 +3,8 @@
 // handling; a rule that stops a key keeps it from every later handler of the page.
 // Shortcuts are matched by the key's position (`code`), so they work in the Russian layout
 // too; Esc, Enter and the arrows by the key itself.
+import { lockKind, lockMessage } from '../editor/state.js';
+import { showToast } from '../editor/toast.js';
 import { refresh } from '../refresh.js';
 import { declareSeams } from '../seams.js';
 import { dialogOpen } from './busy.js';
@@ -73,8 +75,8 @@ const rules = [
   },
   // 5. During a locked edit the file and print shortcuts say what to finish first.
   (event) => {
-    if (!shortcut(event, ['KeyS', 'KeyO', 'KeyP']) || refresh.lockKind() === null) return false;
-    refresh.showToast(refresh.lockMessage());
+    if (!shortcut(event, ['KeyS', 'KeyO', 'KeyP']) || lockKind() === null) return false;
+    showToast(lockMessage());
     return handled(event);
   },
   // 6. Ctrl+P opens the program's own print window, never the screen's printing.

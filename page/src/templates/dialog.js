@@ -1,8 +1,9 @@
 // The dimensions dialog: every keystroke rebuilds the figure and shows it as a ghost on
 // the canvas; OK adds equal slopes to the list, or an opening to the openings session.
 import { core } from '../core.js';
+import { leaveEditorDrawing } from '../editor/commands.js';
+import { updateUI } from '../editor/ui.js';
 import { findSkat, slopes } from '../layout/slopes.js';
-import { refresh } from '../refresh.js';
 import { byId } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
 import { projectChanged } from '../editor/changed.js';
@@ -10,7 +11,7 @@ import { PALETTE } from '../editor/palette.js';
 import { session } from '../editor/session-hooks.js';
 import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from '../editor/state.js';
 import { showToast } from '../editor/toast.js';
-import { fitViewToSkat, frameView, view } from '../editor/view.js';
+import { draw, fitViewToSkat, frameView, view } from '../editor/view.js';
 import { buildDialogFrame, fieldsHtml, modesHtml } from './dialog-markup.js';
 import { recallHoleInputs, recallSlopeInputs, rememberHoleInputs, rememberSlopeInputs } from './memory.js';
 import { setTplState, tplCur } from './state.js';
@@ -73,7 +74,7 @@ export function openTemplateDialog(id) {
   if (!isEditorScreen()) return;
   const tpl = TEMPLATES_BY_ID.get(id);
   if (!tpl) return;
-  refresh.leaveEditorDrawing();
+  leaveEditorDrawing();
   if (slopes.polygons.length >= MAX_POLYGONS) {
     projectChanged();
     showIoStatus(limitMessage(), true);
@@ -97,8 +98,8 @@ export function openHoleTemplateDialog(id) {
   const letter = session.sessionNextLetter();
   if (!letter) {
     showToast(core.sessionLetterRefusal(editor.holeSession.removed));
-    refresh.updateUI();
-    refresh.draw();
+    updateUI();
+    draw();
     return;
   }
   const { mode, raw } = recallHoleInputs(skat, tpl);
@@ -107,9 +108,9 @@ export function openHoleTemplateDialog(id) {
     { tpl, mode, raw, built: null, qty: 1, focusKey: null, kind: 'hole', skatId: skat.id, ring: null, letter },
     { tplHoleMode: true },
   );
-  refresh.updateUI();
+  updateUI();
   fitViewToPoints(skat.points);
-  refresh.draw();
+  draw();
   focusFirstField(true);
 }
 
@@ -175,7 +176,7 @@ function updateHoleDialog(message, place) {
   byId('tdOk').textContent = 'Добавить вырез';
   byId('tdOk').disabled = cur.ring === null;
   setTplState({ tplGhost: place?.ring ?? null, tplGhostBad: problem !== null });
-  refresh.draw();
+  draw();
 }
 
 export function updateTplDialog() {
@@ -202,7 +203,7 @@ export function updateTplDialog() {
   byId('tdTitle').textContent = slopeTitle(slopes.nextId, cur.qty);
   setTplState({ tplGhost: built ? built.pts : null, tplGhostHi: sideIndex(cur.focusKey) });
   if (built) fitViewToPoints(built.pts);
-  refresh.draw();
+  draw();
 }
 
 export function setTplFocus(key) {
@@ -212,7 +213,7 @@ export function setTplFocus(key) {
   for (const row of byId('tdFields').querySelectorAll('.td-row')) row.classList.toggle('hi', row.dataset.row === key);
   byId('tdScheme').innerHTML = tplSchemeFor(key);
   setTplState({ tplGhostHi: sideIndex(key) });
-  refresh.draw();
+  draw();
 }
 
 function switchMode(modeId) {
@@ -240,7 +241,7 @@ export function closeTemplateDialog() {
     tplSavedView = null;
   }
   if (hole) fitViewToSkat(hole);
-  refresh.draw();
+  draw();
 }
 
 function addHoleFromTemplate() {
@@ -255,8 +256,8 @@ function addHoleFromTemplate() {
   rememberHoleInputs(skat, cur.tpl.id, cur.mode, cur.raw);
   closeTemplateDialog();
   editor.holeSession.holes.push({ label: cur.letter, points: cur.ring.map((p) => ({ x: p.x, y: p.y })) });
-  refresh.updateUI();
-  refresh.draw();
+  updateUI();
+  draw();
   showIoStatus(`Вырез №${core.holeNumber(cur.letter)} добавлен — сохраните или отмените изменения.`);
 }
 
