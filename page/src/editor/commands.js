@@ -3,13 +3,14 @@
 import { findSkat, slopes } from '../layout/slopes.js';
 import { projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
-import { session } from './session-hooks.js';
+import { cancelHoleSession, endHoleSession, saveHoleSession } from './hole-session.js';
+import { closeVertexMovePanel } from './move-panel.js';
 import { clearContour, editor, isEditorScreen } from './state.js';
 import { updateUI } from './ui.js';
 import { draw } from './view.js';
 
 export function startNew() {
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   commitCurrentIfAny();
   clearContour();
   editor.drawingHoleFor = null;
@@ -20,11 +21,11 @@ export function startNew() {
 
 export function finishPolygon() {
   if (editor.holeSession) {
-    session.saveHoleSession();
+    saveHoleSession();
     return;
   }
   if (!editor.currentClosed || editor.currentPoints.length < 3) return;
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   const editedId = editor.editingId;
   commitCurrentIfAny();
   // A refused edit has emptied the contour and keeps the slope as it was.
@@ -36,12 +37,12 @@ export function finishPolygon() {
 
 export function cancelDrawing() {
   if (editor.holeSession) {
-    session.cancelHoleSession();
+    cancelHoleSession();
     return;
   }
   editor.drawingHoleFor = null;
   editor.lengthInput = null;
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   clearContour();
   updateUI();
   draw();
@@ -51,7 +52,7 @@ export function editPolygon(id) {
   editor.lengthInput = null;
   const skat = findSkat(id);
   if (editor.editingId === id || !skat) return;
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   commitCurrentIfAny();
   clearContour();
   editor.currentPoints = skat.points.map((p) => ({ x: p.x, y: p.y }));
@@ -65,16 +66,16 @@ export function editPolygon(id) {
 // would fall outside), drops anything shorter, ends an openings session without its
 // working copy. Does not redraw.
 export function leaveEditorDrawing() {
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   commitCurrentIfAny();
-  if (editor.holeSession) session.endHoleSession();
+  if (editor.holeSession) endHoleSession();
   editor.lengthInput = null;
   clearContour();
 }
 
 // A project that replaces the open one keeps nothing of what is being drawn or edited.
 export function dropEditorDrawing() {
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   clearContour();
   editor.lengthInput = null;
   editor.drawingHoleFor = null;

@@ -12,7 +12,6 @@ import { installLockGuard } from './lock-guard.js';
 import { installMouse } from './mouse.js';
 import { paintContour } from './paint-contour.js';
 import { paintSlope } from './paint-slope.js';
-import { session } from './session-hooks.js';
 import { editor, isEditorScreen } from './state.js';
 import { installToolbar } from './toolbar.js';
 import { placeModeBadge } from './ui.js';

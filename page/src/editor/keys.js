@@ -9,7 +9,7 @@ import { dialogOpen } from '../shell/busy.js';
 import { byId } from '../shell/dom.js';
 import { cancelDrawing } from './commands.js';
 import { keyState } from './keys-state.js';
-import { session } from './session-hooks.js';
+import { closeVertexMovePanel } from './move-panel.js';
 import { clearContour, editor, isEditorScreen } from './state.js';
 import { updateUI } from './ui.js';
 import { draw, view } from './view.js';
@@ -44,7 +44,7 @@ function onEscape() {
   if (!isEditorScreen()) {
     clearPick();
   } else if (editor.moveVertexIdx !== null) {
-    session.closeVertexMovePanel();
+    closeVertexMovePanel();
   } else if (editor.holeSession) {
     if (editor.currentPoints.length === 0) return;
     clearContour();

@@ -3,7 +3,7 @@
 import { core } from '../core.js';
 import { findSkat } from '../layout/slopes.js';
 import { editedHoles } from './commit.js';
-import { session } from './session-hooks.js';
+import { sessionNextLetter } from './hole-session.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, viewRecord } from './shapes.js';
 import { editor } from './state.js';
 import { view, worldToScreen } from './view.js';
@@ -142,7 +142,7 @@ export function paintContour(ctx) {
     holes: holes ? holes.map((h) => h.points) : [],
   });
   if (!inSession && pts.length >= 3) paintProblems(ctx, pts, holes);
-  if (pts.length >= 2) drawEdgeLabels(ctx, pts, editor.currentClosed, inSession ? (session.sessionNextLetter() ?? '') : 'a');
+  if (pts.length >= 2) drawEdgeLabels(ctx, pts, editor.currentClosed, inSession ? (sessionNextLetter() ?? '') : 'a');
   if (editor.moveVertexIdx !== null && editor.moveRing === null && pts[editor.moveVertexIdx]) {
     ring(ctx, pts[editor.moveVertexIdx], 8, '#2f9e44', 2.2);
     drawVertexAlignmentGuides(ctx, pts[editor.moveVertexIdx], [editor.moveVertexIdx]);

@@ -3,8 +3,8 @@
 import { core } from '../core.js';
 import { findSkat } from '../layout/slopes.js';
 import { paintTemplateOpening, paintTemplateSlope } from '../templates/ghost.js';
+import { paintSession } from './hole-session-draw.js';
 import { slopeColor } from './palette.js';
-import { session } from './session-hooks.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, hexToRgba } from './shapes.js';
 import { editor } from './state.js';
 
@@ -29,7 +29,7 @@ export function paintSlope(ctx) {
       holes: inSession ? [] : core.holeRings(skat),
     });
     drawEdgeLabels(ctx, skat.points, true, 'a');
-    if (inSession) session.paintSession(ctx, skat);
+    if (inSession) paintSession(ctx, skat);
     else for (const hole of holesOf(skat)) drawEdgeLabels(ctx, hole.points ?? [], true, hole.label);
     drawRingNumber(ctx, skat.points, `#${skat.id}`, 14, '#2b2620');
   }

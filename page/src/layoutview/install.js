@@ -17,7 +17,6 @@ import { updateSheetPanel } from './panel.js';
 import { installPanelDrag } from './panel-drag.js';
 import { drawPanelIcons } from './panel-icons.js';
 import { installPanelKeys } from './panel-keys.js';
-import { panel } from './panel-state.js';
 import { sheetFrame } from './sheet-frame.js';
 import { installBandRelease } from './picking.js';
 

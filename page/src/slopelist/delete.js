@@ -1,6 +1,6 @@
 // Deleting slopes from the list or from a card on the layout screen, and what the screen
 // shows after.
-import { session } from '../editor/session-hooks.js';
+import { closeVertexMovePanel } from '../editor/move-panel.js';
 import { refresh } from '../refresh.js';
 import { recomputeLayout } from '../layout/recompute.js';
 import { slopes } from '../layout/slopes.js';
@@ -27,7 +27,7 @@ function settleLayoutScreen(shownDeleted) {
 
 export function deletePolygons(ids) {
   if (ids.length === 0) return;
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   const shownDeleted = removePolygons(ids);
   if (settleLayoutScreen(shownDeleted)) return;
   refresh.projectChanged();

@@ -2,7 +2,7 @@
 import { core } from '../core.js';
 import { projectChanged } from '../editor/changed.js';
 import { editPolygon } from '../editor/commands.js';
-import { session } from '../editor/session-hooks.js';
+import { startHole } from '../editor/hole-session.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { invalidateLayoutFor } from '../layout/state.js';
 import { byId } from '../shell/dom.js';
@@ -31,7 +31,7 @@ function runTool(act) {
   const ids = [...checkedSkaty];
   if (act === 'edit' || act === 'hole') {
     if (act === 'edit') editPolygon(ids[0]);
-    else session.startHole(ids[0]);
+    else startHole(ids[0]);
     checkedSkaty.clear();
     projectChanged();
   } else if (act === 'del') {

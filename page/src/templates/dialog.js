@@ -2,13 +2,14 @@
 // the canvas; OK adds equal slopes to the list, or an opening to the openings session.
 import { core } from '../core.js';
 import { leaveEditorDrawing } from '../editor/commands.js';
+import { sessionNextLetter } from '../editor/hole-session.js';
+import { closeVertexMovePanel } from '../editor/move-panel.js';
 import { updateUI } from '../editor/ui.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { byId } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
 import { projectChanged } from '../editor/changed.js';
 import { PALETTE } from '../editor/palette.js';
-import { session } from '../editor/session-hooks.js';
 import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from '../editor/state.js';
 import { showToast } from '../editor/toast.js';
 import { draw, fitViewToSkat, frameView, view } from '../editor/view.js';
@@ -92,10 +93,10 @@ export function openHoleTemplateDialog(id) {
   const skat = findSkat(editor.drawingHoleFor);
   const tpl = HOLE_TEMPLATES_BY_ID.get(id);
   if (!skat || !tpl) return;
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   editor.lengthInput = null;
   clearContour();
-  const letter = session.sessionNextLetter();
+  const letter = sessionNextLetter();
   if (!letter) {
     showToast(core.sessionLetterRefusal(editor.holeSession.removed));
     updateUI();
