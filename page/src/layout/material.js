@@ -3,7 +3,6 @@
 import { projectChanged } from '../editor/changed.js';
 import { refresh } from '../refresh.js';
 import { byId } from '../shell/dom.js';
-import { setHeaderSource } from '../shell/header.js';
 import { clearHistory } from './history.js';
 import { layout } from './state.js';
 
@@ -26,12 +25,5 @@ export function setRoofMaterial(material, groupLabel, groupKey) {
 }
 
 export function installSetMaterial() {
-  setHeaderSource({
-    mode: () => ({
-      appMode: layout.appMode,
-      hasMaterial: layout.layoutMaterial !== null,
-      hasComputed: layout.computedSkaty.size > 0,
-    }),
-  });
   window.setRoofMaterial = setRoofMaterial;
 }
