@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -24,6 +25,7 @@ PrintJob::PrintJob(QWebEnginePage &page, QWidget &dialogParent)
 void PrintJob::askAndPrint() {
   if (busy_) return;
   busy_ = true;
+  abandoned_ = false;
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
   printer->setPageSize(QPageSize(QPageSize::A4));
   auto *dialog = new QPrintDialog(printer.get(), &dialogParent_);
@@ -40,12 +42,26 @@ void PrintJob::askAndPrint() {
     // serves a page without them.
     const QPageLayout fallback(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    page_.printToPdf([this, target](const QByteArray &pdf) { deliver(pdf, target); }, fallback);
+    // The page may hand the document over after this job is gone, when the window closed.
+    const QPointer<PrintJob> job(this);
+    page_.printToPdf(
+        [job, target](const QByteArray &pdf) {
+          if (job) job->deliver(pdf, target);
+        },
+        fallback);
   });
   dialog->open();
 }
 
+void PrintJob::abandon() {
+  abandoned_ = busy_;
+}
+
 void PrintJob::deliver(const QByteArray &pdf, const PrintTarget &target) {
+  if (abandoned_) {
+    busy_ = false;
+    return;
+  }
   if (pdf.isEmpty()) return report(QStringLiteral("страница не дала документа для печати"));
   if (!target.file.isEmpty()) {
     if (const auto error = writeWholeFile(target.file, pdf)) return report(*error);

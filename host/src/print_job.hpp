@@ -15,6 +15,8 @@ class PrintJob : public QObject {
   Q_OBJECT
 public:
   PrintJob(QWebEnginePage &page, QWidget &dialogParent);
+  // The window is closing: a job in progress ends without writing its file or printing.
+  void abandon();
 
 private:
   void askAndPrint();
@@ -24,4 +26,5 @@ private:
   QWebEnginePage &page_;
   QWidget &dialogParent_;
   bool busy_ = false; // one job at a time; a second print request meanwhile is dropped
+  bool abandoned_ = false;
 };
