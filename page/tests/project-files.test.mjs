@@ -109,7 +109,7 @@ describe('open and save', () => {
 
   const readable = [
     { name: 'a first-version file opens as set 1', file: project({ version: 1, polygons: [slope(1), slope(2)] }), tag: '· Набор 1', count: 2 },
-    { name: 'activeSet written as text', file: project({ activeSet: '1', sets: [{ polygons: [slope(1)] }, { polygons: [slope(1), slope(2), slope(3)] }] }), tag: '· Набор 2', count: 3 },
+    { name: 'activeSet written as text opens set 1', file: project({ activeSet: '1', sets: [{ polygons: [slope(1)] }, { polygons: [slope(1), slope(2), slope(3)] }] }), tag: '· Набор 1', count: 1 },
     { name: 'a byte-order mark before the text', file: `\uFEFF${project({ sets: [{ polygons: [slope(1)] }] })}`, tag: '· Набор 1', count: 1 },
   ];
   for (const c of readable) {

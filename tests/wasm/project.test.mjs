@@ -22,7 +22,7 @@ test('a project read through the boundary keeps ids, marks and states together',
     sets: [{}, { polygons: [{ id: 4, points: triangle }], layoutState: { 4: { orient: 'h', gdx: ' 2 ' } } }],
   };
   const read = core.readProject(doc, core.readSettings('{"lastOrderNo":3}'), '2026-12-17');
-  assert.equal(read.activeSet, 1);
+  assert.equal(read.activeSet, 0, 'only the number 1 puts set 2 on screen, not the text');
   assert.equal(read.meta.orderNo, 17);
   assert.deepEqual(Object.keys(read.sets[1].layoutState), ['1']);
   assert.equal(read.sets[1].layoutState[1].gdx, 2);

@@ -238,7 +238,9 @@ Json readProject(const Json &doc, const AppSettings &settings, const std::string
   const Json *active = member(doc, "activeSet");
   const Json *meta = member(doc, "meta");
   const auto requisites = normalizeMeta(meta ? *meta : Json(), settings, today);
-  return Json{{"activeSet", active && jsNumber(*active) == 1 ? 1 : 0},
+  // Only the number 1 names the second set; any other value, the text "1" included, opens set 1.
+  const bool secondOnScreen = active && active->is_number() && active->get<double>() == 1;
+  return Json{{"activeSet", secondOnScreen ? 1 : 0},
               {"meta", requisites.value_or(freshMeta(settings, today))},
               {"sets", Json::array({setFromFile(first), setFromFile(second)})}};
 }

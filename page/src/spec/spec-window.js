@@ -31,6 +31,8 @@ export function openSpec() {
   leaveEditorDrawingIfEditor();
   renderSpec();
   openOverlay('specBackdrop');
+  // A fresh bill is read from its head, not from where the last one was left.
+  byId('specBackdrop').querySelector('.spec-scroll').scrollTop = 0;
 }
 
 export const closeSpec = () => closeOverlay('specBackdrop');
