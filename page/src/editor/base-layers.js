@@ -82,6 +82,11 @@ function drawAxes(ctx, frame, o, colours) {
   ctx.fillText('0', o.x - 12, o.y + 14);
 }
 
+const showsGrid = () => !document.body.classList.contains('layout-mode');
+
+// Everything the base layers are drawn from.
+export const baseLayersKey = (view, cw, ch) => [themeColours(), view.scale, view.originX, view.originY, view.dpr, cw, ch, showsGrid()];
+
 export function drawBaseLayers(ctx, view, cw, ch) {
   const colours = themeColours();
   const frame = { cw, ch, scale: view.scale };
@@ -91,7 +96,7 @@ export function drawBaseLayers(ctx, view, cw, ch) {
   ctx.fillStyle = colours.bg;
   ctx.fillRect(0, 0, cw, ch);
   const grid = core.viewGrid(view, cw, ch);
-  if (!document.body.classList.contains('layout-mode')) drawGrid(ctx, frame, grid, o, colours);
+  if (showsGrid()) drawGrid(ctx, frame, grid, o, colours);
   drawRulers(ctx, frame, grid, o, colours);
   drawAxes(ctx, frame, o, colours);
 }

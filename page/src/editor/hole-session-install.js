@@ -4,7 +4,7 @@ import {
   cancelHoleSession, endHoleSession, findSessionHoleVertexNear, removeSessionHole, saveHoleSession,
   sessionAddRing, sessionErrorText, sessionHoleAt, sessionNextLetter, startHole,
 } from './hole-session.js';
-import { paintSession } from './hole-session-draw.js';
+import { paintSession, sessionHover } from './hole-session-draw.js';
 import {
   closeVertexMovePanel, hideVertexCoordTooltip, installMovePanel, openVertexMovePanel, showVertexCoordTooltip,
 } from './move-panel.js';
@@ -33,5 +33,6 @@ export function installHoleSession() {
     isHoleDragging,
     setHoleHover,
     paintSession,
+    sessionHover,
   });
 }

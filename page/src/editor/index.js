@@ -13,7 +13,7 @@ import { commitCurrentIfAny } from './commit.js';
 import { installKeys } from './keys.js';
 import { installLockGuard } from './lock-guard.js';
 import { installMouse } from './mouse.js';
-import { paintContour } from './paint-contour.js';
+import { paintContour, paintContourPointer } from './paint-contour.js';
 import { paintSlope } from './paint-slope.js';
 import { session } from './session-hooks.js';
 import { clearContour, editor, isEditorScreen, lockKind, lockMessage } from './state.js';
@@ -46,6 +46,20 @@ function paint(ctx) {
   paintContour(ctx);
 }
 
+function paintPointer(ctx) {
+  if (isEditorScreen()) paintContourPointer(ctx);
+}
+
+// Everything `paint` draws in the editor from: the working state (the typed length shows
+// only among the pointer's marks), the shown slope and the edited one. The template
+// dialog's outlines are not kept.
+function sceneKey() {
+  if (!isEditorScreen() || refresh.tplDialogOpen()) return null;
+  const shown = findSkat(editor.drawingHoleFor ?? editor.selectedId);
+  const edited = editor.editingId !== null ? findSkat(editor.editingId) : null;
+  return { text: JSON.stringify([{ ...editor, lengthInput: null }, shown, edited]), hover: session.sessionHover() };
+}
+
 // The set on screen's slopes as stored, for end-to-end tests and diagnostics.
 export function slopesSnapshot() {
   return JSON.parse(JSON.stringify(slopes.polygons.map((skat) => {
@@ -64,7 +78,7 @@ function dropEditorDrawing() {
 }
 
 export function installEditor() {
-  setViewHooks({ framePoints, paint });
+  setViewHooks({ framePoints, paint, paintPointer, sceneKey });
   setRefreshHooks({
     draw,
     renderList,

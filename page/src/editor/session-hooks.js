@@ -33,6 +33,8 @@ export const session = {
   setHoleHover() {},
   // The session's layer of the canvas: the working openings over the slope.
   paintSession() {},
+  // The working opening under the cursor and the box it is drawn in, or null.
+  sessionHover: () => null,
 };
 
 export function setSessionHooks(hooks) {

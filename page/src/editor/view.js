@@ -2,7 +2,9 @@
 // the world origin. The arithmetic of framing and zoom lives in the core; this module
 // holds the state, the backing store and the frame's drawing order.
 import { core } from '../core.js';
-import { drawBaseLayers } from './base-layers.js';
+import { baseLayersKey, drawBaseLayers } from './base-layers.js';
+import { forgetScene, paintWithScene } from './scene-layer.js';
+import { drawFont } from './text.js';
 
 export const SCREEN_MIN_DPR = 2;
 
@@ -19,11 +21,16 @@ export const view = {
 
 // What the rest of the editor tells the view. `framePoints` gives the points `resetView`
 // frames (null for the overview); `extraFramePoints` the points framing adds to a slope's
-// outline (the laid sheets' corners); `paint` draws everything above the base layers.
+// outline (the laid sheets' corners); `paint` draws everything above the base layers that
+// the cursor does not move, `paintPointer` the cursor's marks over it; `sceneKey` gives
+// the text of everything `paint` draws from, with the item under the cursor (see
+// scene-layer.js), or null when the frame is not to be kept.
 const hooks = {
   framePoints: () => null,
   extraFramePoints: () => [],
   paint: () => {},
+  paintPointer: () => {},
+  sceneKey: () => null,
 };
 
 export function setViewHooks(given) {
@@ -131,10 +138,25 @@ export function resize() {
   draw();
 }
 
-// The whole canvas is repainted on every change; nothing is kept between frames.
+// Every change and every mouse move repaints the canvas; what the cursor does not change
+// is kept between frames (scene-layer.js) when the editor tells what it is drawn from.
 export function draw() {
   const el = canvas();
   const ctx = el.getContext('2d');
-  drawBaseLayers(ctx, view, el.width / view.dpr, el.height / view.dpr);
-  hooks.paint(ctx);
+  const cw = el.width / view.dpr;
+  const ch = el.height / view.dpr;
+  const paintScene = (c) => {
+    drawBaseLayers(c, view, cw, ch);
+    hooks.paint(c);
+  };
+  const key = hooks.sceneKey();
+  if (key === null) {
+    forgetScene();
+    paintScene(ctx);
+    hooks.paintPointer(ctx);
+    return;
+  }
+  // The drawing font arriving changes every label of a kept scene.
+  const text = JSON.stringify([baseLayersKey(view, cw, ch), document.fonts.check(drawFont(12)), key.text]);
+  paintWithScene(ctx, { text, hover: key.hover }, paintScene, hooks.paintPointer, view.dpr);
 }
