@@ -92,8 +92,10 @@ export function drawBaseLayers(ctx, view, cw, ch) {
   const frame = { cw, ch, scale: view.scale };
   const o = { x: view.originX, y: view.originY };
   ctx.setTransform(view.dpr, 0, 0, view.dpr, 0, 0);
-  ctx.clearRect(0, 0, cw, ch);
   ctx.fillStyle = colours.bg;
+  // An opaque background covers every pixel by itself (the context writes an opaque
+  // colour back as "#rrggbb"): clearing first would only paint the canvas twice.
+  if (!String(ctx.fillStyle).startsWith('#')) ctx.clearRect(0, 0, cw, ch);
   ctx.fillRect(0, 0, cw, ch);
   const grid = core.viewGrid(view, cw, ch);
   if (showsGrid()) drawGrid(ctx, frame, grid, o, colours);
