@@ -5,6 +5,8 @@
 // marks over it: the same pixels as drawing it all again, at the cost of one copy. When
 // only the opening under the cursor changed, the whole scene is drawn again but clipped
 // to the two openings' screen boxes, which is all that can differ.
+import { setPaintRegion } from './text.js';
+
 const scene = { canvas: null, text: null, hover: null };
 
 // The drawing state the pointer's marks find after the scene, as if drawn right after it.
@@ -34,17 +36,18 @@ const union = (a, b) => (!a ? b : !b ? a : {
   x0: Math.min(a.x0, b.x0), y0: Math.min(a.y0, b.y0), x1: Math.max(a.x1, b.x1), y1: Math.max(a.y1, b.y1),
 });
 
-// A box in CSS pixels, widened to whole backing-store pixels: inside such a clip every
-// pixel comes out as it would without it.
+// Clips to a box in CSS pixels widened to whole backing-store pixels, inside which every
+// pixel comes out as it would without the clip; returns the widened box.
 function clipTo(ctx, box, dpr) {
   const x0 = Math.max(0, Math.floor(box.x0 * dpr));
   const y0 = Math.max(0, Math.floor(box.y0 * dpr));
-  const x1 = Math.min(ctx.canvas.width, Math.ceil(box.x1 * dpr));
-  const y1 = Math.min(ctx.canvas.height, Math.ceil(box.y1 * dpr));
+  const x1 = Math.max(x0, Math.min(ctx.canvas.width, Math.ceil(box.x1 * dpr)));
+  const y1 = Math.max(y0, Math.min(ctx.canvas.height, Math.ceil(box.y1 * dpr)));
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.beginPath();
-  ctx.rect(x0, y0, Math.max(0, x1 - x0), Math.max(0, y1 - y0));
+  ctx.rect(x0, y0, x1 - x0, y1 - y0);
   ctx.clip();
+  return { x0: x0 / dpr, y0: y0 / dpr, x1: x1 / dpr, y1: y1 / dpr };
 }
 
 function renderScene(sctx, key, paintScene, dpr) {
@@ -55,8 +58,9 @@ function renderScene(sctx, key, paintScene, dpr) {
     paintScene(sctx);
   } else if (changed) {
     sctx.save();
-    clipTo(sctx, changed, dpr);
+    setPaintRegion(clipTo(sctx, changed, dpr));
     paintScene(sctx);
+    setPaintRegion(null);
     sctx.restore();
   }
   scene.text = key.text;
