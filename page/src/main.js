@@ -8,7 +8,7 @@ import { installHoleSession } from './editor/hole-session-install.js';
 import { installView } from './editor/install.js';
 import { session } from './editor/session-hooks.js';
 import { editor } from './editor/state.js';
-import { resize, worldToScreen } from './editor/view.js';
+import { drawWhole, resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
 import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
 import { installPrint } from './print/print-window.js';
@@ -74,5 +74,6 @@ window.tarvexPage = {
   worldToScreen,
   layoutScreen: layoutScreenSnapshot,
   contour: () => JSON.parse(JSON.stringify(editor.currentPoints)),
+  drawWhole,
 };
 window.__tarvexStarted = true;

@@ -33,27 +33,7 @@ function drawWorkingHole(ctx, hole, look) {
   drawRingNumber(ctx, hole.points, core.holeTitle(hole.label), 13, look.number);
 }
 
-// A hovered opening differs from itself unhovered only in its outline's fill and width:
-// its box reaches past its vertices by the longest miter of that outline and a pixel.
-const HOVER_REACH_PX = 10 * LOOK.hovered.lineWidth / 2 + 1;
-
-// The working opening under the cursor ({id, box} in canvas CSS pixels), or null.
-export function sessionHover() {
-  const hole = editor.holeSession?.holes[sessionPointer.holeHover];
-  if (!hole || hole.points.length === 0) return null;
-  const at = hole.points.map(worldToScreen);
-  const xs = at.map((s) => s.x);
-  const ys = at.map((s) => s.y);
-  return {
-    id: sessionPointer.holeHover,
-    box: {
-      x0: Math.min(...xs) - HOVER_REACH_PX,
-      y0: Math.min(...ys) - HOVER_REACH_PX,
-      x1: Math.max(...xs) + HOVER_REACH_PX,
-      y1: Math.max(...ys) + HOVER_REACH_PX,
-    },
-  };
-}
+export const sessionHover = () => sessionPointer.holeHover;
 
 export function paintSession(ctx) {
   const hs = editor.holeSession;

@@ -51,13 +51,13 @@ function paintPointer(ctx) {
 }
 
 // Everything `paint` draws in the editor from: the working state (the typed length shows
-// only among the pointer's marks), the shown slope and the edited one. The template
-// dialog's outlines are not kept.
+// only among the pointer's marks), the shown slope, the edited one and the working
+// opening under the cursor. The template dialog's outlines are not kept.
 function sceneKey() {
   if (!isEditorScreen() || refresh.tplDialogOpen()) return null;
   const shown = findSkat(editor.drawingHoleFor ?? editor.selectedId);
   const edited = editor.editingId !== null ? findSkat(editor.editingId) : null;
-  return { text: JSON.stringify([{ ...editor, lengthInput: null }, shown, edited]), hover: session.sessionHover() };
+  return JSON.stringify([{ ...editor, lengthInput: null }, shown, edited, session.sessionHover()]);
 }
 
 // The set on screen's slopes as stored, for end-to-end tests and diagnostics.

@@ -2,12 +2,10 @@
 // shown slope, the working openings and the contour without its pointer marks) is kept
 // in an offscreen canvas of the same size together with the text of everything it was
 // drawn from. A frame whose text is unchanged copies it and draws only the pointer's
-// marks over it: the same pixels as drawing it all again, at the cost of one copy. When
-// only the opening under the cursor changed, the whole scene is drawn again but clipped
-// to the two openings' screen boxes, which is all that can differ.
-import { setPaintRegion } from './text.js';
-
-const scene = { canvas: null, text: null, hover: null };
+// marks over it: the same pixels as drawing it all again, at the cost of one copy. (A
+// scene is never drawn again only in part: a clip changes the antialiasing of every path
+// that crosses its edge, so the pixels would differ.)
+const scene = { canvas: null, text: null };
 
 // The drawing state the pointer's marks find after the scene, as if drawn right after it.
 const STATE = [
@@ -32,46 +30,13 @@ function sceneContext(el) {
   return scene.canvas.getContext('2d');
 }
 
-const union = (a, b) => (!a ? b : !b ? a : {
-  x0: Math.min(a.x0, b.x0), y0: Math.min(a.y0, b.y0), x1: Math.max(a.x1, b.x1), y1: Math.max(a.y1, b.y1),
-});
-
-// Clips to a box in CSS pixels widened to whole backing-store pixels, inside which every
-// pixel comes out as it would without the clip; returns the widened box.
-function clipTo(ctx, box, dpr) {
-  const x0 = Math.max(0, Math.floor(box.x0 * dpr));
-  const y0 = Math.max(0, Math.floor(box.y0 * dpr));
-  const x1 = Math.max(x0, Math.min(ctx.canvas.width, Math.ceil(box.x1 * dpr)));
-  const y1 = Math.max(y0, Math.min(ctx.canvas.height, Math.ceil(box.y1 * dpr)));
-  ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.beginPath();
-  ctx.rect(x0, y0, x1 - x0, y1 - y0);
-  ctx.clip();
-  return { x0: x0 / dpr, y0: y0 / dpr, x1: x1 / dpr, y1: y1 / dpr };
-}
-
-function renderScene(sctx, key, paintScene, dpr) {
-  const sameScene = scene.text === key.text;
-  if (sameScene && scene.hover?.id === key.hover?.id) return;
-  const changed = sameScene ? union(scene.hover?.box, key.hover?.box) : null;
-  if (!sameScene) {
-    paintScene(sctx);
-  } else if (changed) {
-    sctx.save();
-    setPaintRegion(clipTo(sctx, changed, dpr));
-    paintScene(sctx);
-    setPaintRegion(null);
-    sctx.restore();
-  }
-  scene.text = key.text;
-  scene.hover = key.hover;
-}
-
-// key: {text, hover: {id, box} or null}, the box being the screen rectangle (CSS pixels)
-// outside which the hovered item looks as when not hovered.
-export function paintWithScene(ctx, key, paintScene, paintPointer, dpr) {
+// text: everything the scene is drawn from.
+export function paintWithScene(ctx, text, paintScene, paintPointer) {
   const sctx = sceneContext(ctx.canvas);
-  renderScene(sctx, key, paintScene, dpr);
+  if (scene.text !== text) {
+    paintScene(sctx);
+    scene.text = text;
+  }
   ctx.save();
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.globalCompositeOperation = 'copy';
@@ -84,5 +49,4 @@ export function paintWithScene(ctx, key, paintScene, paintPointer, dpr) {
 // Frames that are not kept (the layout screen, the template dialog) drop the scene.
 export function forgetScene() {
   scene.text = null;
-  scene.hover = null;
 }

@@ -33,8 +33,8 @@ export const session = {
   setHoleHover() {},
   // The session's layer of the canvas: the working openings over the slope.
   paintSession() {},
-  // The working opening under the cursor and the box it is drawn in, or null.
-  sessionHover: () => null,
+  // The index of the working opening under the cursor (drawn stronger), -1 for none.
+  sessionHover: () => -1,
 };
 
 export function setSessionHooks(hooks) {

@@ -23,8 +23,8 @@ export const view = {
 // frames (null for the overview); `extraFramePoints` the points framing adds to a slope's
 // outline (the laid sheets' corners); `paint` draws everything above the base layers that
 // the cursor does not move, `paintPointer` the cursor's marks over it; `sceneKey` gives
-// the text of everything `paint` draws from, with the item under the cursor (see
-// scene-layer.js), or null when the frame is not to be kept.
+// the text of everything `paint` draws from (see scene-layer.js), or null when the frame
+// is not to be kept.
 const hooks = {
   framePoints: () => null,
   extraFramePoints: () => [],
@@ -157,6 +157,12 @@ export function draw() {
     return;
   }
   // The drawing font arriving changes every label of a kept scene.
-  const text = JSON.stringify([baseLayersKey(view, cw, ch), document.fonts.check(drawFont(12)), key.text]);
-  paintWithScene(ctx, { text, hover: key.hover }, paintScene, hooks.paintPointer, view.dpr);
+  const text = JSON.stringify([baseLayersKey(view, cw, ch), document.fonts.check(drawFont(12)), key]);
+  paintWithScene(ctx, text, paintScene, hooks.paintPointer);
+}
+
+// The frame drawn whole, nothing kept: what every kept frame must equal, for tests.
+export function drawWhole() {
+  forgetScene();
+  draw();
 }
