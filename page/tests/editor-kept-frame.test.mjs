@@ -4,17 +4,14 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
-import { clickAt, drawOutline, moveTo, screenOf } from './editor-steps.mjs';
-import { drawRing, rightClickAt, runTool, save } from './editor-session-steps.mjs';
+import { clickAt, moveTo, screenOf } from './editor-steps.mjs';
+import { drawRing, pageWithSlope, rightClickAt, runTool } from './editor-session-steps.mjs';
 
 let browser;
 let page;
 before(async () => {
   browser = await startBrowser();
-  ({ page } = await browser.open());
-  // Slope 1: 10 × 6 m, on the axes.
-  await drawOutline(page, { x: 1, y: 1 }, [['r', '10'], ['u', '6'], ['l', '10']]);
-  await save(page);
+  page = await pageWithSlope(browser); // slope 1: 10 × 6 m
 });
 after(() => browser.close());
 
