@@ -54,8 +54,9 @@ export function drawPolygonShape(ctx, points, opt) {
   if (opt.showVerts) drawVertexDots(ctx, points);
 }
 
-// Side names of the rings of the last frames, by ring, letter and view: a frame that
-// draws the same rings again (a kept frame's part drawn anew) takes them from here.
+// Side names of the rings of the last frames, by ring, letter and view: a scene drawn
+// again for a change elsewhere (the opening under the cursor, a dragged vertex) takes the
+// unchanged rings' names from here instead of asking the core for each ring.
 const namedSides = new Map();
 const NAMED_SIDES_KEPT = 200;
 
