@@ -1,10 +1,11 @@
 // Times the editor's frame per mouse move, painting included, in the test harness's
 // Chromium at 1440 x 900: a set of 50 slopes, the shown one an outline of 100 vertices,
-// first edited as a closed outline, then reopened at a side (an open contour with
-// alignment guides and the rubber band), and last in its openings session with 50
-// openings. Each move's frame is the handling of the event, any animation frame it asked
-// for and the painting of the canvas (forced by reading a pixel), without the wait for
-// the display. With --profile each sweep's CPU profile is summed by function.
+// first edited as a closed outline (also with one of its vertices dragged), then
+// reopened at a side (an open contour with alignment guides and the rubber band), and
+// last in its openings session with 50 openings. Each move's frame is the handling of
+// the event, any animation frame it asked for and the painting of the canvas (forced by
+// reading a pixel), without the wait for the display. With --profile each sweep's CPU
+// profile is summed by function.
 // Usage: node page/bench/editor-frame.mjs [moves] [--profile]
 import { startBrowser } from '../tests/harness/index.mjs';
 import { screenOf } from '../tests/editor-steps.mjs';
@@ -36,6 +37,20 @@ async function sweep(title) {
 }
 
 await sweep(`closed outline of ${VERTICES} vertices`);
+// A vertex of the closed outline dragged round a small circle: the scene changes in
+// every frame.
+const vertex = await screenOf(page, (await page.evaluate(() => window.tarvexPage.contour()))[30]);
+await page.mouse.move(vertex.x, vertex.y);
+await page.mouse.down();
+await frameTimes(page);
+for (let i = 0; i < moves; i++) {
+  const a = (2 * Math.PI * i) / moves;
+  await timedMove(page, vertex.x + 30 * Math.sin(a), vertex.y - 30 + 30 * Math.cos(a));
+}
+console.log(`a vertex of that outline dragged: ${summary(await frameTimes(page))} moves`);
+await page.mouse.up();
+await page.click('#btnCancel');
+await editClosedOutline(page);
 await reopenOutline(page);
 await sweep(`open contour (${await page.textContent('#modeBadge')})`);
 await openingsSession(page);

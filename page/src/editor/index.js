@@ -20,7 +20,7 @@ import { clearContour, editor, isEditorScreen, lockKind, lockMessage } from './s
 import { showToast } from './toast.js';
 import { installToolbar } from './toolbar.js';
 import { placeModeBadge, updateUI } from './ui.js';
-import { draw, setViewHooks, skatFramePoints } from './view.js';
+import { draw, isPanning, setViewHooks, skatFramePoints } from './view.js';
 
 const outlineOf = (id) => findSkat(id)?.points ?? null;
 
@@ -50,11 +50,14 @@ function paintPointer(ctx) {
   if (isEditorScreen()) paintContourPointer(ctx);
 }
 
+// A drag or a pan changes the scene with every move: keeping it would only add a copy.
+const sceneMoves = () => editor.draggingVertexIdx >= 0 || session.isHoleDragging() || isPanning();
+
 // Everything `paint` draws in the editor from: the working state (the typed length shows
 // only among the pointer's marks), the shown slope, the edited one and the working
 // opening under the cursor. The template dialog's outlines are not kept.
 function sceneKey() {
-  if (!isEditorScreen() || refresh.tplDialogOpen()) return null;
+  if (!isEditorScreen() || refresh.tplDialogOpen() || sceneMoves()) return null;
   const shown = findSkat(editor.drawingHoleFor ?? editor.selectedId);
   const edited = editor.editingId !== null ? findSkat(editor.editingId) : null;
   return JSON.stringify([{ ...editor, lengthInput: null }, shown, edited, session.sessionHover()]);
