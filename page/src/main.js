@@ -9,7 +9,7 @@ import { installHoleSession } from './editor/hole-session-install.js';
 import { installView } from './editor/install.js';
 import { closeVertexMovePanel } from './editor/move-panel.js';
 import { editor } from './editor/state.js';
-import { resize, worldToScreen } from './editor/view.js';
+import { drawWhole, resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
 import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
 import { installPrint } from './print/print-window.js';
@@ -77,5 +77,6 @@ window.tarvexPage = {
   layoutScreen: layoutScreenSnapshot,
   contour: () => JSON.parse(JSON.stringify(editor.currentPoints)),
   missingSeams,
+  drawWhole,
 };
 window.__tarvexStarted = true;

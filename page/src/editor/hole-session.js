@@ -44,9 +44,20 @@ export function startHole(skatId) {
   projectChanged(() => fitViewToSkat(skat));
 }
 
+// The checks depend only on the slope's outline and the working copy, which most frames
+// (the cursor moving over the canvas) leave as they were: they are kept with the text of
+// what they were computed from and computed again only when that text changes.
+const checked = { of: null, problems: [] };
+
 export function sessionHoleProblems() {
   const skat = sessionSkat();
-  return skat ? core.sessionHoleProblems(skat.points, editor.holeSession.holes) : [];
+  if (!skat) return [];
+  const of = JSON.stringify([skat.points, editor.holeSession.holes]);
+  if (of !== checked.of) {
+    checked.problems = core.sessionHoleProblems(skat.points, editor.holeSession.holes);
+    checked.of = of;
+  }
+  return [...checked.problems];
 }
 
 export function sessionErrorText(problems = sessionHoleProblems()) {

@@ -4,18 +4,21 @@ import { paintLayoutScreen } from '../layoutview/install.js';
 import { setRefreshHooks } from '../refresh.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
+import { tplDialogOpen } from '../templates/state.js';
 import { installDelPop } from '../slopelist/del-pop.js';
 import { installSkatTools } from '../slopelist/tools.js';
 import { projectChanged } from './changed.js';
+import { isHoleDragging } from './hole-drag.js';
+import { sessionHover } from './hole-session-draw.js';
 import { installKeys } from './keys.js';
 import { installLockGuard } from './lock-guard.js';
 import { installMouse } from './mouse.js';
-import { paintContour } from './paint-contour.js';
+import { paintContour, paintContourPointer } from './paint-contour.js';
 import { paintSlope } from './paint-slope.js';
 import { editor, isEditorScreen } from './state.js';
 import { installToolbar } from './toolbar.js';
 import { placeModeBadge } from './ui.js';
-import { draw, setViewHooks, skatFramePoints } from './view.js';
+import { draw, isPanning, setViewHooks, skatFramePoints } from './view.js';
 
 const outlineOf = (id) => findSkat(id)?.points ?? null;
 
@@ -41,6 +44,23 @@ function paint(ctx) {
   paintContour(ctx);
 }
 
+function paintPointer(ctx) {
+  if (isEditorScreen()) paintContourPointer(ctx);
+}
+
+// A drag or a pan changes the scene with every move: keeping it would only add a copy.
+const sceneMoves = () => editor.draggingVertexIdx >= 0 || isHoleDragging() || isPanning();
+
+// Everything `paint` draws in the editor from: the working state (the typed length shows
+// only among the pointer's marks), the shown slope, the edited one and the working
+// opening under the cursor. The template dialog's outlines are not kept.
+function sceneKey() {
+  if (!isEditorScreen() || tplDialogOpen || sceneMoves()) return null;
+  const shown = findSkat(editor.drawingHoleFor ?? editor.selectedId);
+  const edited = editor.editingId !== null ? findSkat(editor.editingId) : null;
+  return JSON.stringify([{ ...editor, lengthInput: null }, shown, edited, sessionHover()]);
+}
+
 // The set on screen's slopes as stored, for end-to-end tests and diagnostics.
 export function slopesSnapshot() {
   return JSON.parse(JSON.stringify(slopes.polygons.map((skat) => {
@@ -51,7 +71,7 @@ export function slopesSnapshot() {
 }
 
 export function installEditor() {
-  setViewHooks({ framePoints, paint });
+  setViewHooks({ framePoints, paint, paintPointer, sceneKey });
   setRefreshHooks({ draw, projectChanged });
   installToolbar();
   installLockGuard();

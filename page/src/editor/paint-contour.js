@@ -147,9 +147,16 @@ export function paintContour(ctx) {
     ring(ctx, pts[editor.moveVertexIdx], 8, '#2f9e44', 2.2);
     drawVertexAlignmentGuides(ctx, pts[editor.moveVertexIdx], [editor.moveVertexIdx]);
   }
-  const dragging = editor.draggingVertexIdx >= 0 && pts[editor.draggingVertexIdx];
-  if (dragging) drawVertexAlignmentGuides(ctx, pts[editor.draggingVertexIdx], [editor.draggingVertexIdx]);
-  if (!view.hasMouse || dragging) return;
+  if (isDragging()) drawVertexAlignmentGuides(ctx, pts[editor.draggingVertexIdx], [editor.draggingVertexIdx]);
+}
+
+const isDragging = () => editor.draggingVertexIdx >= 0 && Boolean(editor.currentPoints[editor.draggingVertexIdx]);
+
+// The cursor's marks, the last of the frame: the side a right click would reopen, or the
+// pending edge with its guides, typed length and closing target.
+export function paintContourPointer(ctx) {
+  const pts = editor.currentPoints;
+  if (pts.length === 0 || !view.hasMouse || isDragging()) return;
   if (editor.currentClosed) paintHoveredSide(ctx, pts);
   else paintPending(ctx, pts);
 }

@@ -54,8 +54,25 @@ export function drawPolygonShape(ctx, points, opt) {
   if (opt.showVerts) drawVertexDots(ctx, points);
 }
 
+// Side names of the rings of the last frames, by ring, letter and view: a scene drawn
+// again for a change elsewhere (the opening under the cursor, a dragged vertex) takes the
+// unchanged rings' names from here instead of asking the core for each ring.
+const namedSides = new Map();
+const NAMED_SIDES_KEPT = 200;
+
+function sideNames(points, closed, letter) {
+  const key = JSON.stringify([points, closed, letter, viewRecord()]);
+  let labels = namedSides.get(key);
+  if (!labels) {
+    if (namedSides.size >= NAMED_SIDES_KEPT) namedSides.clear();
+    labels = core.edgeLabels(points, closed, letter, viewRecord());
+    namedSides.set(key, labels);
+  }
+  return labels;
+}
+
 export function drawEdgeLabels(ctx, points, closed, letter = 'a') {
-  const labels = core.edgeLabels(points, closed, letter, viewRecord());
+  const labels = sideNames(points, closed, letter);
   if (labels.length === 0) return;
   ctx.font = drawFont(12.5);
   ctx.textAlign = 'center';

@@ -21,10 +21,18 @@ function textWidth(ctx, text) {
   return width;
 }
 
-// Numbers per sheet in the core's pack, and where the length and the bounds sit in it.
+// Numbers per sheet in the core's pack, and where the column, row, length and bounds sit
+// in it (column, row and length come first).
 const PACK_STRIDE = 18;
 const PACK_LENGTH = 2;
 const PACK_BOUNDS = 14;
+
+// Each laid sheet's column, row and length, read from the pack without building records.
+export function sheetFigures() {
+  const pack = laidPack();
+  if (!pack) return layout.layoutSheets.map((s) => [s.column, s.course, s.length]);
+  return pack.ids.map((_, k) => Array.from(pack.numbers.subarray(k * PACK_STRIDE, k * PACK_STRIDE + PACK_LENGTH + 1)));
+}
 
 // Ids, lengths and bounds (x0, x1, y0, y1 per sheet), from the pack when there is one.
 function source() {
