@@ -76,3 +76,5 @@ window.tarvexPage = {
   contour: () => JSON.parse(JSON.stringify(editor.currentPoints)),
 };
 window.__tarvexStarted = true;
+// The program's start-up benchmark reads when the started page reached the screen.
+requestAnimationFrame(() => performance.mark('tarvex-first-frame'));
