@@ -31,4 +31,5 @@ function loadCore() {
   return Promise.race([createTarvexCore({ instantiateWasm }), failure]);
 }
 
-export const core = await loadCore();
+// Under node (the page's module tests) the built module still carries the code inline.
+export const core = await (typeof document === 'undefined' ? createTarvexCore() : loadCore());
