@@ -172,8 +172,6 @@ function setStatus(text) {
 export function openRequisites(action) {
   after = action ?? null;
   working = Object.fromEntries(KINDS.map(({ kind }) => [kind, [...appSettings[kind]]]));
-  // Built on first opening: its date field alone would cost the start-up about 10 ms.
-  if (!byId('reqNo')) buildBody();
   closeDrop();
   byId('reqNo').value = String(projectMeta.orderNo);
   byId('reqDate').value = projectMeta.orderDate;
@@ -253,6 +251,7 @@ export function rcKey(event) {
 }
 
 export function installRequisites() {
+  buildBody();
   byId('reqOk').addEventListener('click', requisitesOk);
   byId('reqCancel').addEventListener('click', closeRequisites);
   byId('reqClose').addEventListener('click', closeRequisites);
