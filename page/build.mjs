@@ -1,7 +1,8 @@
 // Builds the page into three files: build/dist/index.html (markup, styles, fonts and script
 // inline), build/dist/tarvex-core.wasm (the core's code, loaded by page/src/core.js) and
-// build/dist/third-party-licenses.html (the credits, generated from the components shipped). The fonts are inlined as committed; their
-// script (page/fonts/make-fonts.py) is not part of the build.
+// build/dist/third-party-licenses.html (the credits, generated from the components
+// shipped). The fonts are inlined as committed; their script (page/fonts/make-fonts.py) is
+// not part of the build.
 import { build } from 'esbuild';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
@@ -27,7 +28,8 @@ async function bundle(entry, extra = {}) {
 }
 
 // The core's module is built with its code inline, as node imports it; the page serves that
-// code as a file of its own, so the markup stays small and the code compiles as it arrives.
+// code as a file of its own, so the markup stays small and the code is read as bytes, not
+// parsed and decoded as text.
 const coreFile = 'tarvex-core.wasm';
 const inlineCode = /"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/;
 const splitCore = {

@@ -9,7 +9,7 @@
 std::optional<QString> resolvePage(const QString &path,
                                    const std::function<bool(const QString &)> &embedded);
 
-// The content type of an embedded file, named by its extension. The web engine compiles
-// the core's code as it arrives only when it is served as "application/wasm", which the
-// system's type database may not know.
+// The content type of an embedded file, named by its extension. The core's code goes out
+// as "application/wasm", the type the web engine needs to compile it while it streams,
+// which the system's type database may not know.
 QByteArray pageType(const QString &key);
