@@ -44,7 +44,8 @@ EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle), {
     for (var i = 0; i < s.length; i++) {
       var c = s.charCodeAt(i);
       if (c > 127) {
-        end = start + new TextEncoder().encodeInto(s, bytes.subarray(start)).written;
+        Module.tarvexTextEncoder = Module.tarvexTextEncoder || new TextEncoder();
+        end = start + Module.tarvexTextEncoder.encodeInto(s, bytes.subarray(start)).written;
         break;
       }
       bytes[end++] = c;
@@ -107,8 +108,10 @@ EM_JS(void, tarvex_take_encoded, (std::uint8_t * out, std::uint32_t length), {
   }
 });
 
-// Builds the JS value that a byte stream of the core describes.
+// Builds the JS value that a byte stream of the core describes. One decoder serves every
+// call: making one costs more than decoding a short name with it.
 EM_JS(EM_VAL, tarvex_decode_js_value, (const std::uint8_t *data, std::uint32_t length), {
+  var decoder = Module.tarvexTextDecoder || (Module.tarvexTextDecoder = new TextDecoder());
   var bytes = HEAPU8.subarray(data, data + length);
   var view = new DataView(bytes.buffer, bytes.byteOffset, length);
   var at = 0;
@@ -122,9 +125,9 @@ EM_JS(EM_VAL, tarvex_decode_js_value, (const std::uint8_t *data, std::uint32_t l
     var end = at + n;
     var part = bytes.subarray(at, end);
     at = end;
-    if (n > 64) return new TextDecoder().decode(part);
+    if (n > 64) return decoder.decode(part);
     for (var i = 0; i < n; i++)
-      if (part[i] > 127) return new TextDecoder().decode(part);
+      if (part[i] > 127) return decoder.decode(part);
     return String.fromCharCode.apply(null, part);
   }
   function get() {

@@ -80,3 +80,5 @@ window.tarvexPage = {
   drawWhole,
 };
 window.__tarvexStarted = true;
+// The program's start-up benchmark reads when the started page reached the screen.
+requestAnimationFrame(() => performance.mark('tarvex-first-frame'));
