@@ -16,9 +16,10 @@ std::vector<PlacedText> ringEdgeNames(const Ring &points, const std::string &let
   std::vector<PlacedText> names;
   if (points.size() < 3) return names;
   names.reserve(points.size());
+  const IndexedRing indexed(points);
   for (std::size_t i = 0; i < points.size(); ++i) {
     const int side = static_cast<int>(i);
-    const auto n = labelNormal(points, side, inward, view);
+    const auto n = indexedLabelNormal(indexed, side, inward, view);
     names.push_back({holeSideName(letter, side + 1), n.mx + n.ndx * NAME_OFFSET_PX,
                      n.my + n.ndy * NAME_OFFSET_PX + BASELINE_NUDGE_PX});
   }
