@@ -132,4 +132,28 @@ TEST(IndexedEditorChecks, SideNamesStandWhereThePlainProbePutsThem) {
   }
 }
 
+// Past MAX_RING_NAMES sides a ring names every k-th side, each where it stood before.
+TEST(IndexedEditorChecks, ManySidedRingsNameEveryKthSide) {
+  const tarvex::View view{20, 100, 800};
+  Ring ring;
+  const std::size_t sides = 3 * tarvex::MAX_RING_NAMES - 2; // a stride of 3
+  for (std::size_t i = 0; i < sides; ++i) {
+    const double angle = 2 * 3.141592653589793 * static_cast<double>(i) / sides;
+    ring.push_back({10 + 10 * std::cos(angle), 10 + 10 * std::sin(angle)});
+  }
+  const auto labels = tarvex::edgeLabels(ring, true, "a", view);
+  const auto names = tarvex::ringEdgeNames(ring, "b", true, view);
+  ASSERT_EQ(labels.size(), tarvex::MAX_RING_NAMES);
+  ASSERT_EQ(names.size(), tarvex::MAX_RING_NAMES);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const int side = static_cast<int>(3 * k);
+    EXPECT_EQ(labels[k].text.substr(0, labels[k].text.find(' ')), "a" + std::to_string(side + 1));
+    EXPECT_EQ(names[k].text, "b" + std::to_string(side + 1));
+    const auto outward = tarvex::labelNormal(ring, side, false, view);
+    EXPECT_EQ(labels[k].x, outward.mx + outward.ndx * 13);
+  }
+  ring.resize(tarvex::MAX_RING_NAMES);
+  EXPECT_EQ(tarvex::ringEdgeNames(ring, "a", false, view).size(), tarvex::MAX_RING_NAMES);
+}
+
 } // namespace

@@ -51,6 +51,10 @@ LabelNormal indexedLabelNormal(const IndexedRing &indexed, int i, std::optional<
                         [&indexed](const Point &p) { return indexed.holds(p); });
 }
 
+std::size_t sideNameStride(std::size_t sides) {
+  return sides <= MAX_RING_NAMES ? 1 : (sides + MAX_RING_NAMES - 1) / MAX_RING_NAMES;
+}
+
 Point centroid(const Ring &points) {
   if (points.empty()) return {};
   Point sum;
@@ -67,7 +71,8 @@ std::vector<EdgeLabel> edgeLabels(const Ring &points, bool closed, const std::st
   const auto outside = closed && n >= 3 ? std::optional<bool>(false) : std::nullopt;
   const IndexedRing indexed(points);
   std::vector<EdgeLabel> labels;
-  for (std::size_t i = 0; i < sides; ++i) {
+  const std::size_t stride = sideNameStride(sides);
+  for (std::size_t i = 0; i < sides; i += stride) {
     const Point &a = points[i];
     const Point &b = points[(i + 1) % n];
     const double length = std::hypot(b.x - a.x, b.y - a.y);
