@@ -38,7 +38,7 @@ const timeClick = ([selector, doneSource]) => new Promise((resolve, reject) => {
 });
 let cdp = null;
 // The top functions by self time of one CPU profile.
-function topOf(profile, count = 12) {
+function topOf(profile, count = 25) {
   const self = new Map();
   const gaps = profile.timeDeltas;
   profile.samples.forEach((id, i) => self.set(id, (self.get(id) ?? 0) + (gaps[i] ?? 0)));
@@ -88,10 +88,14 @@ await page.evaluate(() => {
   });
 });
 const centre = await screenOf(page, { x: 10, y: 10 });
+if (cdp) await cdp.send('Profiler.start');
+await page.evaluate(() => window.__coreStats?.clear());
 for (let i = 0; i < moves; i++) {
   const a = (2 * Math.PI * i) / moves;
   await page.mouse.move(centre.x + 150 * Math.cos(a), centre.y + 150 * Math.sin(a));
 }
+console.log(await page.evaluate(() => [...(window.__coreStats ?? [])].sort((a, b) => b[1].ms - a[1].ms).map(([k, v]) => `${k} ${v.n} ${v.ms.toFixed(0)}`).join('\n')));
+if (cdp) console.log(`mouse moves:\n${topOf((await cdp.send('Profiler.stop')).profile)}`);
 const times = (await page.evaluate(() => window.__frameMs)).sort((a, b) => a - b);
 results.push(`mouse move in the editor: median ${times[times.length >> 1].toFixed(1)} ms, worst ${times.at(-1).toFixed(1)} ms over ${times.length}`);
 await browser.close();

@@ -1,6 +1,7 @@
 // Shapes and names on the canvas, shared by the editor, the layout drawing and the
 // printed page: one path for a ring with its openings, and side names beside the sides.
 import { core } from '../core.js';
+import { rememberLast } from './last-call.js';
 import { drawFont, haloText, haloTexts } from './text.js';
 import { view, worldToScreen } from './view.js';
 
@@ -61,8 +62,10 @@ export function drawPolygonShape(ctx, points, opt) {
   if (opt.showVerts) drawVertexDots(ctx, points);
 }
 
+const edgeLabels = rememberLast((points, closed, letter, at) => core.edgeLabels(points, closed, letter, at));
+
 export function drawEdgeLabels(ctx, points, closed, letter = 'a') {
-  const labels = core.edgeLabels(points, closed, letter, viewRecord());
+  const labels = edgeLabels(points, closed, letter, viewRecord());
   if (labels.length === 0) return;
   ctx.font = drawFont(12.5);
   ctx.textAlign = 'center';
