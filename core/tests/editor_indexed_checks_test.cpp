@@ -1,6 +1,7 @@
-// The editor's checks and names of many-sided outlines and many openings are indexed; on
-// small inputs they must answer exactly as a plain scan of every pair and every side does.
-// Coordinates lie on a coarse grid, so sides often touch, overlap or end on each other.
+// The editor's checks of many-sided outlines and many openings are indexed; on small
+// inputs they must answer exactly as a plain scan of every pair does. Coordinates lie on a
+// coarse grid, so sides often touch, overlap or end on each other. Side names of a
+// many-sided ring are thinned.
 #include "tarvex/editor/contour_checks.hpp"
 #include "tarvex/editor/hole_session.hpp"
 #include "tarvex/editor/labels.hpp"
@@ -102,33 +103,6 @@ TEST(IndexedEditorChecks, SessionProblemsAgreeWithAScanOfEveryPair) {
     const Ring outline = round % 3 ? square : randomRing(random, 8, 20);
     EXPECT_EQ(tarvex::sessionHoleProblems(outline, holes), problemsByScan(outline, holes))
         << "round " << round;
-  }
-}
-
-// Names placed with the plain probe of labelNormal, side by side.
-TEST(IndexedEditorChecks, SideNamesStandWhereThePlainProbePutsThem) {
-  std::mt19937 random(31);
-  const tarvex::View view{37, 120, 640};
-  for (int round = 0; round < 200; ++round) {
-    const auto ring = randomRing(random, randomSize(random, 3, 16), 10);
-    const auto labels = tarvex::edgeLabels(ring, true, "a", view);
-    const auto names = tarvex::ringEdgeNames(ring, "b", round % 2 == 0, view);
-    std::size_t label = 0;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-      const int side = static_cast<int>(i);
-      const auto inward = tarvex::labelNormal(ring, side, round % 2 == 0, view);
-      EXPECT_EQ(names[i].x, inward.mx + inward.ndx * 14) << "round " << round;
-      EXPECT_EQ(names[i].y, inward.my + inward.ndy * 14 + 0.5) << "round " << round;
-      const Point &a = ring[i];
-      const Point &b = ring[(i + 1) % ring.size()];
-      if (!(std::hypot(b.x - a.x, b.y - a.y) >= 1e-6)) continue;
-      const auto outward = tarvex::labelNormal(ring, side, false, view);
-      ASSERT_LT(label, labels.size());
-      EXPECT_EQ(labels[label].x, outward.mx + outward.ndx * 13) << "round " << round;
-      EXPECT_EQ(labels[label].y, outward.my + outward.ndy * 13) << "round " << round;
-      ++label;
-    }
-    EXPECT_EQ(label, labels.size());
   }
 }
 

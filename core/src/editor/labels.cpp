@@ -12,9 +12,10 @@ constexpr double PROBE_PX = 6;
 constexpr double LABEL_OFFSET_PX = 13;
 constexpr double SHORTEST_NAMED_M = 1e-6;
 
-template <typename Holds>
-LabelNormal orientedNormal(const Ring &points, int i, std::optional<bool> wantInside,
-                           const View &view, const Holds &holds) {
+} // namespace
+
+LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInside,
+                        const View &view) {
   const auto n = points.size();
   if (n < 2 || i < 0 || static_cast<std::size_t>(i) >= n) return {};
   const Point &wa = points[static_cast<std::size_t>(i)];
@@ -30,25 +31,11 @@ LabelNormal orientedNormal(const Ring &points, int i, std::optional<bool> wantIn
   if (!wantInside || n < 3) return normal;
   const double step = PROBE_PX / view.scale;
   const Point probe{(wa.x + wb.x) / 2 + normal.ndx * step, (wa.y + wb.y) / 2 - normal.ndy * step};
-  if (holds(probe) != *wantInside) {
+  if (pointInRing(probe, points) != *wantInside) {
     normal.ndx = -normal.ndx;
     normal.ndy = -normal.ndy;
   }
   return normal;
-}
-
-} // namespace
-
-LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInside,
-                        const View &view) {
-  return orientedNormal(points, i, wantInside, view,
-                        [&points](const Point &p) { return pointInRing(p, points); });
-}
-
-LabelNormal indexedLabelNormal(const IndexedRing &indexed, int i, std::optional<bool> wantInside,
-                               const View &view) {
-  return orientedNormal(indexed.ring(), i, wantInside, view,
-                        [&indexed](const Point &p) { return indexed.holds(p); });
 }
 
 std::size_t sideNameStride(std::size_t sides) {
@@ -69,15 +56,15 @@ std::vector<EdgeLabel> edgeLabels(const Ring &points, bool closed, const std::st
   if (n < 2) return {};
   const auto sides = closed ? n : n - 1;
   const auto outside = closed && n >= 3 ? std::optional<bool>(false) : std::nullopt;
-  const IndexedRing indexed(points);
   std::vector<EdgeLabel> labels;
+  // Each probe scans the ring, but no more than MAX_RING_NAMES probes run.
   const std::size_t stride = sideNameStride(sides);
   for (std::size_t i = 0; i < sides; i += stride) {
     const Point &a = points[i];
     const Point &b = points[(i + 1) % n];
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     if (!(length >= SHORTEST_NAMED_M)) continue;
-    const auto normal = indexedLabelNormal(indexed, static_cast<int>(i), outside, view);
+    const auto normal = labelNormal(points, static_cast<int>(i), outside, view);
     labels.push_back({letter + std::to_string(i + 1) + " = " + toFixed(length, 3),
                       normal.mx + normal.ndx * LABEL_OFFSET_PX,
                       normal.my + normal.ndy * LABEL_OFFSET_PX});

@@ -15,11 +15,10 @@ std::vector<PlacedText> ringEdgeNames(const Ring &points, const std::string &let
                                       const View &view) {
   std::vector<PlacedText> names;
   if (points.size() < 3) return names;
-  const IndexedRing indexed(points);
   const std::size_t stride = sideNameStride(points.size());
   for (std::size_t i = 0; i < points.size(); i += stride) {
     const int side = static_cast<int>(i);
-    const auto n = indexedLabelNormal(indexed, side, inward, view);
+    const auto n = labelNormal(points, side, inward, view);
     names.push_back({holeSideName(letter, side + 1), n.mx + n.ndx * NAME_OFFSET_PX,
                      n.my + n.ndy * NAME_OFFSET_PX + BASELINE_NUDGE_PX});
   }

@@ -4,7 +4,6 @@
 #include "tarvex/editor/view.hpp"
 #include "tarvex/json.hpp"
 #include "tarvex/model/point.hpp"
-#include "tarvex/model/ring_relations.hpp"
 
 #include <optional>
 #include <string>
@@ -20,9 +19,6 @@ struct LabelNormal {
 };
 LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInside,
                         const View &view);
-// The same, probing a ring indexed once, for callers that name every side.
-LabelNormal indexedLabelNormal(const IndexedRing &indexed, int i, std::optional<bool> wantInside,
-                               const View &view);
 
 // The average of the vertices (not the area centroid); (0, 0) for none.
 Point centroid(const Ring &points);
