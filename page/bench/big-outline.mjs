@@ -89,12 +89,10 @@ await page.evaluate(() => {
 });
 const centre = await screenOf(page, { x: 10, y: 10 });
 if (cdp) await cdp.send('Profiler.start');
-await page.evaluate(() => window.__coreStats?.clear());
 for (let i = 0; i < moves; i++) {
   const a = (2 * Math.PI * i) / moves;
   await page.mouse.move(centre.x + 150 * Math.cos(a), centre.y + 150 * Math.sin(a));
 }
-console.log(await page.evaluate(() => [...(window.__coreStats ?? [])].sort((a, b) => b[1].ms - a[1].ms).map(([k, v]) => `${k} ${v.n} ${v.ms.toFixed(0)}`).join('\n')));
 if (cdp) console.log(`mouse moves:\n${topOf((await cdp.send('Profiler.stop')).profile)}`);
 const times = (await page.evaluate(() => window.__frameMs)).sort((a, b) => a - b);
 results.push(`mouse move in the editor: median ${times[times.length >> 1].toFixed(1)} ms, worst ${times.at(-1).toFixed(1)} ms over ${times.length}`);
