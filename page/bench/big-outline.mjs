@@ -96,5 +96,20 @@ for (let i = 0; i < moves; i++) {
 if (cdp) console.log(`mouse moves:\n${topOf((await cdp.send('Profiler.stop')).profile)}`);
 const times = (await page.evaluate(() => window.__frameMs)).sort((a, b) => a - b);
 results.push(`mouse move in the editor: median ${times[times.length >> 1].toFixed(1)} ms, worst ${times.at(-1).toFixed(1)} ms over ${times.length}`);
+// The same moves to the frame that shows them, painting included: each move is sent in
+// the page and timed to a task after the next animation frame.
+const frames = (await page.evaluate(async ([x, y, count]) => {
+  const canvas = document.getElementById('canvas');
+  const out = [];
+  for (let i = 0; i < count; i++) {
+    const a = (2 * Math.PI * i) / count;
+    const start = performance.now();
+    canvas.dispatchEvent(new MouseEvent('mousemove', { clientX: x + 150 * Math.cos(a), clientY: y + 150 * Math.sin(a), bubbles: true }));
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+    out.push(performance.now() - start);
+  }
+  return out;
+}, [centre.x, centre.y, moves])).sort((a, b) => a - b);
+results.push(`mouse move to its painted frame: median ${frames[frames.length >> 1].toFixed(1)} ms, worst ${frames.at(-1).toFixed(1)} ms over ${frames.length}`);
 await browser.close();
 console.log(`${vertices} vertices (${project.length} characters):\n  ${results.join('\n  ')}`);

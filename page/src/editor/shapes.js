@@ -19,10 +19,17 @@ function tracePath(ctx, points, closed) {
   if (closed) ctx.closePath();
 }
 
+// A dot within this many pixels of the last one drawn adds nothing to see (a dot is 9 px
+// wide): on a ring of thousands of vertices it would only cost the frame its painting.
+const DOT_SPACING_PX = 2;
+
 function dotPath(ctx, points, dot) {
   ctx.beginPath();
+  let last = null;
   for (const p of points) {
     const s = worldToScreen(p);
+    if (last && Math.abs(s.x - last.x) < DOT_SPACING_PX && Math.abs(s.y - last.y) < DOT_SPACING_PX) continue;
+    last = s;
     ctx.moveTo(s.x + dot.radius, s.y);
     ctx.arc(s.x, s.y, dot.radius, 0, Math.PI * 2);
   }
@@ -32,7 +39,8 @@ function dotPath(ctx, points, dot) {
 }
 
 // The other vertices go in one path: thousands of separate fills and strokes would cost
-// a frame, and dots that stand apart look the same either way.
+// a frame, and dots that stand apart look the same either way. Dots that all but cover
+// each other are drawn once.
 function drawVertexDots(ctx, points) {
   ctx.setLineDash([]);
   ctx.lineWidth = 1;
@@ -62,7 +70,15 @@ export function drawPolygonShape(ctx, points, opt) {
   if (opt.showVerts) drawVertexDots(ctx, points);
 }
 
-const edgeLabels = rememberLast((points, closed, letter, at) => core.edgeLabels(points, closed, letter, at));
+// One remembered call per letter: a frame names the slope, each opening and the contour,
+// each with a letter of its own, so one shared memory would miss at every call.
+const labelsByLetter = new Map();
+function edgeLabels(points, closed, letter, at) {
+  if (!labelsByLetter.has(letter)) {
+    labelsByLetter.set(letter, rememberLast((...args) => core.edgeLabels(...args)));
+  }
+  return labelsByLetter.get(letter)(points, closed, letter, at);
+}
 
 export function drawEdgeLabels(ctx, points, closed, letter = 'a') {
   const labels = edgeLabels(points, closed, letter, viewRecord());
