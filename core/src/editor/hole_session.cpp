@@ -55,7 +55,7 @@ public:
   }
 
 private:
-  std::vector<Extent2> extents_;
+  std::vector<Extent2> extents_; // declared first: spans() fills it while byX_ is built
   IntervalIndex byX_;
   std::vector<IndexedRing> indexed_;
   mutable std::vector<std::size_t> found_;
