@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -269,6 +270,32 @@ TEST(SlopePageSvg, CraftedLabelsStayText) {
   const auto svg = drawing(page); // throws if the markup broke
   EXPECT_NE(textNode(svg, crafted + "1"), nullptr);
   EXPECT_TRUE(svg.all("script").empty());
+}
+
+// A many-sided outline names every third side once its sides pass what the drawing box
+// can hold apart; the probe still puts each name outside.
+TEST(SlopePageSvg, NamesOfAManySidedOutlineAreThinnedToWhatFitsThePage) {
+  auto page = landscapeRoof();
+  page.skat.holes.reset();
+  page.skat.points.clear();
+  const std::size_t sides = 4500;
+  for (std::size_t i = 0; i < sides; ++i) {
+    const double angle = 2 * 3.141592653589793 * static_cast<double>(i) / sides;
+    page.skat.points.push_back({6 + 5 * std::cos(angle), 6 + 5 * std::sin(angle)});
+  }
+  const Paper paper(page);
+  const auto svg = drawing(page);
+  const auto names = textsWithFill(svg, "#c0392b");
+  ASSERT_EQ(names.size(), 1500u);
+  EXPECT_EQ(names[0], "a1");
+  EXPECT_EQ(names[1], "a4");
+  EXPECT_EQ(names.back(), "a4498");
+  for (const auto *t : svg.all("text")) {
+    if (t->attrs.at("fill") != "#c0392b") continue;
+    const tarvex::Point at{paper.worldX(std::stod(t->attrs.at("x"))),
+                           paper.worldY(std::stod(t->attrs.at("y")))};
+    EXPECT_FALSE(tarvex::pointInRing(at, page.skat.points)) << t->text;
+  }
 }
 
 TEST(SlopePageSvg, AnEmptyPageStillParses) {

@@ -38,6 +38,22 @@ TEST(CleanList, KeepsCaseAndDropsLaterRepeats) {
   EXPECT_TRUE(tarvex::cleanList(Json::parse(R"({"0":"a"})")).empty());
 }
 
+// A list past the bound keeps its most recent names, the last ones, counted after repeats
+// are dropped; stored settings are read through the same rule.
+TEST(CleanList, KeepsTheMostRecentNamesUpToTheBound) {
+  Json names = Json::array();
+  for (std::size_t i = 0; i < tarvex::MAX_REMEMBERED_NAMES + 100; ++i) {
+    names.push_back("Имя " + std::to_string(i));
+    names.push_back("Имя 0");
+  }
+  const auto kept = tarvex::cleanList(names);
+  ASSERT_EQ(kept.size(), tarvex::MAX_REMEMBERED_NAMES);
+  EXPECT_EQ(kept.front(), "Имя 100");
+  EXPECT_EQ(kept.back(), "Имя " + std::to_string(tarvex::MAX_REMEMBERED_NAMES + 99));
+  const auto read = tarvex::readSettings(Json{{"companies", names}}.dump());
+  EXPECT_EQ(read.companies, kept);
+}
+
 TEST(FreshMeta, TakesTheNextNumberAndTheRememberedNames) {
   tarvex::AppSettings s;
   s.lastOrderNo = 4;

@@ -93,6 +93,7 @@ describe('open and save', () => {
   const refusals = [
     { name: 'a document of another program', file: '{"format":"other"}', message: 'Это не файл проекта Tarvex: чужой.tvp' },
     { name: 'text that is not JSON', file: '{"format":', message: 'Не удалось открыть проект: файл повреждён или не читается.' },
+    { name: 'text over 8 MB', file: `{"format":"tarvex-project","sets":[],"note":"${'x'.repeat(8 * 1024 * 1024)}"}`, message: 'Не удалось открыть проект: файл больше 8 МБ.' },
     { name: 'nesting a hundred thousand levels deep', file: `{"format":"tarvex-project","sets":${'['.repeat(100000)}${']'.repeat(100000)}}`, message: 'Не удалось открыть проект: файл повреждён или не читается.' },
   ];
   for (const c of refusals) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <unordered_set>
 
 namespace tarvex {
 namespace {
@@ -78,11 +79,13 @@ AppSettings readSettings(const std::optional<std::string> &text) {
 std::vector<std::string> cleanList(const Json &value) {
   std::vector<std::string> kept;
   if (!value.is_array()) return kept;
+  std::unordered_set<std::string> seen;
   for (const auto &entry : value) {
     auto text = trim(jsText(entry));
-    if (!text.empty() && std::find(kept.begin(), kept.end(), text) == kept.end())
-      kept.push_back(std::move(text));
+    if (!text.empty() && seen.insert(text).second) kept.push_back(std::move(text));
   }
+  if (kept.size() > MAX_REMEMBERED_NAMES)
+    kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(MAX_REMEMBERED_NAMES));
   return kept;
 }
 

@@ -5,6 +5,7 @@ import { findSkat } from '../layout/slopes.js';
 import { editedHoles } from './commit.js';
 import { sessionNextLetter } from './hole-session.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, viewRecord } from './shapes.js';
+import { rememberLast } from './last-call.js';
 import { editor } from './state.js';
 import { view, worldToScreen } from './view.js';
 
@@ -58,14 +59,17 @@ export function drawVertexAlignmentGuides(ctx, point, exclude) {
   ctx.setLineDash([]);
 }
 
+const selfCrossings = rememberLast((pts, closed) => core.contourSelfCrossings(pts, closed));
+const holesLeftOutside = rememberLast((pts, closed, holes) => core.editHoleProblems(pts, closed, holes));
+
 function paintProblems(ctx, pts, holes) {
   const n = pts.length;
   ctx.lineCap = 'round';
-  for (const i of core.contourSelfCrossings(pts, editor.currentClosed)) {
+  for (const i of selfCrossings(pts, editor.currentClosed)) {
     line(ctx, pts[i], pts[(i + 1) % n], BAD, 4);
   }
   ctx.lineCap = 'butt';
-  for (const i of core.editHoleProblems(pts, editor.currentClosed, holes)) {
+  for (const i of holesLeftOutside(pts, editor.currentClosed, holes)) {
     const hole = holes[i];
     drawPolygonShape(ctx, hole.points, { stroke: BAD, fill: 'rgba(192,57,43,0.22)', lineWidth: 2.4, closed: true, dash: [7, 4] });
     drawRingNumber(ctx, hole.points, core.holeTitle(hole.label), 13, BAD);

@@ -2,7 +2,7 @@
 // outline and openings in red with their side names and numbers, and the rubber band.
 import { core } from '../core.js';
 import { drawPolygonShape, drawRingNumber, viewRecord } from '../editor/shapes.js';
-import { drawFont, haloText } from '../editor/text.js';
+import { drawFont, haloText, haloTexts } from '../editor/text.js';
 import { view, worldToScreen } from '../editor/view.js';
 import { findSkat } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
@@ -94,9 +94,7 @@ export function drawRingEdgeNames(ctx, points, letter, inward) {
   ctx.font = drawFont(12.5);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'middle';
-  for (const name of core.ringEdgeNames(points, letter, inward, viewRecord())) {
-    haloText(ctx, name.text, name.x, name.y, OUTLINE_INK);
-  }
+  haloTexts(ctx, core.ringEdgeNames(points, letter, inward, viewRecord()), OUTLINE_INK);
 }
 
 export function drawEdgeNames(ctx, points, holes) {

@@ -61,9 +61,20 @@ export function applyProjectData(doc, fileName, path) {
 
 const isProjectDocument = (doc) => doc !== null && typeof doc === 'object' && doc.format === PROJECT_FORMAT;
 
+// Two full sets with every opening and sheet edit take well under a megabyte. Longer text
+// is refused before anything parses it: 64 MB of numbers held the page for seconds and
+// took a gigabyte of its memory.
+const MAX_PROJECT_CHARS = 8 * 1024 * 1024;
+const TOO_LARGE = 'Не удалось открыть проект: файл больше 8 МБ.';
+
 export async function openProjectPath(path) {
   try {
-    const doc = readJsonText(await desktop().core.invoke('read_text_file', { path }));
+    const text = String(await desktop().core.invoke('read_text_file', { path }));
+    if (text.length > MAX_PROJECT_CHARS) {
+      showIoStatus(TOO_LARGE, true);
+      return false;
+    }
+    const doc = readJsonText(text);
     if (doc === undefined) throw new Error('unreadable');
     if (!isProjectDocument(doc)) {
       showIoStatus(`Это не файл проекта Tarvex: ${baseName(path)}`, true);
