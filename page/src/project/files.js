@@ -70,9 +70,12 @@ function redrawProject() {
   updateProjectLabel();
 }
 
-// A parsed project document becomes the open project, counted as saved.
+// A parsed project document becomes the open project, counted as saved. Gives what the
+// reader made of it: a set beyond the editor's limits comes back as {refused: message}
+// and changes nothing.
 export function applyProjectData(doc, fileName, path) {
   const read = core.readProject(doc, appSettings, todayISO());
+  if (read.refused) return read;
   leaveWork();
   sets.activeSet = read.activeSet;
   applyLiveSet(read.sets[read.activeSet]);
@@ -84,7 +87,13 @@ export function applyProjectData(doc, fileName, path) {
   project.savedSnapshot = projectSnapshot();
   redrawProject();
   saveRecoveryNow();
+  return read;
 }
+
+// The status line's note of the openings that the reader left out, or nothing.
+export const openingsLeftOutText = (count) => (count > 0
+  ? ` Пропущено вырезов, которые выходят за пределы ската или пересекаются с другими: ${count}.`
+  : '');
 
 const isProjectDocument = (doc) => doc !== null && typeof doc === 'object' && doc.format === PROJECT_FORMAT;
 
@@ -96,8 +105,13 @@ export async function openProjectPath(path) {
       showIoStatus(`Это не файл проекта Tarvex: ${baseName(path)}`, true);
       return false;
     }
-    applyProjectData(doc, baseName(path), path);
-    showIoStatus(`Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`);
+    const read = applyProjectData(doc, baseName(path), path);
+    if (read.refused) {
+      showIoStatus(read.refused, true);
+      return false;
+    }
+    const opened = `Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`;
+    showIoStatus(read.openingsLeftOut > 0 ? `${opened}.${openingsLeftOutText(read.openingsLeftOut)}` : opened);
     return true;
   } catch {
     showIoStatus('Не удалось открыть проект: файл повреждён или не читается.', true);

@@ -7,7 +7,7 @@ import { askConfirm } from '../shell/confirm.js';
 import { showIoStatus } from '../shell/status.js';
 import { desktop, escapeHtmlMain } from './desktop.js';
 import { projectData } from './document.js';
-import { applyProjectData, markRestored, project, projectIsDirty, updateWindowTitle } from './files.js';
+import { applyProjectData, markRestored, openingsLeftOutText, project, projectIsDirty, updateWindowTitle } from './files.js';
 import { projectMeta } from './meta.js';
 import { readJsonText } from './read-json.js';
 
@@ -145,10 +145,14 @@ export async function offerRecovery() {
   askConfirm(text, () => {
     release();
     const fileName = typeof copy.fileName === 'string' && copy.fileName ? `${copy.fileName}.tvp` : null;
-    applyProjectData(data, fileName, typeof copy.path === 'string' ? copy.path : null);
+    const read = applyProjectData(data, fileName, typeof copy.path === 'string' ? copy.path : null);
+    if (read.refused) {
+      showIoStatus(read.refused, true);
+      return;
+    }
     markRestored();
     saveRecoveryNow();
-    showIoStatus(`Проект восстановлен: ${name}. Не забудьте его сохранить.`);
+    showIoStatus(`Проект восстановлен: ${name}. Не забудьте его сохранить.${openingsLeftOutText(read.openingsLeftOut)}`);
   }, {
     title: 'Восстановление проекта',
     yes: 'Восстановить',
