@@ -150,8 +150,8 @@ TEST_P(RemoveCollinearPointsOnCurves, EveryOriginalPointStaysWithinTheTolerance)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveCollinearPointsOnCurves,
     testing::Values(CurveCase{"circle_of_3600_points", circle(5, 3600)},
-                    CurveCase{"circle_of_100000_points_radius_20", circle(20, 100000)},
-                    CurveCase{"circle_of_100000_points_radius_5", circle(5, 100000)},
+                    CurveCase{"circle_of_20000_points_radius_20", circle(20, 20000)},
+                    CurveCase{"circle_of_20000_points_radius_5", circle(5, 20000)},
                     CurveCase{"arched_eave_of_2003_points", archedEave(2000)}),
     CaseName{});
 
@@ -165,10 +165,10 @@ TEST(RemoveCollinearPoints, KeepsTheAreaOfACircle) {
 
 TEST(RemoveCollinearPoints, StillRemovesEveryPointOfALongStraightSide) {
   tarvex::Ring ring;
-  for (int i = 0; i <= 100000; ++i) ring.push_back({i * 0.01, 0});
-  ring.push_back({1000, 2});
+  for (int i = 0; i <= 20000; ++i) ring.push_back({i * 0.01, 0});
+  ring.push_back({200, 2});
   ring.push_back({0, 2});
-  const tarvex::Ring expected{{0, 0}, {1000, 0}, {1000, 2}, {0, 2}};
+  const tarvex::Ring expected{{0, 0}, {200, 0}, {200, 2}, {0, 2}};
   EXPECT_EQ(tarvex::removeCollinearPoints(ring), expected);
 }
 

@@ -16,6 +16,8 @@ constexpr double defaultCollinearTolerance = 0.001;
 // The hull of the points one side stands for; beyond this many corners (a long, finely
 // drawn convex arc) the side keeps its vertices rather than cost more to check.
 constexpr std::size_t maxCoveredCorners = 64;
+// Up to this many points a side keeps them as they are, without working out their hull.
+constexpr std::size_t smallSide = 8;
 
 double distance(const Point &a, const Point &b) {
   const double dx = a.x - b.x;
@@ -86,11 +88,21 @@ Ring removeCollinearPoints(const Ring &points, std::optional<double> tol) {
     next[i] = (i + 1) % n;
     candidates.push(i);
   }
-  const auto replacedSide = [&](std::size_t i) {
+  // The points the side from prev[i] to next[i] would stand for, as the corners of their
+  // hull; nothing when one of them lies beyond the tolerance or the hull grows too large.
+  const auto replacedSide = [&](std::size_t i) -> std::optional<Ring> {
     Ring merged = covered[prev[i]];
     merged.push_back(points[i]);
     merged.insert(merged.end(), covered[i].begin(), covered[i].end());
-    return convexHull(std::move(merged));
+    const Point &a = points[prev[i]];
+    const Point &b = points[next[i]];
+    if (!std::all_of(merged.begin(), merged.end(),
+                     [&](const Point &p) { return nearSegment(p, a, b, tolerance); }))
+      return std::nullopt;
+    if (merged.size() <= smallSide) return merged;
+    Ring hull = convexHull(std::move(merged));
+    if (hull.size() > maxCoveredCorners) return std::nullopt;
+    return hull;
   };
   std::size_t left = n;
   while (left > 3 && !candidates.empty()) {
@@ -98,16 +110,11 @@ Ring removeCollinearPoints(const Ring &points, std::optional<double> tol) {
     candidates.pop();
     if (removed[i] || !nearSegment(points[i], points[prev[i]], points[next[i]], tolerance))
       continue;
-    Ring side = replacedSide(i);
-    const Point &a = points[prev[i]];
-    const Point &b = points[next[i]];
-    if (side.size() > maxCoveredCorners ||
-        !std::all_of(side.begin(), side.end(),
-                     [&](const Point &p) { return nearSegment(p, a, b, tolerance); }))
-      continue;
+    auto side = replacedSide(i);
+    if (!side) continue;
     removed[i] = true;
     --left;
-    covered[prev[i]] = std::move(side);
+    covered[prev[i]] = std::move(*side);
     covered[i].clear();
     next[prev[i]] = next[i];
     prev[next[i]] = prev[i];
