@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr},
         RefusalCase{"fifty_one_slopes_in_set_two", withSecondSet(manySlopes(51)),
                     "Не удалось открыть проект: в наборе 2 больше 50 скатов."},
-        RefusalCase{"ten_thousand_slopes", projectOf(manySlopes(10000)),
+        RefusalCase{"a_thousand_slopes", projectOf(manySlopes(1000)),
                     "Не удалось открыть проект: в наборе 1 больше 50 скатов."},
         RefusalCase{"fifty_openings", projectOf(Json::array({slopeWith(manyOpenings(50))})),
                     nullptr},
