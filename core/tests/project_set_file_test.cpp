@@ -116,6 +116,18 @@ INSTANTIATE_TEST_SUITE_P(
             "layoutState",
             R"({"1":{"direction":null,"mods":{},"gdx":0,"gdy":0,"rowHeight":null,"eave":null,
                    "staggerTier":0,"orient":"h"}})"},
+        SetCase{"each_computed_id_once",
+                R"({"material":$M,"polygons":[{"id":7,"points":$SQ},{"id":7,"points":$SQ},
+                   {"id":8,"points":$SQ}],"computed":[7,8,7,8]})",
+                "computed", "[2,3]"},
+        // A key's leading digits name a slope only when they are the whole number it begins
+        // with: "1e308" is no slope 1.
+        SetCase{"layout_keys_that_spell_other_numbers",
+                R"({"polygons":[$SQP,$SQP],"layoutState":{"1e308":{"gdx":1},"1.5":{"gdx":1},
+                   "2abc":{"gdx":2}}})",
+                "layoutState",
+                R"({"2":{"direction":null,"mods":{},"gdx":2,"gdy":0,"rowHeight":null,"eave":null,
+                   "staggerTier":0,"orient":null}})"},
         SetCase{"computed_text_entries_ignored",
                 R"({"material":$M,"polygons":[{"points":$SQ},{"points":$SQ}],"computed":["1",2]})",
                 "computed", "[2]"},

@@ -20,6 +20,7 @@ import { readJsonText } from './read-json.js';
 import { emptySet, sets } from './sets.js';
 
 const MAX_POLYGONS = core.MAX_POLYGONS();
+const MAX_HOLES = core.MAX_HOLES();
 const slopesRoom = (count) => Math.max(0, MAX_POLYGONS - count);
 
 const two = (n) => String(n).padStart(2, '0');
@@ -54,6 +55,18 @@ function redrawImported(first) {
   else draw();
 }
 
+// What the import left out beyond the zero-size slopes: outlines with a vertex that is not
+// a usable point, and openings that do not fit their slope.
+function droppedText(unusable, openingsLeftOut) {
+  let text = '';
+  if (unusable > 0) text += ` Пропущено скатов с неверными координатами: ${unusable}.`;
+  if (openingsLeftOut > 0) {
+    text += ` Пропущено вырезов: ${openingsLeftOut} (выходят за пределы ската, пересекаются`
+      + ` с другими или сверх ${MAX_HOLES} на скат).`;
+  }
+  return text;
+}
+
 function importList(list, options) {
   commitCurrentIfAny();
   const incoming = core.polysFromIncoming(list, slopes.nextId, slopesRoom(slopes.polygons.length));
@@ -71,7 +84,8 @@ function importList(list, options) {
     text += ` Пропущено скатов нулевого размера: ${incoming.zeroSize} — проверьте выгрузку`;
     text += fromSketchup(options) ? ' (горизонтальные грани выгружаются только обновлённым плагином).' : '.';
   }
-  showIoStatus(text, incoming.zeroSize > 0 && incoming.slopes.length === 0);
+  text += droppedText(incoming.unusable, incoming.openingsLeftOut);
+  showIoStatus(text, incoming.zeroSize + incoming.unusable > 0 && incoming.slopes.length === 0);
 }
 
 const setSize = (i) => (i === sets.activeSet ? slopes.polygons.length : sets.slots[i]?.polygons.length ?? 0);
@@ -130,6 +144,8 @@ export function doImportTwoSets(lists, replace, options) {
   if (layout.appMode === 'layout') exitLayoutMode();
   const parts = [];
   let zeroSize = 0;
+  let unusable = 0;
+  let openingsLeftOut = 0;
   let skipped = 0;
   let first = null;
   for (const i of [0, 1]) {
@@ -138,6 +154,8 @@ export function doImportTwoSets(lists, replace, options) {
     first ??= filled.first ?? null;
     parts.push(`набор ${i + 1} — ${core.skatsWord(filled.incoming.slopes.length)}`);
     zeroSize += filled.incoming.zeroSize;
+    unusable += filled.incoming.unusable;
+    openingsLeftOut += filled.incoming.openingsLeftOut;
     skipped += filled.incoming.skipped;
   }
   renumberPolygons();
@@ -148,6 +166,7 @@ export function doImportTwoSets(lists, replace, options) {
   if (replace) text += ' Прежние скаты этих наборов заменены.';
   if (skipped > 0) text += ` Лимит в ${MAX_POLYGONS} скатов на набор достигнут — ${skipped} пропущено.`;
   if (zeroSize > 0) text += ` Пропущено скатов нулевого размера: ${zeroSize}.`;
+  text += droppedText(unusable, openingsLeftOut);
   showIoStatus(text);
 }
 

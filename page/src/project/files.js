@@ -14,6 +14,7 @@ import { byId } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
 import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from './desktop.js';
 import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from './document.js';
+import { openingsLeftOutText } from './left-out.js';
 import { freshMeta, orderTitle, projectMeta, setProjectMeta, todayISO } from './meta.js';
 import { readJsonText } from './read-json.js';
 import { saveRecoveryNow } from './recovery.js';
@@ -43,9 +44,12 @@ function redrawProject() {
   updateProjectLabel();
 }
 
-// A parsed project document becomes the open project, counted as saved.
+// A parsed project document becomes the open project, counted as saved. Gives what the
+// reader made of it: a set beyond the editor's limits comes back as {refused: message}
+// and changes nothing.
 export function applyProjectData(doc, fileName, path) {
   const read = core.readProject(doc, appSettings, todayISO());
+  if (read.refused) return read;
   leaveWork();
   sets.activeSet = read.activeSet;
   applyLiveSet(read.sets[read.activeSet]);
@@ -57,6 +61,7 @@ export function applyProjectData(doc, fileName, path) {
   project.savedSnapshot = projectSnapshot();
   redrawProject();
   saveRecoveryNow();
+  return read;
 }
 
 const isProjectDocument = (doc) => doc !== null && typeof doc === 'object' && doc.format === PROJECT_FORMAT;
@@ -80,8 +85,13 @@ export async function openProjectPath(path) {
       showIoStatus(`Это не файл проекта Tarvex: ${baseName(path)}`, true);
       return false;
     }
-    applyProjectData(doc, baseName(path), path);
-    showIoStatus(`Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`);
+    const read = applyProjectData(doc, baseName(path), path);
+    if (read.refused) {
+      showIoStatus(read.refused, true);
+      return false;
+    }
+    const opened = `Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`;
+    showIoStatus(read.openingsLeftOut > 0 ? `${opened}.${openingsLeftOutText(read.openingsLeftOut)}` : opened);
     return true;
   } catch {
     showIoStatus('Не удалось открыть проект: файл повреждён или не читается.', true);

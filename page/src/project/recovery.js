@@ -7,6 +7,7 @@ import { askConfirm } from '../shell/confirm.js';
 import { showIoStatus } from '../shell/status.js';
 import { desktop, escapeHtmlMain } from './desktop.js';
 import { projectData } from './document.js';
+import { openingsLeftOutText } from './left-out.js';
 import { projectMeta } from './meta.js';
 import { readJsonText } from './read-json.js';
 import { project, projectIsDirty, updateWindowTitle } from './title.js';
@@ -129,7 +130,8 @@ function release() {
 }
 
 // Reads the copy now; the question (if any) may be answered much later. `restore(data,
-// fileName, path)` makes the copy the open project, counted as unsaved.
+// fileName, path)` makes the copy the open project, counted as unsaved, and gives the
+// reader's answer (with `refused` when the reader refuses the copy).
 export async function offerRecovery(restore) {
   fileCopyPath ??= await findFileCopyPath();
   const copy = newerCopy(asObject(storedCopy()), asObject(await fileCopy()));
@@ -146,9 +148,13 @@ export async function offerRecovery(restore) {
   askConfirm(text, () => {
     release();
     const fileName = typeof copy.fileName === 'string' && copy.fileName ? `${copy.fileName}.tvp` : null;
-    restore(data, fileName, typeof copy.path === 'string' ? copy.path : null);
+    const read = restore(data, fileName, typeof copy.path === 'string' ? copy.path : null);
+    if (read.refused) {
+      showIoStatus(read.refused, true);
+      return;
+    }
     saveRecoveryNow();
-    showIoStatus(`Проект восстановлен: ${name}. Не забудьте его сохранить.`);
+    showIoStatus(`Проект восстановлен: ${name}. Не забудьте его сохранить.${openingsLeftOutText(read.openingsLeftOut)}`);
   }, {
     title: 'Восстановление проекта',
     yes: 'Восстановить',

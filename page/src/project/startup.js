@@ -79,7 +79,8 @@ export async function startUp() {
   const path = await takeStartupFile();
   if (path) await openProjectPath(path);
   await offerRecovery((data, fileName, copyPath) => {
-    applyProjectData(data, fileName, copyPath);
-    markRestored();
+    const read = applyProjectData(data, fileName, copyPath);
+    if (!read.refused) markRestored();
+    return read;
   });
 }

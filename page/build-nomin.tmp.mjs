@@ -1,0 +1,60 @@
+// Builds the page into exactly two files: build/dist/index.html (markup, styles, fonts,
+// script and the wasm core all inline) and build/dist/third-party-licenses.html (the credits,
+// generated from the components shipped). The fonts are inlined as committed; their
+// script (page/fonts/make-fonts.py) is not part of the build.
+import { build } from 'esbuild';
+import { mkdir, readFile, writeFile } from 'node:fs/promises';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { buildCredits } from './credits/build-credits.mjs';
+
+const pageDir = dirname(fileURLToPath(import.meta.url));
+const distDir = join(pageDir, '..', 'build', 'dist');
+// The host's web engine is Qt 6.4 WebEngine, that is Chromium 102.
+const target = 'chrome102';
+
+async function bundle(entry, extra = {}) {
+  const result = await build({
+    entryPoints: [join(pageDir, entry)],
+    bundle: true,
+    write: false,
+    minify: false,
+    target,
+    logLevel: 'error',
+    ...extra,
+  });
+  return result.outputFiles[0].text;
+}
+
+// Inline text must not close its own element early.
+const inlineSafe = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
+
+const readSource = (name) => readFile(join(pageDir, 'src', name), 'utf8');
+
+// The markup of the page: the template with its shared pieces put in place. The emblem
+// appears twice (header and about window), each copy with its own gradient and filter ids.
+async function buildMarkup() {
+  const [template, about, help, emblem] = await Promise.all(
+    ['index.html', 'shell/about.html', 'shell/help.html', 'shell/emblem.svg'].map(readSource));
+  return template
+    .replace('<!--ABOUT-->', () => about.trim())
+    .replace('<!--HELP-->', () => help.trim())
+    .replace(/<!--EMBLEM (\w+) (\d+)-->/g, (_, id, size) =>
+      emblem.trim().replaceAll('{id}', id).replaceAll('{size}', size));
+}
+
+async function buildIndex() {
+  const [template, script, style] = await Promise.all([
+    buildMarkup(),
+    bundle('src/main.js', { format: 'esm' }),
+    bundle('src/styles.css', { loader: { '.woff': 'dataurl', '.woff2': 'dataurl', '.svg': 'dataurl' } }),
+  ]);
+  return template
+    .replace('<!--STYLE-->', () => `<style>${inlineSafe(style, 'style')}</style>`)
+    .replace('<!--SCRIPT-->', () => `<script type="module">${inlineSafe(script, 'script')}</script>`);
+}
+
+await mkdir(distDir, { recursive: true });
+const [index, credits] = await Promise.all([buildIndex(), buildCredits()]);
+await writeFile(join(distDir, 'index.html'), index);
+await writeFile(join(distDir, 'third-party-licenses.html'), credits);
