@@ -1,0 +1,75 @@
+// Projects whose stored sheet edits move a sheet far off its slope, opened as a person would
+// open a file someone sent: the layout screen, zoomed in with the wheel, keeps answering,
+// and so does the printed page's preview.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { startBrowser } from './harness/index.mjs';
+import { sheetsOnScreen } from './layout-steps.mjs';
+
+const metalTile = {
+  id: 'gl-mt-01', factoryId: 'gl-mt-01', name: 'Металлочерепица Агат (Север)', fullWidth: 1.18, usefulWidth: 1.085,
+  lmax: 8, lmin: 0.5, overlap: 0.15, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right', waveLength: 0.35,
+};
+const square = { id: 1, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: 5, y: 0 }, { x: 5, y: 5 }, { x: 0, y: 5 }] };
+
+const project = (mods) => JSON.stringify({
+  format: 'tarvex-project',
+  version: 2,
+  savedAt: '2026-12-17T06:00:00.000Z',
+  meta: { orderNo: 1, orderDate: '2026-12-17', customer: '', company: '', responsible: '' },
+  activeSet: 0,
+  sets: [
+    {
+      material: { params: metalTile, groupKey: 'metallocherepitsa', groupLabel: 'Металлочерепица' },
+      nextId: 2,
+      polygons: [square],
+      computed: [1],
+      layoutState: { 1: { direction: null, mods, gdx: 0, gdy: 0, rowHeight: null, eave: null, staggerTier: 0, orient: null } },
+    },
+    { material: null, nextId: 1, polygons: [], computed: [], layoutState: {} },
+  ],
+});
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(() => browser.close());
+
+async function openLaid(mods) {
+  const opened = await browser.open({ files: { 'Дом.tvp': project(mods) }, startupFile: 'Дом.tvp' });
+  const { page } = opened;
+  await page.waitForFunction(() => document.getElementById('mbProject').textContent === 'Проект: Дом');
+  await page.click('#tabLayout');
+  await page.waitForSelector('body.layout-mode');
+  return opened;
+}
+
+async function wheelIn(page, steps) {
+  const box = await page.$eval('#canvas', (el) => {
+    const r = el.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  await page.mouse.move(box.x, box.y);
+  for (let i = 0; i < steps; i++) await page.mouse.wheel(0, -120);
+}
+
+describe('a stored edit far off the slope', () => {
+  for (const [name, far] of [['10^16 m up', 1e16], ['a million km down', -1e9]]) {
+    test(`${name}: the sheet stays where it was laid and the zoomed page answers`, { timeout: 60000 }, async () => {
+      const { page, host } = await openLaid({ s_0_0_0: { dTop: far, dBottom: far } });
+      const before = (await page.evaluate(() => window.tarvexPage.layoutScreen())).view.scale;
+      await wheelIn(page, 4);
+      const { view } = await page.evaluate(() => window.tarvexPage.layoutScreen());
+      assert.ok(view.scale > before);
+      const sheet = (await sheetsOnScreen(page)).find((s) => s.id === 's_0_0_0');
+      const ys = sheet.corners.map((c) => c.y);
+      assert.deepEqual([Math.min(...ys), Math.max(...ys)].map((y) => y.toFixed(3)), ['-0.050', '5.000']);
+      assert.equal(sheet.edited ?? false, false);
+      await page.screenshot({ path: `/tmp/tarvex-stored-edit-${far > 0 ? 'up' : 'down'}.png` });
+      await page.click('#btnPrintLayout');
+      await page.waitForSelector('#prBackdrop.open');
+      const ticks = await page.$$eval('#prView svg.pp-draw text[fill="#555"]', (list) => list.length);
+      assert.ok(ticks > 0 && ticks < 60, `${ticks} ruler ticks`);
+      assert.deepEqual(host.errors, []);
+    });
+  }
+});
