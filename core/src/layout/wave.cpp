@@ -70,7 +70,8 @@ std::optional<std::vector<double>> waveLinesWithin(Span sheet, Span within, doub
                                                    double wave, std::size_t limit) {
   constexpr double edge = 1e-9; // a line on the sheet's own edge is its end, not a wave
   const double first = std::ceil((within.lo - base) / wave - edge);
-  auto lines = gridSteps(first, base, wave, within.hi, limit + 1);
+  // Up to three of the steps are no lines: at or just around the sheet's own edges.
+  auto lines = gridSteps(first, base, wave, within.hi, limit + 3);
   if (!lines) return std::nullopt;
   std::erase_if(*lines, [&](double y) { return !(y > sheet.lo + edge && y < sheet.hi - edge); });
   if (lines->size() > limit) return std::nullopt;
