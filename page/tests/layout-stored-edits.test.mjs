@@ -12,7 +12,14 @@ const metalTile = {
 };
 const square = { id: 1, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: 5, y: 0 }, { x: 5, y: 5 }, { x: 0, y: 5 }] };
 
-const project = (mods) => JSON.stringify({
+const siding = {
+  id: 'm_siding', name: 'Сайдинг', fullWidth: 0.2, usefulWidth: 0.176, lmax: 6, lmin: 0.5, overlap: 0, eaveOverhang: 0,
+  rounding: 0.05, direction: 'bottom_to_top', orientation: 'horizontal', staggerOffset: 0,
+};
+// A wall 1,000 m long of 19,539 panels, just under the 20,000 the layout lays.
+const wall = { id: 1, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: 1000, y: 0 }, { x: 1000, y: 20.5 }, { x: 0, y: 20.5 }] };
+
+const project = (mods, set = { material: metalTile, groupKey: 'metallocherepitsa', groupLabel: 'Металлочерепица', slope: square }) => JSON.stringify({
   format: 'tarvex-project',
   version: 2,
   savedAt: '2026-12-17T06:00:00.000Z',
@@ -20,9 +27,9 @@ const project = (mods) => JSON.stringify({
   activeSet: 0,
   sets: [
     {
-      material: { params: metalTile, groupKey: 'metallocherepitsa', groupLabel: 'Металлочерепица' },
+      material: { params: set.material, groupKey: set.groupKey, groupLabel: set.groupLabel },
       nextId: 2,
-      polygons: [square],
+      polygons: [set.slope],
       computed: [1],
       layoutState: { 1: { direction: null, mods, gdx: 0, gdy: 0, rowHeight: null, eave: null, staggerTier: 0, orient: null } },
     },
@@ -34,8 +41,8 @@ let browser;
 before(async () => { browser = await startBrowser(); });
 after(() => browser.close());
 
-async function openLaid(mods) {
-  const opened = await browser.open({ files: { 'Дом.tvp': project(mods) }, startupFile: 'Дом.tvp' });
+async function openLaid(mods, set) {
+  const opened = await browser.open({ files: { 'Дом.tvp': project(mods, set) }, startupFile: 'Дом.tvp' });
   const { page } = opened;
   await page.waitForFunction(() => document.getElementById('mbProject').textContent === 'Проект: Дом');
   await page.click('#tabLayout');
@@ -72,4 +79,20 @@ describe('a stored edit far off the slope', () => {
       assert.deepEqual(host.errors, []);
     });
   }
+});
+
+describe('a wall just under the sheets the layout lays', () => {
+  test('splitting every panel is refused with the bound named, and nothing changes', { timeout: 120000 }, async () => {
+    const { page, host } = await openLaid({}, { material: siding, groupKey: 'siding', groupLabel: 'Сайдинг', slope: wall });
+    const sheets = await sheetsOnScreen(page);
+    assert.equal(sheets.length, 19539);
+    await page.click('.sp-tabs [data-tab="sel"]');
+    await page.click('#spSelectAll');
+    assert.equal(await page.textContent('#sheetPanelCount'), 'Выделено листов: 19539');
+    await page.click('#spAdd');
+    assert.equal(await page.textContent('#ioStatus'), 'Листы не разделены: скат №1 требовал бы больше 20000 листов.');
+    assert.equal((await sheetsOnScreen(page)).length, 19539);
+    assert.equal(await page.$eval('#spSelArcLeft', (el) => el.classList.contains('is-off')), true);
+    assert.deepEqual(host.errors, []);
+  });
 });
