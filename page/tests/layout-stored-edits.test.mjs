@@ -1,6 +1,7 @@
-// Projects whose stored sheet edits move a sheet far off its slope, opened as a person would
-// open a file someone sent: the layout screen, zoomed in with the wheel, keeps answering,
-// and so does the printed page's preview.
+// Projects a person may be sent, opened and worked as a person would: stored sheet edits
+// that move a sheet far off its slope (the layout screen, zoomed in with the wheel, keeps
+// answering, and so does the printed page's preview), and a wall just under the sheet bound
+// whose every panel is split.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
