@@ -42,6 +42,9 @@ export function tooLargeMessage(ids) {
   return `Скаты ${numbered(ids)} не рассчитаны: они больше 1000 м или требуют больше 20000 листов.`;
 }
 
+export const splitTooLargeMessage = (id) =>
+  `Листы не разделены: скат №${id} требовал бы больше 20000 листов.`;
+
 // The engine lays nothing for a slope too large to lay in bounded time and memory; such a
 // slope stays uncalculated.
 function isTooLarge(id) {
