@@ -127,8 +127,10 @@ describe('the host stand-in', () => {
   });
 
   test('passes dialogs to the test, events to the page and records the window calls', async () => {
-    // The page's clock stands still, so the page's own title update never lands on the test's.
+    // The page's own title update, 300 ms after its start, is run to its end first, so it
+    // cannot land on the test's title however slow the machine is.
     const { page, host } = await browser.open({ beforeLoad: (p) => p.clock.install() });
+    await page.clock.runFor(1000);
     host.answerDialog('/tmp/x.tvp');
     const chosen = await page.evaluate(async () => {
       const { dialog, event, window: win } = window.tarvexHost;
