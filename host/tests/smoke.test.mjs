@@ -74,6 +74,9 @@ test('a start without a display ends at once with the program\'s own message', (
 });
 
 test('the window title follows setTitle', async () => {
+  // The page's own title, 300 ms after its start, lands first, so it cannot overwrite the
+  // test's however slow the machine is.
+  await waitFor(() => windowsOf(first.pid).some((w) => w.title.startsWith('Tarvex — Заказ №')), 'the page\'s title');
   await page.evaluate(() => window.tarvexHost.window.getCurrentWindow().setTitle('Tarvex — Дом Петрова'));
   await waitFor(() => windowsOf(first.pid).some((w) => w.title === 'Tarvex — Дом Петрова'), 'the title');
 });
