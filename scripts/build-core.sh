@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the native core and its tests in one of two flavours, configuring on first use:
-#   release    build/core: the library as shipped (RelWithDebInfo), tests at -O0
+#   release    build/core: the library optimised as shipped (Release), tests at -O0
 #   sanitized  build/core-asan: clang, AddressSanitizer + UndefinedBehaviorSanitizer,
 #              the library also instrumented for libFuzzer, so the same build holds the
 #              sanitized tests and the fuzz targets
@@ -14,7 +14,8 @@ flavour=${1:?release or sanitized}; shift
 case $flavour in
   release)
     dir=build/core
-    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+    # No debug info: it costs a quarter of the compile, and a failing case names its line.
+    args=(-DCMAKE_BUILD_TYPE=Release) ;;
   sanitized)
     dir=build/core-asan
     # Line tables are all a sanitizer report needs, and far cheaper than full debug info.
