@@ -1,7 +1,8 @@
-// Builds the page into exactly two files: build/dist/index.html (markup, styles, fonts,
-// script and the wasm core all inline) and build/dist/third-party-licenses.html (the credits,
-// generated from the components shipped). The fonts are inlined as committed; their
-// script (page/fonts/make-fonts.py) is not part of the build.
+// Builds the page into three files: build/dist/index.html (markup, styles, fonts and script
+// inline), build/dist/tarvex-core.wasm (the core's code, loaded by page/src/core.js) and
+// build/dist/third-party-licenses.html (the credits, generated from the components
+// shipped). The fonts are inlined as committed; their script (page/fonts/make-fonts.py) is
+// not part of the build.
 import { build } from 'esbuild';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
@@ -26,6 +27,24 @@ async function bundle(entry, extra = {}) {
   return result.outputFiles[0].text;
 }
 
+// The core's module is built with its code inline, as node imports it; the page serves that
+// code as a file of its own, so the markup stays small and the code is read as bytes, not
+// parsed and decoded as text.
+const coreFile = 'tarvex-core.wasm';
+const inlineCode = /"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/;
+const splitCore = {
+  name: 'split-core',
+  setup(build) {
+    build.onLoad({ filter: /tarvex-core\.mjs$/ }, async ({ path }) => {
+      const module = await readFile(path, 'utf8');
+      const code = module.match(inlineCode);
+      if (!code) throw new Error(`${path}: the core's inline code was not found`);
+      await writeFile(join(distDir, coreFile), Buffer.from(code[1], 'base64'));
+      return { contents: module.replace(inlineCode, () => JSON.stringify(coreFile)), loader: 'js' };
+    });
+  },
+};
+
 // Inline text must not close its own element early.
 const inlineSafe = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
 
@@ -46,7 +65,7 @@ async function buildMarkup() {
 async function buildIndex() {
   const [template, script, style] = await Promise.all([
     buildMarkup(),
-    bundle('src/main.js', { format: 'esm' }),
+    bundle('src/main.js', { format: 'esm', plugins: [splitCore] }),
     bundle('src/styles.css', { loader: { '.woff': 'dataurl', '.woff2': 'dataurl', '.svg': 'dataurl' } }),
   ]);
   return template

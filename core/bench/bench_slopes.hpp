@@ -4,6 +4,8 @@
 #include "tarvex/catalogue/factory_catalog.hpp"
 #include "tarvex/model/skat.hpp"
 
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -55,6 +57,19 @@ inline BenchSlope gableTriangle() {
 inline BenchSlope facade60x9() {
   return {slope({{0, 0}, {60, 0}, {60, 9}, {0, 9}}), factoryMaterialById("siding", "gl-s-01"),
           "siding"};
+}
+
+// A circle of the given radius about (11, 11), drawn counter-clockwise with as many
+// vertices as asked: the many-sided outline of the vertex-count benchmarks.
+inline Ring circle(std::size_t vertices, double radius) {
+  Ring ring;
+  ring.reserve(vertices);
+  for (std::size_t i = 0; i < vertices; ++i) {
+    const double angle =
+        2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(vertices);
+    ring.push_back({11 + radius * std::cos(angle), 11 + radius * std::sin(angle)});
+  }
+  return ring;
 }
 
 } // namespace tarvex::bench

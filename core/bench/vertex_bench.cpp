@@ -10,21 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <numbers>
-
 namespace {
 
-tarvex::Ring circle(std::size_t vertices, double radius) {
-  tarvex::Ring ring;
-  ring.reserve(vertices);
-  for (std::size_t i = 0; i < vertices; ++i) {
-    const double angle =
-        2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(vertices);
-    ring.push_back({11 + radius * std::cos(angle), 11 + radius * std::sin(angle)});
-  }
-  return ring;
-}
+using tarvex::bench::circle;
 
 std::size_t vertexCount(const benchmark::State &state) {
   return static_cast<std::size_t>(state.range(0));

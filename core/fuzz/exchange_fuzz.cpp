@@ -1,4 +1,7 @@
-// A slope exchange file or a plug-in file as the import reads it.
+// A slope exchange file or a plug-in file as the import reads it; the openings it keeps
+// must all fit their slopes.
+#include "openings_check.hpp"
+
 #include "tarvex/json_text.hpp"
 #include "tarvex/project/exchange.hpp"
 
@@ -14,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (shape.is_null()) return 0;
   const auto lists =
       shape.contains("sets") ? shape.at("sets") : tarvex::Json::array({shape.at("list")});
-  for (const auto &list : lists) (void)tarvex::Json(tarvex::polysFromIncoming(list, 1, 50)).dump();
+  for (const auto &list : lists) {
+    const auto incoming = tarvex::polysFromIncoming(list, 1, 50);
+    (void)tarvex::Json(incoming).dump();
+    for (const auto &slope : incoming.slopes) fuzz::checkOpenings(slope);
+  }
   return 0;
 }

@@ -1,4 +1,7 @@
-// A project file as the page reads it: text, then the checked sets.
+// A project file as the page reads it: text, then the checked sets, whose openings must
+// all fit their slopes.
+#include "openings_check.hpp"
+
 #include "tarvex/json_text.hpp"
 #include "tarvex/project/set_file.hpp"
 
@@ -12,5 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (doc.is_discarded()) return 0;
   const tarvex::Json project = tarvex::readProject(doc, tarvex::AppSettings{}, "2026-12-17");
   (void)project.dump();
+  if (!project.contains("sets")) return 0;
+  for (const auto &set : project.at("sets"))
+    for (const auto &slope : set.at("polygons")) fuzz::checkOpenings(slope.get<tarvex::Skat>());
   return 0;
 }

@@ -2,6 +2,7 @@
 // out: past 1,000 m across or up, or 20,000 sheets, the engine lays nothing and says so.
 #include "layout_materials.hpp"
 #include "layout_support.hpp"
+#include "tarvex/layout/edits.hpp"
 #include "tarvex/layout/recompute.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,62 @@ TEST(SizeGuard, TheBuiltSheetsSayWhy) {
   EXPECT_FALSE(
       tarvex::Json(tarvex::buildSheets(skat, material, "profnastil", {}, 0)).contains("tooLarge"));
 }
+
+// The material of the unit grid: one-metre sheets whose split gives two pieces.
+tarvex::Material unitSheets() {
+  auto m = fixtures::groupDefaults("profnastil");
+  m.usefulWidth = m.fullWidth = m.lmax = 1.0;
+  m.lmin = 0.1;
+  m.overlap = m.eaveOverhang = m.rounding = 0.0;
+  return m;
+}
+
+struct SplitCase {
+  const char *name;
+  int width, height; // of the unit grid
+  int splits;        // of its first sheets
+  bool tooLarge;
+};
+
+std::ostream &operator<<(std::ostream &out, const SplitCase &c) {
+  return out << c.name;
+}
+
+class SplitGuard : public testing::TestWithParam<SplitCase> {};
+
+// Each split adds a sheet: stored in a file or asked for on the panel, the halves count
+// against the same bound as the sheets the engine lays.
+TEST_P(SplitGuard, CountsTheHalves) {
+  const auto &c = GetParam();
+  tarvex::Skat skat;
+  skat.points = rect(0, 0, c.width, c.height);
+  const auto material = unitSheets();
+  const auto laid = tarvex::buildSheets(skat, material, "profnastil", {}, 0);
+  ASSERT_EQ(laid.sheets.size(), static_cast<std::size_t>(c.width * c.height));
+  std::vector<std::string> picked;
+  for (int k = 0; k < c.splits; ++k) picked.push_back(laid.sheets[k].id);
+
+  const auto change = tarvex::splitSelectedSheets(material, "profnastil", {}, laid.sheets, picked);
+  EXPECT_EQ(change.tooLarge, c.tooLarge);
+  EXPECT_EQ(change.moved, !c.tooLarge);
+  if (c.tooLarge) {
+    EXPECT_TRUE(change.state.mods.empty());
+  }
+
+  tarvex::SkatState stored;
+  for (const auto &id : picked) stored.mods[id].split = true;
+  const auto built = tarvex::buildSheets(skat, material, "profnastil", stored, 0);
+  EXPECT_EQ(built.tooLarge, c.tooLarge);
+  EXPECT_EQ(built.sheets.size(), c.tooLarge ? 0 : laid.sheets.size() + c.splits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplitGuard,
+                         testing::Values(SplitCase{"one_split_at_the_bound", 200, 100, 1, true},
+                                         SplitCase{"splits_up_to_the_bound", 199, 100, 100, false},
+                                         SplitCase{"one_split_past_the_bound", 199, 100, 101, true},
+                                         SplitCase{"every_sheet_of_a_wall_just_under_it", 150, 100,
+                                                   15000, true}),
+                         testing::PrintToStringParamName());
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 

@@ -77,11 +77,45 @@ TEST(WaveLines, NoneWhenTooDenseOrWithoutAWave) {
   EXPECT_TRUE(tarvex::waveLines(0, 1e300, 0, 0.35, 40).empty());
 }
 
-TEST(WaveLinesAll, OneListPerSheet) {
-  const auto all = tarvex::waveLinesAll({0, 1.225, -0.35, 0.875}, 0, 0.35, 40);
+// A sheet far off its slope: adding a wave to 10^17 changes nothing, and the walk from
+// one line to the next must still end.
+TEST(WaveLines, FarOffSheetEnds) {
+  EXPECT_TRUE(tarvex::waveLines(0, 5, 1e17, 0.35, 100).empty());
+  EXPECT_TRUE(tarvex::waveLines(1e17, 1e17 + 5, 0, 0.35, 100).empty());
+  EXPECT_TRUE(tarvex::waveLines(-1e9, -1e9 + 5, 0, 0.35, 100).size() <= 15U);
+}
+
+// x0, x1, y0, y1 per sheet; the view is the world rectangle on screen.
+TEST(WaveLinesInView, OneListPerSheetWithinTheView) {
+  const std::vector<double> bounds = {0, 1.18, 0, 1.225, 1.1, 2.28, -0.35, 0.875};
+  const auto all = tarvex::waveLinesInView(bounds, 0, 0.35, 40, {-10, 10, -10, 10});
   ASSERT_EQ(all.size(), 2U);
   EXPECT_EQ(all[0], tarvex::waveLines(0, 1.225, 0, 0.35, 40));
   EXPECT_EQ(all[1], tarvex::waveLines(-0.35, 0.875, 0, 0.35, 40));
+  // Only the lines within the view's heights, and none on a sheet off to the side.
+  const auto part = tarvex::waveLinesInView(bounds, 0, 0.35, 40, {-1, 1.05, 0.5, 0.8});
+  expectHeights(part[0], {0.7});
+  EXPECT_TRUE(part[1].empty());
+  EXPECT_EQ(tarvex::waveLinesInView(bounds, 0, 0.35, 8, {-10, 10, -10, 10}),
+            (std::vector<std::vector<double>>{{}, {}}));
+}
+
+// A 1 cm wave over a 1,000 m column at a zoom that shows it: the frame asks only for the
+// lines on screen, a few hundred, not 100,000.
+TEST(WaveLinesInView, FollowTheScreenNotTheSlope) {
+  const auto all = tarvex::waveLinesInView({0, 1.18, 0, 1000}, 0, 0.01, 400, {0, 4, 500, 502});
+  ASSERT_EQ(all.size(), 1U);
+  EXPECT_GE(all[0].size(), 199U);
+  EXPECT_LE(all[0].size(), 201U);
+}
+
+// More lines than a screen can show apart: none rather than millions.
+TEST(WaveLinesInView, NonePastWhatTheScreenShows) {
+  std::vector<double> bounds;
+  for (int k = 0; k < 20000; ++k) bounds.insert(bounds.end(), {k * 0.01, k * 0.01 + 0.01, 0, 20});
+  const auto all = tarvex::waveLinesInView(bounds, 0, 0.1, 30, {0, 200, 0, 20});
+  ASSERT_EQ(all.size(), 20000U);
+  for (const auto &lines : all) EXPECT_TRUE(lines.empty());
 }
 
 } // namespace

@@ -38,6 +38,7 @@ const std::string lmaxNotANumber = "Значение поля «Lmax» долж�
 const std::string stepTooShort = "Lmax минус нахлёст между листами по длине — не менее 0.05 м.";
 const std::string plainEaveRange = "Карнизный свес — от 0 до 0.30 м.";
 const std::string tileEaveRange = "Карнизный свес — от 0 до 0.34 м.";
+const std::string waveTooShort = "Длина волны металлочерепицы — не менее 0.10 м.";
 const std::string roundingAboveLmax = "Шаг округления длины листа не может быть больше Lmax.";
 
 // A sound record of every group; each case changes a few fields of it.
@@ -200,6 +201,30 @@ INSTANTIATE_TEST_SUITE_P(
         ValidateCase{"siding_eave_is_never_used", "siding", {{"eaveOverhang", 1e7}}, std::nullopt},
         ValidateCase{"rounding_above_lmax", "profnastil", {{"rounding", 8.5}}, roundingAboveLmax},
         ValidateCase{"rounding_equal_to_lmax", "profnastil", {{"rounding", 8}}, std::nullopt}),
+    CaseName{});
+
+// A wave shorter than the crest band cannot be cut anywhere off its gridline, and a 1 cm
+// wave draws millions of wave lines. The eave's limit derives from the wave, so the wave
+// is checked first.
+INSTANTIATE_TEST_SUITE_P(
+    WaveLength, ValidateMaterial,
+    testing::Values(
+        ValidateCase{
+            "tile_wave_of_a_centimetre", "metallocherepitsa", {{"waveLength", 0.01}}, waveTooShort},
+        ValidateCase{"tile_wave_under_a_nanometre",
+                     "metallocherepitsa",
+                     {{"waveLength", 1e-10}},
+                     waveTooShort},
+        ValidateCase{
+            "tile_wave_just_short", "metallocherepitsa", {{"waveLength", 0.099}}, waveTooShort},
+        ValidateCase{
+            "tile_wave_at_the_least", "metallocherepitsa", {{"waveLength", 0.1}}, std::nullopt},
+        ValidateCase{"tile_wave_before_the_eave",
+                     "metallocherepitsa",
+                     {{"waveLength", 0.05}, {"eaveOverhang", 0.3}},
+                     waveTooShort},
+        ValidateCase{
+            "short_wave_ignored_outside_tile", "profnastil", {{"waveLength", 0.01}}, std::nullopt}),
     CaseName{});
 
 } // namespace

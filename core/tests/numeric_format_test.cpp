@@ -66,19 +66,19 @@ TEST_P(JsNumberText, MatchesJavaScript) {
 
 INSTANTIATE_TEST_SUITE_P(
     Node, JsNumberText,
-    testing::Values(TextCase{12, "12"}, TextCase{1.1, "1.1"}, TextCase{0.05, "0.05"},
-                    TextCase{1e-7, "1e-7"}, TextCase{-0.0, "0"}, TextCase{1e+21, "1e+21"},
-                    TextCase{1e20, "100000000000000000000"},
-                    TextCase{123456789012345680000.0, "123456789012345680000"},
-                    TextCase{0.1 + 0.2, "0.30000000000000004"},
-                    TextCase{1.0 / 3, "0.3333333333333333"}, TextCase{5e-324, "5e-324"},
-                    TextCase{1.7976931348623157e+308, "1.7976931348623157e+308"},
-                    TextCase{0.000001, "0.000001"}, TextCase{0.0000012, "0.0000012"},
-                    TextCase{1.5e-7, "1.5e-7"}, TextCase{100, "100"}, TextCase{-2.5, "-2.5"},
-                    TextCase{12.345, "12.345"}, TextCase{20.001, "20.001"},
-                    TextCase{9007199254740993.0, "9007199254740992"}, TextCase{1e23, "1e+23"},
-                    TextCase{123e-20, "1.23e-18"}, TextCase{96.0000000001, "96.0000000001"},
-                    TextCase{1.5e-323, "1.5e-323"}));
+    testing::Values(
+        TextCase{12, "12"}, TextCase{1.1, "1.1"}, TextCase{0.05, "0.05"}, TextCase{1e-7, "1e-7"},
+        TextCase{-0.0, "0"}, TextCase{1e+21, "1e+21"}, TextCase{1e20, "100000000000000000000"},
+        TextCase{123456789012345680000.0, "123456789012345680000"},
+        TextCase{0.1 + 0.2, "0.30000000000000004"}, TextCase{1.0 / 3, "0.3333333333333333"},
+        TextCase{5e-324, "5e-324"}, TextCase{1.7976931348623157e+308, "1.7976931348623157e+308"},
+        TextCase{0.000001, "0.000001"}, TextCase{0.0000012, "0.0000012"},
+        TextCase{1.5e-7, "1.5e-7"}, TextCase{100, "100"}, TextCase{-2.5, "-2.5"},
+        TextCase{12.345, "12.345"}, TextCase{20.001, "20.001"},
+        TextCase{9007199254740993.0, "9007199254740992"}, TextCase{1e23, "1e+23"},
+        TextCase{9007199254740991.0, "9007199254740991"}, TextCase{-42, "-42"},
+        TextCase{1152921504606846976.0, "1152921504606847000"}, TextCase{123e-20, "1.23e-18"},
+        TextCase{96.0000000001, "96.0000000001"}, TextCase{1.5e-323, "1.5e-323"}));
 
 struct RoundCase {
   double value;

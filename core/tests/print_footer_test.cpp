@@ -69,6 +69,23 @@ TEST_P(SideRowLayout, SetsTheRowsInColumnsOfFive) {
   EXPECT_EQ(f.smallRows, c.smallRows);
 }
 
+// Rows past what the footer can show are not listed: an outline of 5,000 sides lists its
+// first 100, set as 100 rows are.
+TEST(SideRowLayout, ListsNoMoreRowsThanTheFooterCanShow) {
+  tarvex::SlopePage page;
+  for (int i = 0; i < 5000; ++i) {
+    const double a = 2 * std::numbers::pi * i / 5000;
+    page.skat.points.push_back({5 + 5 * std::cos(a), 5 + 5 * std::sin(a)});
+  }
+  page.skat.holes = std::vector<tarvex::Hole>{{"b", {{4, 4}, {5, 4}, {5, 5}}}};
+  const auto f = tarvex::slopePageFooter(page);
+  ASSERT_EQ(f.sides.size(), 100u);
+  EXPECT_EQ(f.sides.front().name, "a1");
+  EXPECT_EQ(f.sides.back().name, "a100");
+  EXPECT_EQ(f.columns, 20);
+  EXPECT_TRUE(f.smallRows);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SideRowLayout,
                          testing::Values(RowsCase{"triangle", 3, 2, false, false},
                                          RowsCase{"ten", 10, 2, false, false},

@@ -62,6 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.4 mm/m: even 20 m is only 8 mm on paper.
         GeometryCase{
             "huge", {0, 0, 622.5, 10}, "left_to_right", "land", 0.4, 18, 8 + (118 - 4) / 2, 50},
+        // Past 50 m the steps go on 100, 200, 500...: 2,490 m wide is 0.1 mm/m, where
+        // 50 m would be 5 mm and 100 m is 10.
+        GeometryCase{"kilometres",
+                     {0, 0, 2490, 10},
+                     "left_to_right",
+                     "land",
+                     0.1,
+                     18,
+                     8 + (118 - 1) / 2.0,
+                     100},
+        // A sheet a million kilometres off its slope: one tick every 50,000 km, not millions.
+        GeometryCase{"million_km",
+                     {0, 0, 2.49e9, 1},
+                     "left_to_right",
+                     "land",
+                     1e-7,
+                     18,
+                     8 + (118 - 1e-7) / 2,
+                     1e8},
         // A tenth of a metre square fills the portrait box's width.
         GeometryCase{"very_small", {0, 0, 0.1, 0.1}, "left_to_right", "port", 1580, 18, 29.5, 0.5},
         // A drawing with no width counts as 1 m wide; it lies off the origin.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -142,6 +143,41 @@ TEST(SlopePageSvg, NegativeTicksReadWithTheirSign) {
   EXPECT_NE(textNode(svg, "0"), nullptr);
 }
 
+std::size_t tickCount(const XmlNode &svg) {
+  return textsWithFill(svg, "#555").size();
+}
+
+// A stored edit that left a sheet ten thousand kilometres below the slope (as a file read
+// before edits were bounded could) still gives rulers that fit the page.
+TEST(SlopePageSvg, RulersFitThePageWhateverTheExtent) {
+  for (const double far : {-1e7, -1e9, 1e15}) {
+    auto page = landscapeRoof();
+    page.sheets.push_back(fixtures::box(0, far, 1.18, far + 5, "s_far"));
+    const auto svg = drawing(page);
+    EXPECT_GE(tickCount(svg), 4U) << far;
+    EXPECT_LE(tickCount(svg), 60U) << far;
+  }
+}
+
+// Thousands of hair-thin metal-tile sheets would print hundreds of thousands of wave
+// lines, far closer together across the page than paper can show: none are drawn.
+TEST(SlopePageSvg, WaveLinesFitThePage) {
+  auto page = fixtures::metalTileAt(1.245);
+  page.material->waveLength = 1.0;
+  page.skat.points = fixtures::rectRing(0, 0, 200, 20);
+  page.sheets.clear();
+  for (int k = 0; k < 20000; ++k)
+    page.sheets.push_back(fixtures::box(k * 0.01, 0, k * 0.01 + 0.01, 20, std::to_string(k)));
+  const auto svg = tarvex::slopePageSvg(page);
+  EXPECT_EQ(svg.find("#8a6a35"), std::string::npos);
+  // A few such sheets keep their lines: 19 inside each 20 m sheet.
+  page.sheets.resize(10);
+  const auto few = drawing(page);
+  std::size_t waves = 0;
+  for (const auto *l : few.all("line")) waves += l->attrs.at("stroke") == "#8a6a35";
+  EXPECT_EQ(waves, 190U);
+}
+
 struct LabelCase {
   std::string name;
   std::string sheetId;
@@ -269,6 +305,32 @@ TEST(SlopePageSvg, CraftedLabelsStayText) {
   const auto svg = drawing(page); // throws if the markup broke
   EXPECT_NE(textNode(svg, crafted + "1"), nullptr);
   EXPECT_TRUE(svg.all("script").empty());
+}
+
+// A many-sided outline names every third side once its sides pass what the drawing box
+// can hold apart; the probe still puts each name outside.
+TEST(SlopePageSvg, NamesOfAManySidedOutlineAreThinnedToWhatFitsThePage) {
+  auto page = landscapeRoof();
+  page.skat.holes.reset();
+  page.skat.points.clear();
+  const std::size_t sides = 4500;
+  for (std::size_t i = 0; i < sides; ++i) {
+    const double angle = 2 * 3.141592653589793 * static_cast<double>(i) / sides;
+    page.skat.points.push_back({6 + 5 * std::cos(angle), 6 + 5 * std::sin(angle)});
+  }
+  const Paper paper(page);
+  const auto svg = drawing(page);
+  const auto names = textsWithFill(svg, "#c0392b");
+  ASSERT_EQ(names.size(), 1500u);
+  EXPECT_EQ(names[0], "a1");
+  EXPECT_EQ(names[1], "a4");
+  EXPECT_EQ(names.back(), "a4498");
+  for (const auto *t : svg.all("text")) {
+    if (t->attrs.at("fill") != "#c0392b") continue;
+    const tarvex::Point at{paper.worldX(std::stod(t->attrs.at("x"))),
+                           paper.worldY(std::stod(t->attrs.at("y")))};
+    EXPECT_FALSE(tarvex::pointInRing(at, page.skat.points)) << t->text;
+  }
 }
 
 TEST(SlopePageSvg, AnEmptyPageStillParses) {

@@ -70,18 +70,21 @@ TEST(PolysFromIncoming, CountsZeroSizeAndSkippedEntries) {
   const auto incoming = tarvex::polysFromIncoming(list, 1, 7);
   EXPECT_EQ(incoming.slopes.size(), 2u);
   EXPECT_EQ(incoming.slopes[1].id, 2);
-  EXPECT_EQ(incoming.zeroSize, 5);
+  EXPECT_EQ(incoming.zeroSize, 3);
+  EXPECT_EQ(incoming.unusable, 2); // a vertex as text, a vertex beyond the bound
   EXPECT_EQ(incoming.skipped, 1);
   EXPECT_EQ(tarvex::polysFromIncoming(list, 1, 0).skipped, 8);
   EXPECT_EQ(tarvex::polysFromIncoming(list, 1, -3).skipped, 8);
 }
 
-TEST(PolysFromIncoming, LeavesOutCoordinatesBeyondTheBound) {
+// Without the vertex beyond the bound the quad would come in as a triangle.
+TEST(PolysFromIncoming, DropsAnOutlineWithACoordinateBeyondTheBound) {
   const Json list = Json::parse(R"([{"points":[{"x":0,"y":0},{"x":200000,"y":0},{"x":2,"y":0},
     {"x":0,"y":2}]}])");
   const auto incoming = tarvex::polysFromIncoming(list, 1, 50);
-  ASSERT_EQ(incoming.slopes.size(), 1u);
-  EXPECT_EQ(incoming.slopes[0].points.size(), 3u);
+  EXPECT_TRUE(incoming.slopes.empty());
+  EXPECT_EQ(incoming.unusable, 1);
+  EXPECT_EQ(incoming.zeroSize, 0);
 }
 
 struct WordCase {

@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"orderNo": 4294967297.0, "orderDate": "2026-10-16"})",
                   "Заказ №4294967297 от 16.10.2026"},
         TitleCase{"date_not_iso", R"({"orderNo": 3, "orderDate": "16.10.2026"})", "Заказ №3 от "},
+        TitleCase{"day_that_does_not_exist", R"({"orderNo": 3, "orderDate": "2026-02-31"})",
+                  "Заказ №3 от "},
         TitleCase{"no_number", R"({"orderDate": "2026-01-02"})", "Заказ №1 от 02.01.2026"}));
 
 } // namespace

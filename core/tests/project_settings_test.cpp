@@ -38,6 +38,22 @@ TEST(CleanList, KeepsCaseAndDropsLaterRepeats) {
   EXPECT_TRUE(tarvex::cleanList(Json::parse(R"({"0":"a"})")).empty());
 }
 
+// A list past the bound keeps its most recent names, the last ones, counted after repeats
+// are dropped; stored settings are read through the same rule.
+TEST(CleanList, KeepsTheMostRecentNamesUpToTheBound) {
+  Json names = Json::array();
+  for (std::size_t i = 0; i < tarvex::MAX_REMEMBERED_NAMES + 100; ++i) {
+    names.push_back("Имя " + std::to_string(i));
+    names.push_back("Имя 0");
+  }
+  const auto kept = tarvex::cleanList(names);
+  ASSERT_EQ(kept.size(), tarvex::MAX_REMEMBERED_NAMES);
+  EXPECT_EQ(kept.front(), "Имя 100");
+  EXPECT_EQ(kept.back(), "Имя " + std::to_string(tarvex::MAX_REMEMBERED_NAMES + 99));
+  const auto read = tarvex::readSettings(Json{{"companies", names}}.dump());
+  EXPECT_EQ(read.companies, kept);
+}
+
 TEST(FreshMeta, TakesTheNextNumberAndTheRememberedNames) {
   tarvex::AppSettings s;
   s.lastOrderNo = 4;
@@ -79,8 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "responsible":12})",
                  R"({"orderNo":9,"orderDate":"2026-12-17","customer":"","company":"",
                      "responsible":"12"})"},
-        MetaCase{"leading_digits", R"({"orderNo":" 40abc","orderDate":"9999-99-99"})",
-                 R"({"orderNo":40,"orderDate":"9999-99-99","customer":"","company":"",
+        MetaCase{"leading_digits", R"({"orderNo":" 40abc","orderDate":"2024-02-29"})",
+                 R"({"orderNo":40,"orderDate":"2024-02-29","customer":"","company":"",
+                     "responsible":""})"},
+        // A date must be a day that exists, else the field counts as empty.
+        MetaCase{"month_and_day_out_of_range", R"({"orderDate":"9999-99-99"})",
+                 R"({"orderNo":9,"orderDate":"2026-12-17","customer":"","company":"",
+                     "responsible":""})"},
+        MetaCase{"thirty_first_of_february", R"({"orderDate":"2026-02-31"})",
+                 R"({"orderNo":9,"orderDate":"2026-12-17","customer":"","company":"",
+                     "responsible":""})"},
+        MetaCase{"february_29_of_a_common_year", R"({"orderDate":"2100-02-29"})",
+                 R"({"orderNo":9,"orderDate":"2026-12-17","customer":"","company":"",
                      "responsible":""})"},
         MetaCase{"exponent_text_reads_its_first_digit", R"({"orderNo":1e21})",
                  R"({"orderNo":1,"orderDate":"2026-12-17","customer":"","company":"",

@@ -84,6 +84,11 @@ std::string argumentMessage(const std::string &exportName, std::size_t position,
   return message + ": " + what;
 }
 
+std::string argumentMessage(const std::string &exportName, std::size_t position,
+                            const std::string &what) {
+  return exportName + ": аргумент " + std::to_string(position) + ": " + what;
+}
+
 std::string callMessage(const std::string &exportName, const std::exception &error) {
   if (dynamic_cast<const ArgumentError *>(&error)) return error.what();
   if (dynamic_cast<const nlohmann::ordered_json::exception *>(&error))

@@ -21,6 +21,16 @@ struct ArgumentError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A JS value that cannot cross as a record (it holds itself, or nests too deeply), told
+// in the page's words without the export's name.
+struct ValueError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// "<export>: аргумент <n>: <what>".
+std::string argumentMessage(const std::string &exportName, std::size_t position,
+                            const std::string &what);
+
 [[noreturn]] void throwJsError(const std::string &message);
 
 } // namespace tarvex::wasm

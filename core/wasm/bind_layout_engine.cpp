@@ -36,6 +36,8 @@ val layoutSkat(val points, val params, val holes) {
       openings = openingRings(holes);
     } catch (const tarvex::Json::exception &error) {
       throw tarvex::wasm::ArgumentError(tarvex::wasm::argumentMessage(name, 3, error));
+    } catch (const tarvex::wasm::ValueError &error) {
+      throw tarvex::wasm::ArgumentError(tarvex::wasm::argumentMessage(name, 3, error.what()));
     }
     const auto layout = tarvex::layoutSkat(ring, record, openings);
     val sheets = tarvex::wasm::sheetsToJs(layout.sheets);

@@ -48,6 +48,9 @@ val buildSheetsPacked(val skat, val material, val groupKey, val state, val prevW
 }
 
 val sheetsFromPack(val pack) {
+  if (!tarvex::wasm::isSheetPack(pack))
+    tarvex::wasm::throwJsError(tarvex::wasm::argumentMessage(
+        "sheetsFromPack", 1, "нужен набор листов, как его даёт buildSheetsPacked"));
   return tarvex::wasm::sheetsFromPack(pack);
 }
 

@@ -12,7 +12,7 @@ EMSCRIPTEN_BINDINGS(layoutview) {
   exportFunction<&tarvex::labelFit>("labelFit");
   exportFunction<&tarvex::labelFits>("labelFits");
   exportFunction<&tarvex::waveLines>("waveLines");
-  exportFunction<&tarvex::waveLinesAll>("waveLinesAll");
+  exportFunction<&tarvex::waveLinesInView>("waveLinesInView");
   exportFunction<&tarvex::ringEdgeNames>("ringEdgeNames");
   exportFunction<&tarvex::layoutTotals>("layoutTotals");
 }

@@ -4,6 +4,7 @@
 #include "tarvex/model.hpp"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 using tarvex::wasm::exportConstant;
@@ -15,13 +16,22 @@ constexpr auto isDegenerateRingOrMissing =
     static_cast<bool (*)(const std::optional<tarvex::Ring> &)>(&tarvex::isDegenerateRing);
 constexpr auto holeRingsOfPageSlope =
     static_cast<std::vector<tarvex::Ring> (*)(const tarvex::Json &)>(&tarvex::holeRings);
+
+// A negative index names no opening: a wrong argument, told as the boundary tells one.
+std::string holeLetterAt(int index) {
+  if (index < 0)
+    throw tarvex::wasm::ArgumentError(
+        tarvex::wasm::argumentMessage("holeLetter", 1, "нужен номер выреза от 0"));
+  return tarvex::holeLetter(index);
+}
 } // namespace
 
 EMSCRIPTEN_BINDINGS(model) {
   exportConstant<&tarvex::PALETTE>("PALETTE");
   exportConstant<&tarvex::MAX_POLYGONS>("MAX_POLYGONS");
+  exportConstant<&tarvex::MAX_HOLES>("MAX_HOLES");
   exportConstant<&tarvex::MIN_RING_AREA>("MIN_RING_AREA");
-  exportFunction<&tarvex::holeLetter>("holeLetter");
+  exportFunction<&holeLetterAt>("holeLetter");
   exportFunction<&tarvex::holeNumber>("holeNumber");
   exportFunction<&tarvex::nextHoleLabel>("nextHoleLabel");
   exportFunction<&tarvex::skatSideName>("skatSideName");

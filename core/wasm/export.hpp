@@ -35,6 +35,8 @@ std::decay_t<T> argument(const std::string &name, std::size_t position,
     return fromJs<T>(value);
   } catch (const Json::exception &error) {
     throw ArgumentError(argumentMessage(name, position, error));
+  } catch (const ValueError &error) {
+    throw ArgumentError(argumentMessage(name, position, error.what()));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "js_value.hpp"
 
+#include "argument_error.hpp"
 #include "json_wire.hpp"
 
 #include <emscripten/em_js.h>
@@ -18,11 +19,16 @@ using Json = nlohmann::ordered_json;
 
 // Writes the JS value into a byte buffer kept on the module (reused by every call) and
 // gives the stream's length; an undefined field counts as missing, an undefined item
-// as null. The JS here is tokenised as C++, so it avoids === and single quotes.
-EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle), {
+// as null. A value that holds itself, or nests deeper than the wire takes, gives one of
+// the two codes below instead: an exception thrown here would pass the core's frames by
+// and leave their handles behind. The JS here is tokenised as C++, so it avoids === and
+// single quotes.
+EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle, std::uint32_t maxDepth), {
   var bytes = Module.tarvexWire || new Uint8Array(1024);
   var view = Module.tarvexWireView || new DataView(bytes.buffer);
   var at = 0;
+  var open = new Set();
+  var failure = 0;
   function room(n) {
     if (at + n <= bytes.length) return;
     var size = bytes.length * 2;
@@ -44,7 +50,8 @@ EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle), {
     for (var i = 0; i < s.length; i++) {
       var c = s.charCodeAt(i);
       if (c > 127) {
-        end = start + new TextEncoder().encodeInto(s, bytes.subarray(start)).written;
+        Module.tarvexTextEncoder = Module.tarvexTextEncoder || new TextEncoder();
+        end = start + Module.tarvexTextEncoder.encodeInto(s, bytes.subarray(start)).written;
         break;
       }
       bytes[end++] = c;
@@ -52,8 +59,17 @@ EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle), {
     view.setUint32(at, end - start, true);
     at = end;
   }
+  function enter(v) {
+    if (open.has(v))
+      failure = 4294967295;
+    else if (open.size >= maxDepth)
+      failure = 4294967294;
+    open.add(v);
+    return failure == 0;
+  }
   function put(v) {
     room(9);
+    if (failure != 0) return;
     if (v == null) {
       bytes[at++] = 0;
     } else if (typeof v == "boolean") {
@@ -66,9 +82,11 @@ EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle), {
       bytes[at++] = 5;
       text(v);
     } else if (Array.isArray(v)) {
+      if (!enter(v)) return;
       bytes[at++] = 6;
       count(v.length);
       for (var i = 0; i < v.length; i++) put(v[i]);
+      open.delete(v);
     } else if (v instanceof Uint8Array) {
       bytes[at++] = 8;
       count(v.length);
@@ -76,6 +94,7 @@ EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle), {
       bytes.set(v, at);
       at += v.length;
     } else {
+      if (!enter(v)) return;
       bytes[at++] = 7;
       var countAt = at;
       count(0);
@@ -89,12 +108,13 @@ EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle), {
         fields++;
       }
       view.setUint32(countAt, fields, true);
+      open.delete(v);
     }
   }
   put(Emval.toValue(handle));
   Module.tarvexWire = bytes;
   Module.tarvexWireView = view;
-  return at;
+  return failure != 0 ? failure : at;
 });
 
 // Copies the stream written by the call above into the core's memory. A buffer grown
@@ -107,8 +127,10 @@ EM_JS(void, tarvex_take_encoded, (std::uint8_t * out, std::uint32_t length), {
   }
 });
 
-// Builds the JS value that a byte stream of the core describes.
+// Builds the JS value that a byte stream of the core describes. One decoder serves every
+// call: making one costs more than decoding a short name with it.
 EM_JS(EM_VAL, tarvex_decode_js_value, (const std::uint8_t *data, std::uint32_t length), {
+  var decoder = Module.tarvexTextDecoder || (Module.tarvexTextDecoder = new TextDecoder());
   var bytes = HEAPU8.subarray(data, data + length);
   var view = new DataView(bytes.buffer, bytes.byteOffset, length);
   var at = 0;
@@ -122,9 +144,9 @@ EM_JS(EM_VAL, tarvex_decode_js_value, (const std::uint8_t *data, std::uint32_t l
     var end = at + n;
     var part = bytes.subarray(at, end);
     at = end;
-    if (n > 64) return new TextDecoder().decode(part);
+    if (n > 64) return decoder.decode(part);
     for (var i = 0; i < n; i++)
-      if (part[i] > 127) return new TextDecoder().decode(part);
+      if (part[i] > 127) return decoder.decode(part);
     return String.fromCharCode.apply(null, part);
   }
   function get() {
@@ -160,9 +182,19 @@ EM_JS(EM_VAL, tarvex_decode_js_value, (const std::uint8_t *data, std::uint32_t l
 });
 
 namespace tarvex::wasm {
+namespace {
+
+constexpr std::uint32_t heldItself = 0xFFFFFFFF;
+constexpr std::uint32_t nestedTooDeep = 0xFFFFFFFE;
+// Far deeper than any record of the page; the decoding below recurses once a level.
+constexpr std::uint32_t maxWireDepth = 256;
+
+} // namespace
 
 Json toJson(const val &value) {
-  const std::uint32_t length = tarvex_encode_js_value(value.as_handle());
+  const std::uint32_t length = tarvex_encode_js_value(value.as_handle(), maxWireDepth);
+  if (length == heldItself) throw ValueError("запись ссылается сама на себя");
+  if (length == nestedTooDeep) throw ValueError("запись вложена слишком глубоко");
   std::vector<std::uint8_t> bytes(length);
   tarvex_take_encoded(bytes.data(), length);
   return decodeJson(bytes);

@@ -54,6 +54,15 @@ EM_JS(EM_VAL, tarvex_sheets_from_pack, (EM_VAL packHandle), {
   return Emval.toHandle(sheets);
 });
 
+// Only a pack as sheetPack makes it can be read: its numbers a Float64Array holding a
+// full stride for each id.
+EM_JS(bool, tarvex_is_sheet_pack, (EM_VAL packHandle), {
+  var pack = Emval.toValue(packHandle);
+  if (pack == null || typeof pack != "object") return false;
+  if (!(pack.numbers instanceof Float64Array) || !Array.isArray(pack.ids)) return false;
+  return pack.numbers.length >= pack.ids.length * 18;
+});
+
 namespace tarvex::wasm {
 
 emscripten::val sheetPack(const std::vector<Sheet> &sheets) {
@@ -75,6 +84,10 @@ emscripten::val sheetPack(const std::vector<Sheet> &sheets) {
   }
   return emscripten::val::take_ownership(tarvex_sheet_pack(
       numbers.data(), static_cast<std::uint32_t>(sheets.size()), ids.data(), idEnds.data()));
+}
+
+bool isSheetPack(const emscripten::val &pack) {
+  return tarvex_is_sheet_pack(pack.as_handle());
 }
 
 emscripten::val sheetsFromPack(const emscripten::val &pack) {

@@ -21,6 +21,8 @@ emscripten::val sheetPack(const std::vector<Sheet> &sheets);
 // V8 makes about ten times slower than object literals: a few hundred sheets took
 // longer to hand over than to lay.
 emscripten::val sheetsFromPack(const emscripten::val &pack);
+// Whether the value is such a pack (sheetsFromPack reads nothing else).
+bool isSheetPack(const emscripten::val &pack);
 emscripten::val sheetsToJs(const std::vector<Sheet> &sheets);
 
 } // namespace tarvex::wasm

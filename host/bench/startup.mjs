@@ -1,6 +1,7 @@
-// Times the program's start: from launch to the page's first script and to `load`, and the
-// resident memory of its processes once the page has loaded. Usage: node host/bench/startup.mjs [runs]
+// Times the program's start: from launch to the page's first script, to `load` and to the
+// first frame after the page's start-up, and the resident memory of its processes once the page has loaded. Usage: node host/bench/startup.mjs [runs]
 import { readFileSync, readdirSync } from 'node:fs';
+import { loadavg } from 'node:os';
 import { startSession } from '../tests/program.mjs';
 
 const runs = Number(process.argv[2] ?? 5);
@@ -22,9 +23,11 @@ async function measure(session) {
   const launched = Date.now();
   const child = session.launch();
   const page = await session.connect();
+  await page.waitForFunction(() => performance.getEntriesByName('tarvex-first-frame').length > 0);
   const timing = await page.evaluate(() => {
     const t = performance.timing;
-    return { firstScript: t.domLoading, load: t.loadEventEnd };
+    const frame = performance.timeOrigin + performance.getEntriesByName('tarvex-first-frame')[0].startTime;
+    return { firstScript: t.domLoading, load: t.loadEventEnd, firstFrame: frame };
   });
   // Let start-up work settle before reading memory.
   await new Promise((resolve) => setTimeout(resolve, 1000));
@@ -33,7 +36,13 @@ async function measure(session) {
   await session.browser.close();
   child.kill();
   await child.exited;
-  return { firstScript: timing.firstScript - launched, load: timing.load - launched, host, all };
+  return {
+    firstScript: timing.firstScript - launched,
+    load: timing.load - launched,
+    firstFrame: Math.round(timing.firstFrame - launched),
+    host,
+    all,
+  };
 }
 
 const session = await startSession();
@@ -41,9 +50,10 @@ try {
   const results = [];
   for (let i = 0; i < runs; i += 1) results.push(await measure(session));
   const pick = (key) => median(results.map((r) => r[key]));
-  console.log(`runs: ${runs} (medians; the first run starts with an empty profile)`);
+  console.log(`runs: ${runs} (medians; the first run starts with an empty profile); load average ${loadavg()[0].toFixed(1)}`);
   console.log(`launch to first script: ${pick('firstScript')} ms`);
   console.log(`launch to load: ${pick('load')} ms`);
+  console.log(`launch to the first frame after start-up: ${pick('firstFrame')} ms`);
   console.log(`resident memory, host process: ${Math.round(pick('host') / 1024)} MiB`);
   console.log(`resident memory, host and web engine processes: ${Math.round(pick('all') / 1024)} MiB`);
 } finally {

@@ -1,5 +1,6 @@
 #include "file_dialogs.hpp"
 
+#include "file_view_texts.hpp"
 #include "save_path.hpp"
 
 #include <QDir>
@@ -46,10 +47,6 @@ QString defaultExtension(const QJsonObject &options) {
   return ext.isEmpty() ? QString() : QStringLiteral(".") + ext;
 }
 
-QJsonValue pathOrNull(const QString &path) {
-  return path.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(path);
-}
-
 bool mayReplace(QWidget *parent, const QString &path) {
   const QString question =
       QStringLiteral("Файл «%1» уже существует.\nЗаменить его?").arg(QFileInfo(path).fileName());
@@ -62,26 +59,31 @@ bool mayReplace(QWidget *parent, const QString &path) {
 } // namespace
 
 QJsonValue file_dialogs::open(QWidget *parent, const QJsonObject &options, QString &lastFolder) {
-  const QString filter = nameFilters(options).join(QStringLiteral(";;"));
-  const QString start = startPath(options, lastFolder);
-  if (options.value("directory").toBool()) {
-    const QString folder = QFileDialog::getExistingDirectory(parent, title(options), start);
-    if (!folder.isEmpty()) lastFolder = folder;
-    return pathOrNull(folder);
+  QFileDialog dialog(parent, title(options), startPath(options, lastFolder),
+                     nameFilters(options).join(QStringLiteral(";;")));
+  showFileViewTexts(dialog);
+  const bool directory = options.value("directory").toBool();
+  const bool multiple = options.value("multiple").toBool();
+  if (directory) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+  } else {
+    dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   }
-  if (options.value("multiple").toBool()) {
-    const QStringList paths = QFileDialog::getOpenFileNames(parent, title(options), start, filter);
-    if (paths.isEmpty()) return QJsonValue::Null;
-    rememberFolderOf(paths.first(), lastFolder);
-    return QJsonArray::fromStringList(paths);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return QJsonValue::Null;
+  const QStringList paths = dialog.selectedFiles();
+  if (directory) {
+    lastFolder = paths.first();
+    return paths.first();
   }
-  const QString path = QFileDialog::getOpenFileName(parent, title(options), start, filter);
-  rememberFolderOf(path, lastFolder);
-  return pathOrNull(path);
+  rememberFolderOf(paths.first(), lastFolder);
+  return multiple ? QJsonValue(QJsonArray::fromStringList(paths)) : QJsonValue(paths.first());
 }
 
 QJsonValue file_dialogs::save(QWidget *parent, const QJsonObject &options, QString &lastFolder) {
   QFileDialog dialog(parent, title(options));
+  showFileViewTexts(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The question is asked below, about the name with its extension.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);

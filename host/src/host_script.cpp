@@ -33,3 +33,8 @@ QWebEngineScript zoomGuardScript() {
   script.setRunsOnSubFrames(true);
   return script;
 }
+
+QString printRunScript(int run) {
+  return QStringLiteral("(%1)(%2)")
+      .arg(resourceText(QStringLiteral(":/host/print_runs.js")).trimmed(), QString::number(run));
+}

@@ -3,6 +3,7 @@
 #include "main_window.hpp"
 #include "page_scheme.hpp"
 #include "project_argument.hpp"
+#include "russian_locale.hpp"
 #include "single_instance.hpp"
 #include "start_failure.hpp"
 #include "startup_file.hpp"
@@ -10,10 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
@@ -38,14 +36,6 @@ void describeApplication() {
 
 // A later launch only hands over and ends: with a bare core application, it connects to
 // no display and starts no web engine, so it is quick.
-// The interface speaks Russian, so Qt's own dialogs (files, folders, questions) do too.
-void speakRussian(QTranslator &translator) {
-  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-  if (translator.load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&translator);
-}
-
 bool handedOver(int argc, char *argv[], const QString &instanceName, const Handover &handover) {
   QCoreApplication probe(argc, argv);
   return SingleInstance::handOver(instanceName, handover);
@@ -69,8 +59,7 @@ int main(int argc, char *argv[]) {
   PageScheme::registerScheme();
   QApplication app(argc, argv);
   describeApplication();
-  QTranslator qtTexts;
-  speakRussian(qtTexts);
+  const RussianLocale russian;
   SingleInstance instance(instanceName);
   // A launch started together with another may find it running only now, before any window.
   // Without the guard the program still works; later launches then open windows of their own.

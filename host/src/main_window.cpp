@@ -133,6 +133,8 @@ QJsonValue MainWindow::saveDialog(const QJsonObject &options) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
+  // The page answers a close only once it has made the document, which must then go nowhere.
+  printJob_.abandon();
   if (!destroying_ && pageAlive_ && bridge_.requestClose()) {
     // The page's close guard decides, and destroys the window when it may close.
     event->ignore();

@@ -1,5 +1,7 @@
 #include "page_lookup.hpp"
 
+#include <QMimeDatabase>
+
 std::optional<QString> resolvePage(const QString &path,
                                    const std::function<bool(const QString &)> &embedded) {
   const QString candidates[] = {path, path + QStringLiteral(".html"),
@@ -9,4 +11,9 @@ std::optional<QString> resolvePage(const QString &path,
     if (embedded(candidate)) return candidate;
   }
   return std::nullopt;
+}
+
+QByteArray pageType(const QString &key) {
+  if (key.endsWith(QStringLiteral(".wasm"))) return QByteArrayLiteral("application/wasm");
+  return QMimeDatabase().mimeTypeForFile(key, QMimeDatabase::MatchExtension).name().toUtf8();
 }

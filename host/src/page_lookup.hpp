@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -7,3 +8,8 @@
 // then with "/index.html", and the main page for anything else.
 std::optional<QString> resolvePage(const QString &path,
                                    const std::function<bool(const QString &)> &embedded);
+
+// The content type of an embedded file, named by its extension. The core's code goes out
+// as "application/wasm", the type the web engine needs to compile it while it streams,
+// which the system's type database may not know.
+QByteArray pageType(const QString &key);

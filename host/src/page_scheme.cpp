@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
-#include <QMimeDatabase>
 #include <QSet>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -47,9 +46,8 @@ void PageScheme::requestStarted(QWebEngineUrlRequestJob *job) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     return;
   }
-  const QString type = QMimeDatabase().mimeTypeForFile(*key, QMimeDatabase::MatchExtension).name();
   // The job owns the buffer and frees it with itself.
   auto *buffer = new QBuffer(job);
   buffer->setData(file.readAll());
-  job->reply(type.toUtf8(), buffer);
+  job->reply(pageType(*key), buffer);
 }

@@ -1,18 +1,23 @@
 #include "print_job.hpp"
 
+#include "host_script.hpp"
 #include "os_file.hpp"
+#include "pdf_join.hpp"
 
 #include <QDir>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWidget>
+#include <algorithm>
 
 PrintJob::PrintJob(QWebEnginePage &page, QWidget &dialogParent)
     : page_(page), dialogParent_(dialogParent) {
@@ -24,6 +29,7 @@ PrintJob::PrintJob(QWebEnginePage &page, QWidget &dialogParent)
 void PrintJob::askAndPrint() {
   if (busy_) return;
   busy_ = true;
+  abandoned_ = false;
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
   printer->setPageSize(QPageSize(QPageSize::A4));
   auto *dialog = new QPrintDialog(printer.get(), &dialogParent_);
@@ -34,18 +40,59 @@ void PrintJob::askAndPrint() {
       busy_ = false;
       return;
     }
-    const PrintTarget target{printer->outputFileName(), printer->printerName(),
-                             printer->copyCount()};
-    // The page's own @page rules set each sheet's size and orientation; this layout only
-    // serves a page without them.
-    const QPageLayout fallback(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                               QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    page_.printToPdf([this, target](const QByteArray &pdf) { deliver(pdf, target); }, fallback);
+    target_ = PrintTarget{printer->outputFileName(), printer->printerName(), printer->copyCount()};
+    parts_.clear();
+    const QPointer<PrintJob> job(this);
+    page_.runJavaScript(printRunScript(-1), QWebEngineScript::ApplicationWorld,
+                        [job](const QVariant &runs) {
+                          if (job) job->printRun(0, std::max(1, runs.toInt()));
+                        });
   });
   dialog->open();
 }
 
+// One run of sheets of one orientation (the whole sheet when there is one run), then the next.
+void PrintJob::printRun(int run, int runs) {
+  // The page's own @page rules set each sheet's size and orientation; this layout only
+  // serves a page without them.
+  const QPageLayout fallback(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  // The page may hand the document over after this job is gone, when the window closed.
+  const QPointer<PrintJob> job(this);
+  const auto print = [job, run, runs, fallback] {
+    if (!job) return;
+    job->page_.printToPdf(
+        [job, run, runs](const QByteArray &pdf) {
+          if (job) job->runPrinted(run, runs, pdf);
+        },
+        fallback);
+  };
+  if (runs == 1) return print();
+  page_.runJavaScript(printRunScript(run), QWebEngineScript::ApplicationWorld,
+                      [print](const QVariant &) { print(); });
+}
+
+void PrintJob::runPrinted(int run, int runs, const QByteArray &pdf) {
+  if (runs == 1) return deliver(pdf, target_);
+  parts_ << pdf;
+  if (!pdf.isEmpty() && !abandoned_ && run + 1 < runs) return printRun(run + 1, runs);
+  page_.runJavaScript(printRunScript(-1), QWebEngineScript::ApplicationWorld);
+  if (pdf.isEmpty() || abandoned_) return deliver(pdf, target_);
+  const auto joined = joinPdfs(parts_);
+  parts_.clear();
+  if (!joined) return report(QStringLiteral("не удалось собрать листы в один документ"));
+  deliver(*joined, target_);
+}
+
+void PrintJob::abandon() {
+  abandoned_ = busy_;
+}
+
 void PrintJob::deliver(const QByteArray &pdf, const PrintTarget &target) {
+  if (abandoned_) {
+    busy_ = false;
+    return;
+  }
   if (pdf.isEmpty()) return report(QStringLiteral("страница не дала документа для печати"));
   if (!target.file.isEmpty()) {
     if (const auto error = writeWholeFile(target.file, pdf)) return report(*error);

@@ -1,6 +1,8 @@
 #pragma once
 #include "print_target.hpp"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 
 class QWebEnginePage;
@@ -8,20 +10,28 @@ class QWidget;
 
 // The page's window.print(): the system print dialog (printer, copies, printing to a PDF
 // file), then one job of the page's print media. The job is Chromium's own PDF of the page,
-// which keeps every named page's size, so landscape and portrait sheets follow each other
-// in one job; it is written to the chosen file or handed to the chosen printer. The dialog
-// and the job never block the page.
+// which keeps every named page's size but lays out all pages with the first one's width, so
+// each run of sheets of one orientation is printed on its own and the documents are joined;
+// the job is written to the chosen file or handed to the chosen printer. The dialog and the
+// job never block the page.
 class PrintJob : public QObject {
   Q_OBJECT
 public:
   PrintJob(QWebEnginePage &page, QWidget &dialogParent);
+  // The window is closing: a job in progress ends without writing its file or printing.
+  void abandon();
 
 private:
   void askAndPrint();
+  void printRun(int run, int runs);
+  void runPrinted(int run, int runs, const QByteArray &pdf);
   void deliver(const QByteArray &pdf, const PrintTarget &target);
   void report(const QString &error);
 
   QWebEnginePage &page_;
   QWidget &dialogParent_;
   bool busy_ = false; // one job at a time; a second print request meanwhile is dropped
+  bool abandoned_ = false;
+  PrintTarget target_;
+  QList<QByteArray> parts_; // the documents of the runs printed so far
 };

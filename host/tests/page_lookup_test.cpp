@@ -36,4 +36,9 @@ TEST(ResolvePage, NothingWhenNoPageIsEmbedded) {
   EXPECT_EQ(resolvePage("/index.html", [](const QString &) { return false; }), std::nullopt);
 }
 
+TEST(PageType, NamesTheTypeTheWebEngineNeeds) {
+  EXPECT_EQ(pageType("/index.html"), QByteArray("text/html"));
+  EXPECT_EQ(pageType("/tarvex-core.wasm"), QByteArray("application/wasm"));
+}
+
 } // namespace

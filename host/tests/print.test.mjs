@@ -25,20 +25,28 @@ const xdotool = (...args) => spawnSync('xdotool', args, { env: session.env, enco
 
 test('one print job keeps a portrait and a landscape page in their order', async () => {
   const pdf = path.join(session.env.HOME, 'print.pdf');
-  // Printed from a timer, so the evaluation returns whatever the print request does.
+  // Printed from a timer, so the evaluation returns whatever the print request does. The
+  // page's own timer ticks meanwhile: a page kept waiting by the dialog or the job misses them.
   await page.evaluate(() => {
     document.getElementById('printSheet').innerHTML = '<section class="pg pg-port"><p>Книжный лист</p></section>'
       + '<section class="pg pp pg-land"><p>Альбомный лист</p></section>';
+    window.ticks = [];
+    setInterval(() => window.ticks.push(Date.now()), 5);
     setTimeout(() => window.print());
   });
   const dialog = await waitFor(() => xdotool('search', '--name', '^(Print|Печать)$').stdout.trim().split('\n')[0], 'the print dialog');
+  const dialogShown = Date.now();
   await new Promise((resolve) => setTimeout(resolve, 500));
   xdotool('windowactivate', '--sync', dialog);
+  const accepted = Date.now();
   xdotool('key', 'Return');
   await waitFor(() => existsSync(pdf) && statSync(pdf).size > 0, 'the printed file', 30000);
+  const written = statSync(pdf).mtimeMs;
   const info = execFileSync('pdfinfo', ['-f', '1', '-l', '10', pdf], { encoding: 'utf8' });
   const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
   assert.deepEqual(sizes, [[595, 842], [842, 595]]);
-  // The page went on running while the job was made.
-  assert.equal(await page.evaluate(() => 1 + 1), 2);
+  // The page went on running while the dialog was open and while the PDF was made.
+  const ticks = await page.evaluate(() => window.ticks);
+  const ticked = (from, to) => ticks.some((t) => t > from && t < to);
+  assert.deepEqual([ticked(dialogShown, accepted), ticked(accepted, written)], [true, true]);
 });

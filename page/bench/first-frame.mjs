@@ -1,33 +1,61 @@
-// Measures the built page: its size and the time from navigation to the first frame
-// painted after the page has started, in the test harness's Chromium.
+// Measures the built page: its size with what it loads, and the time from navigation to the
+// first frame after the page has started, in the test harness's Chromium. In the same run,
+// alternating with it, the same index.html stripped of its scripts, to its first frame after
+// the document is parsed: what the scripts cost over the page itself. Each load in a new tab.
 // Usage: node page/bench/first-frame.mjs [runs]
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
+import { loadavg } from 'node:os';
 import { join } from 'node:path';
 import { DIST, startBrowser } from '../tests/harness/index.mjs';
 
-const runs = Number(process.argv[2] ?? 10);
+const runs = Number(process.argv[2] ?? 20);
 
-// Records the time of the first animation frame after the page's start-up has finished.
-const recordFirstFrame = () => {
+// Records the time of the first animation frame once `ready()` holds.
+function recordFirstFrame(stripped) {
+  const ready = () => (stripped ? document.readyState !== 'loading' : window.__tarvexStarted);
   const tick = () => {
-    if (window.__tarvexStarted) window.__firstFrameMs = performance.now();
+    if (ready()) window.__firstFrameMs = performance.now();
     else requestAnimationFrame(tick);
   };
   requestAnimationFrame(tick);
-};
+}
 
-const browser = await startBrowser();
-const times = [];
-for (let i = 0; i < runs; i += 1) {
-  const { page } = await browser.open({ beforeLoad: (p) => p.addInitScript(recordFirstFrame) });
+async function firstFrame(browser, stripped, html) {
+  const { page } = await browser.open({
+    path: stripped ? 'stripped.html' : 'index.html',
+    waitForStart: false,
+    beforeLoad: async (p) => {
+      if (stripped) await p.route('**/stripped.html', (route) => route.fulfill({ body: html, contentType: 'text/html; charset=utf-8' }));
+      await p.addInitScript(recordFirstFrame, stripped);
+    },
+  });
   await page.waitForFunction(() => window.__firstFrameMs !== undefined);
-  times.push(await page.evaluate(() => window.__firstFrameMs));
+  const ms = await page.evaluate(() => window.__firstFrameMs);
   await page.close();
+  return ms;
+}
+
+const index = await readFile(join(DIST, 'index.html'), 'utf8');
+const stripped = index.replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '');
+const load = loadavg()[0];
+const browser = await startBrowser();
+const times = { page: [], stripped: [] };
+for (let i = 0; i < runs; i += 1) {
+  times.page.push(await firstFrame(browser, false));
+  times.stripped.push(await firstFrame(browser, true, stripped));
 }
 await browser.close();
 
-times.sort((a, b) => a - b);
 const size = async (name) => (await stat(join(DIST, name))).size;
-console.log(`index.html: ${await size('index.html')} bytes`);
+const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+const describe = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return `median ${median(values).toFixed(0)} ms, best ${sorted[0].toFixed(0)} ms, worst ${sorted.at(-1).toFixed(0)} ms`;
+};
+const [html, wasm] = [await size('index.html'), await size('tarvex-core.wasm')];
+console.log(`index.html: ${html} bytes, tarvex-core.wasm: ${wasm} bytes, together ${html + wasm} bytes`);
 console.log(`third-party-licenses.html: ${await size('third-party-licenses.html')} bytes`);
-console.log(`first frame over ${runs} runs: median ${times[runs >> 1].toFixed(0)} ms, best ${times[0].toFixed(0)} ms, worst ${times.at(-1).toFixed(0)} ms`);
+console.log(`load average at the start: ${load.toFixed(1)}, at the end: ${loadavg()[0].toFixed(1)}`);
+console.log(`first frame over ${runs} runs: ${describe(times.page)}`);
+console.log(`stripped of its scripts: ${describe(times.stripped)}`);
+console.log(`ratio of the medians: ${(median(times.page) / median(times.stripped)).toFixed(2)}`);

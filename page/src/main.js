@@ -3,24 +3,25 @@
 // obsolete session store removed), the first drawing, the start-up's project side, then
 // the catalogue.
 import { installCatalogue } from './catalogue/index.js';
+import { projectChanged } from './editor/changed.js';
 import { installEditor, slopesSnapshot } from './editor/index.js';
 import { installHoleSession } from './editor/hole-session-install.js';
 import { installView } from './editor/install.js';
-import { session } from './editor/session-hooks.js';
+import { closeVertexMovePanel } from './editor/move-panel.js';
 import { editor } from './editor/state.js';
-import { resize, worldToScreen } from './editor/view.js';
+import { drawWhole, resize, worldToScreen } from './editor/view.js';
 import { installSetMaterial } from './layout/material.js';
 import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
 import { installPrint } from './print/print-window.js';
-import { projectIsDirty } from './project/files.js';
+import { projectIsDirty } from './project/title.js';
 import { installProject } from './project/install.js';
 import { installRequisites } from './project/requisites.js';
 import { startProject, startUp } from './project/startup.js';
-import { refresh } from './refresh.js';
 import { guardWindowClose } from './shell/close-guard.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
+import { declareGlobal, missingSeams } from './seams.js';
 import { installFilters } from './shell/filters.js';
-import { installHeader, updateModeSwitch } from './shell/header.js';
+import { installHeader } from './shell/header.js';
 import { installShellKeys } from './shell/keys.js';
 import { installMenu } from './shell/menu.js';
 import { showIoStatus } from './shell/status.js';
@@ -43,7 +44,7 @@ installShellKeys();
 installConfirm();
 installWindows();
 installHeader();
-installView({ beforeViewCommand: () => session.closeVertexMovePanel() });
+installView({ beforeViewCommand: () => closeVertexMovePanel() });
 installEditor();
 installHoleSession();
 installTemplates();
@@ -56,13 +57,14 @@ installSpecExport();
 installPrint();
 
 startProject();
-// The first drawing: the slope list (which runs the change hook), the controls, the canvas.
-refresh.renderList();
-refresh.updateUI();
-updateModeSwitch();
-resize();
+// The first drawing: the change hook, the slope list, the controls, the canvas.
+projectChanged(resize);
 
 startUp();
+// The material catalogue is a scope of its own: these two window functions are its whole
+// interface with the page.
+declareGlobal('openMaterialWizard', 'catalogue/index.js');
+declareGlobal('setRoofMaterial', 'layout/material.js');
 installCatalogue();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.
@@ -74,5 +76,9 @@ window.tarvexPage = {
   worldToScreen,
   layoutScreen: layoutScreenSnapshot,
   contour: () => JSON.parse(JSON.stringify(editor.currentPoints)),
+  missingSeams,
+  drawWhole,
 };
 window.__tarvexStarted = true;
+// The program's start-up benchmark reads when the started page reached the screen.
+requestAnimationFrame(() => performance.mark('tarvex-first-frame'));

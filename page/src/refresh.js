@@ -1,71 +1,35 @@
-// The calls that cross from one area of the page to another. The area that owns each one
-// installs it with setRefreshHooks when it starts; until then each one does its harmless
-// default, so an area works (and is tested) before the areas it calls into exist.
-export const refresh = {
-  // What every layout change ends with (the canvas, the sheet panel, the change hook).
-  draw() {},
-  updateSheetPanel() {},
-  saveToLocalStorage() {},
-  stepAll: () => 0.1,
-  stepSel: () => 0.1,
+// The calls that cross from one area of the page to another where a direct import would
+// close an import cycle. Each is declared here once with the area that installs it (with
+// setRefreshHooks, when that area starts); a call of one not installed throws (`seams.js`).
+import { declareSeams } from './seams.js';
 
-  // The slope editor and its slope list. Until the list exists, its redraw still runs the
-  // change hook, as the list's redraw does.
-  renderList() {
-    refresh.saveToLocalStorage();
-  },
-  updateUI() {},
-  renumberPolygons() {},
-  commitCurrentIfAny() {},
-  leaveEditorDrawing() {},
-  leaveEditorDrawingIfEditor() {},
-  lockKind: () => null,
-  lockMessage: () => '',
-  showToast() {},
-  checkedSkaty: () => [],
-  // The openings session: ends an open session and drops its working copy.
-  endHoleSession() {},
-  // The slope on the canvas, which a set keeps while it is parked.
-  selectedId: () => null,
-  setSelectedId() {},
-  // Empties the ticks of the slope list (a set that becomes live starts without any).
-  clearTicks() {},
-  // Drops what the editor is drawing or editing without keeping it, the vertex move
-  // panel included (a project that replaces the open one takes nothing of it).
-  dropEditorDrawing() {},
+const LAYOUT_VIEW = 'layoutview/install.js';
 
-  // The layout session and screen.
-  exitLayoutMode() {},
-  openLayoutView() {},
-  selectLayoutSkat() {},
-  resetPanelToLayoutTab() {},
-  // The layout screen's drawing above the base layers, and its sheet picking, which the
-  // canvas's mouse and key handlers hand over to on that screen (canvas CSS pixels).
-  paintLayout() {},
-  sheetPickPress() {},
-  sheetPickMove() {},
-  sheetPickRelease() {},
-  clearSheetPicks() {},
+const seams = declareSeams('refresh', {
+  // What every layout change ends with (`layout/ending.js`): the canvas, the sheet panel
+  // and the change hook. The panel and the change hook import the layout code; the three
+  // stay together so that the layout's edits run under node with counting stand-ins.
+  draw: 'editor/index.js',
+  updateSheetPanel: LAYOUT_VIEW,
+  saveToLocalStorage: 'project/install.js',
 
-  // The open project.
-  projectIsDirty: () => false,
-  openRequisites() {},
-  // The requisites dialog's drop-down key handling: true when it used the key.
-  requisitesKey: () => false,
-  requisitesOk() {},
+  // "The project changed" (`editor/changed.js`), for the modules it imports itself: the
+  // slope list and the deletion, and the sets, which the change hook's module reads.
+  projectChanged: 'editor/index.js',
 
-  // The template dialog and palette.
-  tplDialogOpen: () => false,
-  renderPalette() {},
-  // The editor's canvas while the dimensions dialog is open: the slope template's outline
-  // (true when drawn: it replaces the shown slope) and the opening template's over it.
-  paintTemplateSlope: () => false,
-  paintTemplateOpening() {},
+  // The layout session, for the modules it imports: the slope list, the deletion, the
+  // material and the sets.
+  exitLayoutMode: LAYOUT_VIEW,
+  openLayoutView: LAYOUT_VIEW,
+  selectLayoutSkat: LAYOUT_VIEW,
 
-  // Printing: shows the print window's previous (-1) or next (1) page.
-  printStep() {},
-};
+  // The shell's keys, which the requisites dialog and the print window import. The
+  // requisites dialog's drop-down key handling: true when it used the key.
+  requisitesKey: 'project/requisites.js',
+  requisitesOk: 'project/requisites.js',
+  // Shows the print window's previous (-1) or next (1) page.
+  printStep: 'print/print-window.js',
+});
 
-export function setRefreshHooks(hooks) {
-  Object.assign(refresh, hooks);
-}
+export const refresh = seams.table;
+export const setRefreshHooks = seams.install;

@@ -3,17 +3,15 @@ import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
 import { clickAt, drawOutline, screenOf, slopesOf } from './editor-steps.mjs';
 import {
-  badgeState, cancel, contourNow, drawRing, readout, rightClickAt, runTool, save, saveButton, statusLine, toast,
+  badgeState, cancel, contourNow, drawRing, pageWithSlope, readout, rightClickAt, runTool, save, saveButton, statusLine,
+  toast,
 } from './editor-session-steps.mjs';
 
 let browser;
 let page;
 before(async () => {
   browser = await startBrowser();
-  ({ page } = await browser.open());
-  // Slope 1: 10 × 6 m, on the axes.
-  await drawOutline(page, { x: 1, y: 1 }, [['r', '10'], ['u', '6'], ['l', '10']]);
-  await save(page);
+  page = await pageWithSlope(browser);
 });
 after(() => browser.close());
 

@@ -1,6 +1,6 @@
 // What the vertex move panel's and the openings session's tests do beyond drawing: right
 // clicks, the toolbar and the slope tools, and what a person reads off the page.
-import { clickAt, screenOf } from './editor-steps.mjs';
+import { clickAt, drawOutline, screenOf } from './editor-steps.mjs';
 
 export async function rightClickAt(page, p) {
   const s = await screenOf(page, p);
@@ -15,6 +15,14 @@ export async function drawRing(page, points) {
 }
 
 export const save = (page) => page.click('#btnFinish');
+
+// A new page holding slope 1: 10 × 6 m, on the axes.
+export async function pageWithSlope(browser) {
+  const { page } = await browser.open();
+  await drawOutline(page, { x: 1, y: 1 }, [['r', '10'], ['u', '6'], ['l', '10']]);
+  await save(page);
+  return page;
+}
 export const cancel = (page) => page.click('#btnCancel');
 
 // Ticks the slope alone and runs a slope tool on it ("edit", "hole").

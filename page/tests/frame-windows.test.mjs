@@ -90,3 +90,23 @@ describe('the about, help and credits windows', () => {
     assert.deepEqual(await openOverlays(), []);
   });
 });
+
+describe('the bill-of-materials window', () => {
+  const openBill = async () => {
+    await page.click('#menubar .mb-menu:first-child .mb-top');
+    await page.click('#menubar [data-cmd="spec"]');
+    await page.waitForSelector('#specBackdrop.open');
+  };
+  const scrolled = () => page.$eval('#specBackdrop .spec-scroll', (el) => el.scrollTop);
+
+  test('opens at its top after it was left scrolled down', async () => {
+    await openBill();
+    await page.hover('#specPaper');
+    await page.mouse.wheel(0, 3000);
+    await page.waitForFunction(() => document.querySelector('#specBackdrop .spec-scroll').scrollTop > 0);
+    await page.click('#specClose');
+    await openBill();
+    assert.equal(await scrolled(), 0);
+    await page.click('#specClose');
+  });
+});

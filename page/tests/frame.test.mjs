@@ -22,11 +22,16 @@ describe('the frame', () => {
       document.fonts.load = () => new Promise((resolve) => { window.releaseFont = resolve; });
     });
     const { page, host } = await browser.open({ beforeLoad: holdFont });
-    await page.evaluate(async () => {
-      CanvasRenderingContext2D.prototype.setTransform = () => { throw new Error('canvas not ready'); };
+    await page.evaluate(() => {
+      CanvasRenderingContext2D.prototype.setTransform = () => {
+        window.redrawTried = true;
+        throw new Error('canvas not ready');
+      };
       window.releaseFont();
-      await new Promise((resolve) => setTimeout(resolve, 50));
     });
+    // The redraw ran and failed; a failure left unhandled is reported before a later task.
+    await page.waitForFunction(() => window.redrawTried === true);
+    await page.evaluate(() => new Promise((resolve) => { setTimeout(resolve); }));
     assert.deepEqual(host.errors, []);
   });
 
@@ -122,7 +127,10 @@ describe('the host stand-in', () => {
   });
 
   test('passes dialogs to the test, events to the page and records the window calls', async () => {
-    const { page, host } = await browser.open();
+    // The page's own title update, 300 ms after its start, is run to its end first, so it
+    // cannot land on the test's title however slow the machine is.
+    const { page, host } = await browser.open({ beforeLoad: (p) => p.clock.install() });
+    await page.clock.runFor(1000);
     host.answerDialog('/tmp/x.tvp');
     const chosen = await page.evaluate(async () => {
       const { dialog, event, window: win } = window.tarvexHost;

@@ -70,6 +70,14 @@ async function dialogsAsked(host, count) {
 // Width and height of a PNG file from its header.
 const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 
+// How a button looks: a disabled one is faded and refuses the pointer.
+const DISABLED = { opacity: '0.45', cursor: 'not-allowed' };
+const ENABLED = { opacity: '1', cursor: 'pointer' };
+const looks = (page, selectors) => page.evaluate((list) => list.map((selector) => {
+  const style = getComputedStyle(document.querySelector(selector));
+  return { opacity: style.opacity, cursor: style.cursor };
+}), selectors);
+
 describe('the print window', () => {
   test('lists the pages, greys an uncalculated slope, previews and turns pages', async () => {
     const { page, host } = await openWith(SET);
@@ -109,10 +117,12 @@ describe('the print window', () => {
     await page.click('#prList .pr-row:nth-child(3)'); // greyed: nothing happens
     assert.equal(await label(page), 'Скат №3 — не отмечена, печататься не будет');
 
+    assert.deepEqual(await looks(page, ['#prPrint', '#prImages']), [ENABLED, ENABLED]);
     await page.click('#prNone');
     assert.equal(await page.textContent('#prCount'), 'Не отмечено ни одной страницы');
     assert.equal(await page.isDisabled('#prPrint'), true);
     assert.equal(await page.isDisabled('#prImages'), true);
+    assert.deepEqual(await looks(page, ['#prPrint', '#prImages', '#prReq']), [DISABLED, DISABLED, ENABLED]);
     await page.keyboard.press('Escape');
     assert.equal(await page.$('#prBackdrop.open'), null);
     assert.equal(await page.innerHTML('#prView'), '');

@@ -44,6 +44,9 @@ describe('the one-list import', () => {
     { name: 'more than the set holds', file: slopes(53), message: 'Импортировано: 50 скат(ов). Лимит в 50 достигнут — 3 пропущено.', error: false },
     { name: 'text that is not JSON', file: '[{', message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
     { name: 'a shape of no kind', file: { polygons: 'x' }, message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
+    // Without the text vertex the quad would come in as a triangle.
+    { name: 'an outline with a vertex that is no number', file: [{ points: [{ x: 0, y: 0 }, { x: '4', y: 0 }, { x: 4, y: 3 }, { x: 0, y: 3 }] }], message: 'Импортировано: 0 скат(ов). Пропущено скатов с неверными координатами: 1.', error: true },
+    { name: 'openings outside their slope or over another', file: [{ points: ring(5, 5), holes: [ring(10, 10, -2), ring(1, 1, 1), ring(1, 1, 1.5)] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов: 2 (выходят за пределы ската, пересекаются с другими или сверх 50 на скат).', error: false },
     { name: 'nesting beyond 64 levels', file: `[${'['.repeat(70)}${']'.repeat(70)}]`, message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
   ];
   for (const c of cases) {

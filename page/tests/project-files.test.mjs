@@ -11,6 +11,11 @@ const RECOVERY_KEY = 'tarvex_recovery_v1';
 
 const slope = (id) => ({ id, points: [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 3 }], color: '#d6a24c' });
 const project = (fields) => JSON.stringify({ format: 'tarvex-project', version: 2, ...fields });
+const square = (id, x, y, side) => ({
+  id,
+  color: '#d6a24c',
+  points: [{ x, y }, { x: x + side, y }, { x: x + side, y: y + side }, { x, y: y + side }],
+});
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -93,7 +98,11 @@ describe('open and save', () => {
   const refusals = [
     { name: 'a document of another program', file: '{"format":"other"}', message: 'Это не файл проекта Tarvex: чужой.tvp' },
     { name: 'text that is not JSON', file: '{"format":', message: 'Не удалось открыть проект: файл повреждён или не читается.' },
+    { name: 'text over 8 MB', file: `{"format":"tarvex-project","sets":[],"note":"${'x'.repeat(8 * 1024 * 1024)}"}`, message: 'Не удалось открыть проект: файл больше 8 МБ.' },
     { name: 'nesting a hundred thousand levels deep', file: `{"format":"tarvex-project","sets":${'['.repeat(100000)}${']'.repeat(100000)}}`, message: 'Не удалось открыть проект: файл повреждён или не читается.' },
+    // Cutting such a set short would lose slopes or openings without a word.
+    { name: 'a set of more slopes than a set holds', file: project({ sets: [{}, { polygons: Array.from({ length: 51 }, (_, i) => slope(i + 1)) }] }), message: 'Не удалось открыть проект: в наборе 2 больше 50 скатов.' },
+    { name: 'a slope of more openings than a slope holds', file: project({ sets: [{ polygons: [{ ...square(1, 0, 0, 9), holes: Array.from({ length: 51 }, (_, i) => square(0, 0.5 + (i % 8), 0.5 + Math.floor(i / 8), 0.3).points) }] }] }), message: 'Не удалось открыть проект: в скате №1 набора 1 больше 50 вырезов.' },
   ];
   for (const c of refusals) {
     test(`refuses ${c.name} and keeps the open project`, async () => {
@@ -109,7 +118,7 @@ describe('open and save', () => {
 
   const readable = [
     { name: 'a first-version file opens as set 1', file: project({ version: 1, polygons: [slope(1), slope(2)] }), tag: '· Набор 1', count: 2 },
-    { name: 'activeSet written as text', file: project({ activeSet: '1', sets: [{ polygons: [slope(1)] }, { polygons: [slope(1), slope(2), slope(3)] }] }), tag: '· Набор 2', count: 3 },
+    { name: 'activeSet written as text opens set 1', file: project({ activeSet: '1', sets: [{ polygons: [slope(1)] }, { polygons: [slope(1), slope(2), slope(3)] }] }), tag: '· Набор 1', count: 1 },
     { name: 'a byte-order mark before the text', file: `\uFEFF${project({ sets: [{ polygons: [slope(1)] }] })}`, tag: '· Набор 1', count: 1 },
   ];
   for (const c of readable) {
@@ -260,5 +269,26 @@ describe('names from files reach the page as text', () => {
     assert.equal(await page.$$eval('img', (imgs) => imgs.filter((i) => i.src.endsWith('/x')).length), 0);
     assert.equal(await page.textContent('#mbProject'), `Проект: <b onclick=x>"`);
     assert.equal(await page.textContent('#btnMatName0'), evil);
+  });
+});
+
+describe('openings that do not fit their slope', () => {
+  const material = { params: { id: 'm1', name: 'С-8', fullWidth: 1.2, usefulWidth: 1.15, lmax: 8, lmin: 0.5, overlap: 0.2, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right' }, groupKey: 'profnastil', groupLabel: 'Профнастил' };
+  // A 5 × 5 m slope: one opening holds the whole slope, one lies inside another; with them
+  // the bill showed -75 m².
+  const holes = [square(0, -2, -2, 10), { label: 'b', ...square(0, 1, 1, 1) }, square(0, 3, 3, 1.5), square(0, 3.5, 3.5, 0.5)]
+    .map(({ label, points }) => (label ? { label, points } : { points }));
+  const file = project({ sets: [{ material, polygons: [{ ...square(1, 0, 0, 5), holes }], computed: [1] }] });
+
+  test('are left out on open, said on the status line, and the bill counts only the rest', async () => {
+    const { page, host } = await openPage({ files: { 'Дом.tvp': file } });
+    await openFile(page, host, 'Дом.tvp');
+    assert.equal(await status(page), 'Открыт проект: Дом (скатов: 1). Пропущено вырезов, которые выходят за пределы ската или пересекаются с другими: 2.');
+    assert.equal(await isError(page), false);
+    await runCommand(page, 'spec');
+    await page.waitForSelector('#specBackdrop.open');
+    const total = await page.$$eval('#specPaper .sp-table tbody tr', (rows) => [...rows.at(-1).children].map((c) => c.textContent));
+    assert.equal(total[2], '21.750'); // 25 m² less the openings of 1 m² and 2.25 m²
+    assert.deepEqual(host.errors, []);
   });
 });

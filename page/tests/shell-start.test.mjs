@@ -52,6 +52,13 @@ describe('the start', () => {
     assert.deepEqual(host.errors, []);
   });
 
+  test('installs every declared seam between the areas of the page', async () => {
+    const { page, host } = await browser.open();
+    assert.deepEqual(await page.evaluate(() => window.tarvexPage.missingSeams()), []);
+    assert.deepEqual(host.errors, []);
+    await page.close();
+  });
+
   test('opens a start-up project without a question', async () => {
     const { page } = await browser.open({ files: { 'Дом.tvp': FIXTURE }, startupFile: 'Дом.tvp' });
     await waitForStatus(page, 'Открыт');

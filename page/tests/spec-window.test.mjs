@@ -5,12 +5,17 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageWithEntry, openEntryPage } from './harness/entry-page.mjs';
 import { startBrowser } from './harness/index.mjs';
+import { drawOutline, slopesOf } from './editor-steps.mjs';
 
-// The real page start, then the set that the test puts on window.__specSet.
+// The real page start, then the set that the test puts on window.__specSet. The menu's
+// commands are reachable too: while an outline is half-drawn the lock keeps a person's own
+// paths to them closed, yet a command must still settle it first.
 const ENTRY = `
 import '../src/main.js';
 import { slopes } from '../src/layout/slopes.js';
 import { layout } from '../src/layout/state.js';
+import { runCommand } from '../src/shell/menu.js';
+window.__runCommand = runCommand;
 const set = window.__specSet;
 if (set) {
   slopes.polygons = set.polygons;
@@ -35,6 +40,12 @@ const openWith = (set) => openEntryPage(browser, html, 'spec-test.html', (s) => 
 async function menu(page, command) {
   await page.click('#menubar .mb-menu:first-child .mb-top');
   await page.click(`#menubar [data-cmd="${command}"]`);
+}
+
+// Waits for something the host stand-in records outside the page.
+async function until(check) {
+  for (let i = 0; i < 200 && !check(); i += 1) await new Promise((resolve) => setTimeout(resolve, 10));
+  assert.ok(check());
 }
 
 const cellTexts = (page, selector) => page.$$eval(selector, (rows) => rows.map((row) => [...row.children].map((c) => c.textContent)));
@@ -65,6 +76,40 @@ describe('the bill-of-materials window', () => {
     assert.equal(await page.$('#specPaper .sp-sign'), null);
     assert.deepEqual(host.errors, []);
   });
+
+  test('«Реквизиты заказа…» opens the requisites, and their OK shows in the bill', async () => {
+    const { page, host } = await openWith(SET);
+    await menu(page, 'spec');
+    await page.click('#specReq');
+    await page.waitForSelector('#reqBackdrop.open');
+    await page.fill('#reqCustomer', 'Петров П. П.');
+    await page.click('#reqOk');
+    assert.match(await page.textContent('#specPaper'), /Петров П\. П\./);
+    assert.deepEqual(host.errors, []);
+  });
+});
+
+describe('a half-drawn outline', () => {
+  // Three points of an open outline become a slope before the bill or the workbook is made.
+  const commands = [
+    ['spec', (page) => page.waitForSelector('#specBackdrop.open')],
+    ['xlsx', (page) => page.waitForSelector('#ioStatus:has-text("Спецификация сохранена")')],
+  ];
+  for (const [command, opened] of commands) {
+    test(`is stored before "${command}"`, async () => {
+      const { page, host } = await openWith(SET);
+      host.answerDialog(host.path('спец'));
+      await drawOutline(page, { x: 8, y: 2 }, [['r', '3'], ['u', '2']], { close: false });
+      await page.evaluate((name) => window.__runCommand(name), command);
+      await opened(page);
+      const stored = await slopesOf(page);
+      const round = (p) => ({ x: Math.round(p.x * 1e6) / 1e6, y: Math.round(p.y * 1e6) / 1e6 });
+      // A stored slope is moved onto the axes.
+      assert.deepEqual(stored.at(-1).points.map(round), [{ x: 0, y: 0 }, { x: 3, y: 0 }, { x: 3, y: 2 }]);
+      assert.deepEqual([stored.length, await page.evaluate(() => window.tarvexPage.contour())], [4, []]);
+      assert.deepEqual(host.errors, []);
+    });
+  }
 });
 
 describe('the Excel export', () => {
@@ -84,12 +129,23 @@ describe('the Excel export', () => {
 
   test('a cancelled dialog writes nothing and says nothing', async () => {
     const { page, host } = await openWith(SET);
+    await page.evaluate(() => {
+      const status = document.getElementById('ioStatus');
+      window.said = [];
+      new MutationObserver(() => window.said.push(status.textContent))
+        .observe(status, { childList: true, characterData: true, subtree: true });
+    });
     await menu(page, 'xlsx');
     await page.waitForFunction(() => document.querySelector('#menubar .mb-menu.open') === null);
-    await page.waitForTimeout(200);
-    assert.equal(host.dialogs.length, 1);
-    assert.equal(host.invocations.filter((i) => i.command === 'write_base64_file').length, 0);
-    assert.equal(await page.textContent('#ioStatus'), '');
+    await until(() => host.dialogs.length === 1);
+    // A second export, answered, is handled after the cancelled one: its message is the
+    // sign that the first is over.
+    host.answerDialog(host.path('спец'));
+    await menu(page, 'xlsx');
+    await page.waitForSelector('#ioStatus:has-text("Спецификация сохранена")');
+    const writes = host.invocations.filter((i) => i.command === 'write_base64_file');
+    assert.deepEqual(writes.map((i) => i.args.path), [host.path('спец.xlsx')]);
+    assert.deepEqual(await page.evaluate(() => window.said.filter(Boolean)), ['Спецификация сохранена в Excel: спец.xlsx']);
   });
 
   test('a failed write shows the host\'s error after the fixed prefix', async () => {

@@ -65,6 +65,21 @@ describe('slopes from templates', () => {
     await page.click('#tdCancel');
   });
 
+  test('a remembered value is replaced when typed over after Tab or Shift+Tab', async () => {
+    await openTemplate('house');
+    assert.deepEqual([await fieldValue('a1'), await fieldValue('a2'), await fieldValue('h')], ['7', '3', '5,5']);
+    await page.keyboard.type('12');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('6');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('8');
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.type('4');
+    assert.deepEqual([await fieldValue('a1'), await fieldValue('a2'), await fieldValue('h')], ['12', '4', '8']);
+    assert.equal(await fieldValue('S'), '72.000');
+    await page.click('#tdCancel');
+  });
+
   test('bad numbers and the template\'s own refusal mark their fields', async () => {
     await openTemplate('tri');
     await page.click('#tdModes [data-mode="hx"]');

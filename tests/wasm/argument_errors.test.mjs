@@ -5,6 +5,24 @@ import assert from 'node:assert/strict';
 import { core } from './core.mjs';
 
 const view = { scale: 40, originX: 100, originY: 600 };
+function cyclic() {
+  const record = { ...view };
+  record.self = record;
+  return record;
+}
+
+function cyclicList() {
+  const list = [];
+  list.push(list);
+  return list;
+}
+
+function nested(depth) {
+  let value = [];
+  for (let i = 0; i < depth; i += 1) value = [value];
+  return value;
+}
+
 const skat = { id: 1, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 3 }] };
 
 // One row per kind of record: the call, and what its message must say.
@@ -25,6 +43,18 @@ const cases = [
     'buildSheets: аргумент 5: нужен тип «число», передан «строка»'],
   ['a group key that is a number', () => core.buildSheets(skat, null, 7, {}, 0),
     'buildSheets: аргумент 3: нужен тип «строка», передан «число»'],
+  ['a negative opening index', () => core.holeLetter(-1),
+    'holeLetter: аргумент 1: нужен номер выреза от 0'],
+  ['no sheet pack at all', () => core.sheetsFromPack(null),
+    'sheetsFromPack: аргумент 1: нужен набор листов, как его даёт buildSheetsPacked'],
+  ['a sheet pack shorter than its ids', () => core.sheetsFromPack({ numbers: new Float64Array(3), ids: ['s_0_0'] }),
+    'sheetsFromPack: аргумент 1: нужен набор листов, как его даёт buildSheetsPacked'],
+  ['a record that holds itself', () => core.viewGrid(cyclic(), 560, 700),
+    'viewGrid: аргумент 1: запись ссылается сама на себя'],
+  ['opening rings that hold themselves', () => core.layoutSkat(skat.points, null, cyclicList()),
+    'layoutSkat: аргумент 3: запись ссылается сама на себя'],
+  ['a record nested deeper than any the page makes', () => core.normalizeHoles(nested(10000)),
+    'normalizeHoles: аргумент 1: запись вложена слишком глубоко'],
 ];
 
 for (const [name, call, expected] of cases) {
@@ -49,4 +79,15 @@ test('a slope too large to lay says so through both exports', () => {
   assert.deepEqual({ ...built, sheets: [...built.sheets] }, { sheets: [], waveBase: 0.5, tooLarge: true });
   const small = core.layoutSkat(skat.points, params, null);
   assert.equal('tooLarge' in small, false);
+});
+
+// An exception thrown while a value was written for the core used to pass the core's
+// frames by and leave their handles behind: three a call for a cyclic view.
+test('refused values leave no handles behind', () => {
+  const calls = [() => core.viewGrid(cyclic(), 560, 700), () => core.normalizeHoles(nested(10000)),
+    () => core.sheetsFromPack(null), () => core.holeLetter(-1)];
+  for (const call of calls) assert.throws(call);
+  const before = core.count_emval_handles();
+  for (let i = 0; i < 10; i += 1) for (const call of calls) assert.throws(call);
+  assert.equal(core.count_emval_handles(), before);
 });

@@ -24,7 +24,10 @@ test('label fits and wave lines', () => {
   assert.deepEqual(core.labelFits([20, 200, 35, 300, 12, 35]), [1, 12, 0, 9]);
   const lines = core.waveLines(0, 1.225, 0, 0.35, 40);
   assert.equal(lines.length, 3);
-  assert.deepEqual(core.waveLinesAll([0, 1.225, 0, 3], 0, 0.35, 8), [[], []]);
+  assert.deepEqual(core.waveLinesInView([0, 1.18, 0, 1.225, 0, 1.18, 0, 3], 0, 0.35, 8, [-5, 5, -5, 5]), [[], []]);
+  // x0, x1, y0, y1 per sheet; only the lines within the view's heights.
+  const shown = core.waveLinesInView([0, 1.18, 0, 1.225], 0, 0.35, 40, [-5, 5, 0.5, 5]);
+  assert.deepEqual(shown.map((l) => l.length), [2]);
 });
 
 test('side names and totals', () => {

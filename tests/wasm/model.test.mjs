@@ -32,6 +32,7 @@ test('constants come back as fresh copies', () => {
   assert.equal(core.PALETTE().length, 8);
 });
 
-test('a negative opening index is an Error', () => {
-  assert.throws(() => core.holeLetter(-1), Error);
+test('a negative opening index is an Error in the boundary\'s words', () => {
+  assert.throws(() => core.holeLetter(-1), { name: 'Error', message: 'holeLetter: аргумент 1: нужен номер выреза от 0' });
+  assert.equal(core.holeLetter(0), 'b');
 });

@@ -10,8 +10,27 @@ test('coordinates that JSON.parse reads as Infinity count as no number', () => {
   const doc = JSON.parse('{"format":"tarvex-project","sets":[{"polygons":[{"points":[{"x":1e400,"y":0},{"x":4,"y":0},{"x":4,"y":3}]},{"points":[{"x":0,"y":0},{"x":4,"y":0},{"x":4,"y":3}]}]}]}');
   const read = core.readProject(doc, core.readSettings(null), '2026-12-17');
   assert.deepEqual(read.sets[0].polygons.map((p) => p.points), [triangle]);
+  // The import drops such an outline whole, as the project reader does: without the vertex
+  // the quad would come in as a triangle.
   const incoming = core.polysFromIncoming(JSON.parse('[{"points":[{"x":0,"y":0},{"x":-1e400,"y":0},{"x":4,"y":0},{"x":4,"y":3}]}]'), 1, 50);
-  assert.deepEqual(incoming.slopes[0].points, triangle);
+  assert.deepEqual(incoming.slopes, []);
+  assert.equal(incoming.unusable, 1);
+});
+
+const square = (x, y, s) => [{ x, y }, { x: x + s, y }, { x: x + s, y: y + s }, { x, y: y + s }];
+
+test('both readers report the openings they leave out, and a set beyond the limits is refused', () => {
+  const slope = { points: square(0, 0, 5), holes: [square(-2, -2, 10), square(1, 1, 1), { label: 'b', points: square(3, 3, 1) }] };
+  const read = core.readProject({ format: 'tarvex-project', sets: [{ polygons: [slope] }] }, core.readSettings(null), '2026-12-17');
+  assert.deepEqual(read.sets[0].polygons[0].holes.map((h) => h.label), ['c', 'b']);
+  assert.equal(read.openingsLeftOut, 1);
+  const incoming = core.polysFromIncoming([slope], 1, 50);
+  assert.deepEqual(incoming.slopes[0].holes.map((h) => h.label), ['c', 'b']);
+  assert.equal(incoming.openingsLeftOut, 1);
+  const many = Array.from({ length: 51 }, () => ({ points: triangle }));
+  assert.deepEqual(core.readProject({ format: 'tarvex-project', sets: [{ polygons: many }] }, core.readSettings(null), '2026-12-17'),
+    { refused: 'Не удалось открыть проект: в наборе 1 больше 50 скатов.' });
+  assert.equal(core.MAX_HOLES(), 50);
 });
 
 test('a project read through the boundary keeps ids, marks and states together', () => {
@@ -22,7 +41,7 @@ test('a project read through the boundary keeps ids, marks and states together',
     sets: [{}, { polygons: [{ id: 4, points: triangle }], layoutState: { 4: { orient: 'h', gdx: ' 2 ' } } }],
   };
   const read = core.readProject(doc, core.readSettings('{"lastOrderNo":3}'), '2026-12-17');
-  assert.equal(read.activeSet, 1);
+  assert.equal(read.activeSet, 0, 'only the number 1 puts set 2 on screen, not the text');
   assert.equal(read.meta.orderNo, 17);
   assert.deepEqual(Object.keys(read.sets[1].layoutState), ['1']);
   assert.equal(read.sets[1].layoutState[1].gdx, 2);

@@ -94,8 +94,11 @@ Json parseCatalog(const std::optional<std::string> &text) {
 
 Installation installFactoryCatalog(const std::optional<std::string> &catalogText,
                                    const std::optional<std::string> &stampText) {
-  const Json factory = factoryCatalog();
   const auto [kind, stamp] = readStamp(stampText);
+  // Every start after the first: the factory tables are not built at all.
+  if (kind == StampKind::Read && stamp.version >= FACTORY_VERSION)
+    return {parseCatalog(catalogText), stamp, {}};
+  const Json factory = factoryCatalog();
   // The first start of the program with its built-in catalogue.
   if (kind == StampKind::Missing) return written(factory, factory);
   Json catalog = parseCatalog(catalogText);
@@ -104,7 +107,6 @@ Installation installFactoryCatalog(const std::optional<std::string> &catalogText
     addFactoryRecords(catalog, factory, hasRecord);
     return written(std::move(catalog), factory);
   }
-  if (stamp.version >= FACTORY_VERSION) return {std::move(catalog), stamp, {}};
   addFactoryRecords(catalog, factory, [&ids = stamp.ids](const Json &, const std::string &id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   });

@@ -5,16 +5,9 @@
 #include "tarvex/model/ring_relations.hpp"
 
 #include <algorithm>
-#include <set>
 
 namespace tarvex {
 namespace {
-
-bool holds(const Ring &outline, const Ring &opening) {
-  const bool allInside = std::all_of(opening.begin(), opening.end(),
-                                     [&](const Point &p) { return pointInRing(p, outline); });
-  return allInside && !ringsCross(opening, outline);
-}
 
 std::string numbersOf(const std::vector<Hole> &holes, const std::vector<int> &indices) {
   std::string joined;
@@ -27,29 +20,41 @@ std::string numbersOf(const std::vector<Hole> &holes, const std::vector<int> &in
 
 } // namespace
 
+// Two sides that properly cross share some x, so each side meets only the sides its x
+// range reaches; every pair is still tried once, from its lower index.
 std::vector<int> contourSelfCrossings(const Ring &points, bool closed) {
   const std::size_t n = points.size();
   if (n < 2) return {};
   const std::size_t sides = closed ? n : n - 1;
-  std::set<int> found;
+  const auto end = [&](std::size_t i) -> const Point & { return points[(i + 1) % n]; };
+  std::vector<Span> spans;
+  spans.reserve(sides);
+  for (std::size_t i = 0; i < sides; ++i)
+    spans.push_back({std::min(points[i].x, end(i).x), std::max(points[i].x, end(i).x)});
+  const IntervalIndex byX(spans);
+  std::vector<bool> crossing(sides, false);
+  std::vector<std::size_t> found;
   for (std::size_t i = 0; i < sides; ++i) {
-    for (std::size_t j = i + 2; j < sides; ++j) {
+    byX.meeting(spans[i].lo, spans[i].hi, found);
+    for (const std::size_t j : found) {
+      if (j < i + 2) continue;
       if (closed && i == 0 && j == sides - 1) continue; // they meet at vertex 0
-      if (segmentsCross(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) {
-        found.insert(static_cast<int>(i));
-        found.insert(static_cast<int>(j));
-      }
+      if (segmentsCross(points[i], end(i), points[j], end(j))) crossing[i] = crossing[j] = true;
     }
   }
-  return {found.begin(), found.end()};
+  std::vector<int> result;
+  for (std::size_t i = 0; i < sides; ++i)
+    if (crossing[i]) result.push_back(static_cast<int>(i));
+  return result;
 }
 
 std::vector<int> editHoleProblems(const Ring &points, bool closed,
                                   const std::optional<std::vector<Hole>> &holes) {
   if (!closed || points.size() < 3 || !holes) return {};
   std::vector<int> outside;
+  const IndexedRing contour(points);
   for (std::size_t i = 0; i < holes->size(); ++i) {
-    if (!holds(points, (*holes)[i].points)) outside.push_back(static_cast<int>(i));
+    if (contour.leftBy((*holes)[i].points)) outside.push_back(static_cast<int>(i));
   }
   return outside;
 }

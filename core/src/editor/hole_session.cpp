@@ -6,22 +6,74 @@
 #include "tarvex/model/ring_relations.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tarvex {
 namespace {
 
-bool overlapsAnother(const std::vector<Hole> &holes, std::size_t index) {
-  for (std::size_t other = 0; other < holes.size(); ++other) {
-    if (other != index && ringsOverlap(holes[index].points, holes[other].points)) return true;
+// Each opening's extent along x and y, a little wider than its points, so that rounding
+// in the exact tests can never reach past it; a point that is not a number widens it to
+// everything.
+struct Extent2 {
+  Span x, y;
+};
+
+Extent2 extentOf(const Ring &ring) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  Extent2 e{{inf, -inf}, {inf, -inf}};
+  for (const auto &p : ring) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {{-inf, inf}, {-inf, inf}};
+    e.x = {std::min(e.x.lo, p.x), std::max(e.x.hi, p.x)};
+    e.y = {std::min(e.y.lo, p.y), std::max(e.y.hi, p.y)};
   }
-  return false;
+  const double margin =
+      1e-9 *
+      (1 + std::max({std::abs(e.x.lo), std::abs(e.x.hi), std::abs(e.y.lo), std::abs(e.y.hi)}));
+  return {{e.x.lo - margin, e.x.hi + margin}, {e.y.lo - margin, e.y.hi + margin}};
 }
 
-std::optional<std::string> problemOf(const Ring &outline, const std::vector<Hole> &holes,
-                                     std::size_t index) {
-  const auto &ring = holes[index].points;
-  if (ringLeaves(ring, outline)) return "выходит за пределы ската";
-  if (overlapsAnother(holes, index)) return "пересекается с другим вырезом";
+bool meet(const Span &a, const Span &b) {
+  return a.lo <= b.hi && b.lo <= a.hi;
+}
+
+// Openings whose extents do not meet can neither cross nor hold each other's vertices, so
+// each opening is tested only against those whose extents meet its own.
+class SessionOpenings {
+public:
+  explicit SessionOpenings(const std::vector<Hole> &holes) : byX_(spans(holes)) {
+    indexed_.reserve(holes.size());
+    for (const auto &hole : holes) indexed_.emplace_back(hole.points);
+  }
+
+  bool overlapsAnother(std::size_t index) const {
+    byX_.meeting(extents_[index].x.lo, extents_[index].x.hi, found_);
+    return std::any_of(found_.begin(), found_.end(), [&](std::size_t other) {
+      return other != index && meet(extents_[index].y, extents_[other].y) &&
+             ringsOverlap(indexed_[index], indexed_[other]);
+    });
+  }
+
+private:
+  std::vector<Extent2> extents_; // declared first: spans() fills it while byX_ is built
+  IntervalIndex byX_;
+  std::vector<IndexedRing> indexed_;
+  mutable std::vector<std::size_t> found_;
+
+  std::vector<Span> spans(const std::vector<Hole> &holes) {
+    std::vector<Span> xs;
+    for (const auto &hole : holes) {
+      extents_.push_back(extentOf(hole.points));
+      xs.push_back(extents_.back().x);
+    }
+    return xs;
+  }
+};
+
+std::optional<std::string> problemOf(const IndexedRing &outline, const SessionOpenings &openings,
+                                     const Ring &ring, std::size_t index) {
+  if (outline.leftBy(ring)) return "выходит за пределы ската";
+  if (openings.overlapsAnother(index)) return "пересекается с другим вырезом";
   if (isDegenerateRing(ring)) return "не имеет площади";
   return std::nullopt;
 }
@@ -30,9 +82,12 @@ std::optional<std::string> problemOf(const Ring &outline, const std::vector<Hole
 
 std::vector<std::optional<std::string>> sessionHoleProblems(const Ring &outline,
                                                             const std::vector<Hole> &holes) {
+  const IndexedRing indexedOutline(outline);
+  const SessionOpenings openings(holes);
   std::vector<std::optional<std::string>> problems;
   problems.reserve(holes.size());
-  for (std::size_t i = 0; i < holes.size(); ++i) problems.push_back(problemOf(outline, holes, i));
+  for (std::size_t i = 0; i < holes.size(); ++i)
+    problems.push_back(problemOf(indexedOutline, openings, holes[i].points, i));
   return problems;
 }
 

@@ -38,6 +38,10 @@ LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInsid
   return normal;
 }
 
+std::size_t sideNameStride(std::size_t sides) {
+  return sides <= MAX_RING_NAMES ? 1 : (sides + MAX_RING_NAMES - 1) / MAX_RING_NAMES;
+}
+
 Point centroid(const Ring &points) {
   if (points.empty()) return {};
   Point sum;
@@ -53,7 +57,9 @@ std::vector<EdgeLabel> edgeLabels(const Ring &points, bool closed, const std::st
   const auto sides = closed ? n : n - 1;
   const auto outside = closed && n >= 3 ? std::optional<bool>(false) : std::nullopt;
   std::vector<EdgeLabel> labels;
-  for (std::size_t i = 0; i < sides; ++i) {
+  // Each probe scans the ring, but no more than MAX_RING_NAMES probes run.
+  const std::size_t stride = sideNameStride(sides);
+  for (std::size_t i = 0; i < sides; i += stride) {
     const Point &a = points[i];
     const Point &b = points[(i + 1) % n];
     const double length = std::hypot(b.x - a.x, b.y - a.y);

@@ -3,6 +3,7 @@
 #include "tarvex/numeric.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -45,7 +46,13 @@ std::string exponentForm(const Digits &d) {
   return out + "e" + (e < 0 ? "-" : "+") + std::to_string(std::abs(e));
 }
 
+// Below 2^53 every whole number is a double of its own, so its digits are its shortest form.
+constexpr double exactWholeLimit = 9007199254740992.0;
+
 std::string positiveText(double x) {
+  // The search for the shortest digits formats and reads the number once per digit.
+  if (x < exactWholeLimit && x == std::floor(x))
+    return std::to_string(static_cast<std::int64_t>(x));
   const Digits d = shortestDigits(x);
   const int k = static_cast<int>(d.digits.size());
   if (k <= d.n && d.n <= 21) return d.digits + std::string(d.n - k, '0');

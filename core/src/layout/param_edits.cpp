@@ -54,6 +54,7 @@ bool isHorizontalSiding(const MaybeMaterial &m, const std::string &groupKey, con
 
 void to_json(Json &json, const StateChange &change) {
   json = Json{{"state", change.state}, {"moved", change.moved}};
+  if (change.tooLarge) json["tooLarge"] = true;
 }
 
 StateChange changeEave(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,

@@ -2,11 +2,13 @@
 
 #include "sheet_box.hpp"
 #include "tarvex/layout/sheet_mods.hpp"
+#include "tarvex/layout/size_guard.hpp"
 #include "tarvex/layout/wave.hpp"
 #include "tarvex/numeric.hpp"
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace tarvex {
 namespace {
@@ -26,11 +28,21 @@ struct EdgeMove {
   double hi = 0;
 };
 
-const Sheet *findSheet(const std::vector<Sheet> &sheets, const std::string &id) {
-  for (const Sheet &sheet : sheets)
-    if (sheet.id == id) return &sheet;
-  return nullptr;
-}
+// The laid sheets by id, built once per edit: a pick may hold every sheet of the slope.
+class SheetIndex {
+public:
+  explicit SheetIndex(const std::vector<Sheet> &sheets) {
+    byId_.reserve(sheets.size());
+    for (const Sheet &sheet : sheets) byId_.try_emplace(sheet.id, &sheet);
+  }
+  const Sheet *find(const std::string &id) const {
+    const auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+  }
+
+private:
+  std::unordered_map<std::string, const Sheet *> byId_;
+};
 
 EdgeMove edgeMoveFor(const MaybeMaterial &m, const std::string &groupKey, const SkatState &st,
                      double waveBase, const std::string &edge, double delta) {
@@ -110,9 +122,10 @@ StateChange moveSelectedEdge(const MaybeMaterial &m, const std::string &groupKey
                              double delta) {
   if (picked.empty() || !m) return {st, false};
   const EdgeMove move = edgeMoveFor(m, groupKey, st, waveBase, edge, delta);
+  const SheetIndex index(sheets);
   StateChange change{st, false};
   for (const std::string &id : picked) {
-    const Sheet *sheet = findSheet(sheets, id);
+    const Sheet *sheet = index.find(id);
     if (!sheet) continue;
     const auto step = edgeStep(move, *sheet);
     if (!step) continue;
@@ -128,13 +141,18 @@ StateChange moveSelectedEdge(const MaybeMaterial &m, const std::string &groupKey
 StateChange splitSelectedSheets(const MaybeMaterial &m, const std::string &, const SkatState &st,
                                 const std::vector<Sheet> &sheets, const SheetIds &picked) {
   if (!m) return {st, false};
+  const SheetIndex index(sheets);
   StateChange change{st, false};
+  std::size_t count = sheets.size();
   for (const std::string &id : picked) {
-    const Sheet *sheet = findSheet(sheets, id);
+    const Sheet *sheet = index.find(id);
     if (!sheet || !canSplit(*sheet, m->lmin.value_or(0), m->overlap.value_or(0))) continue;
-    change.state.mods[id].split = true;
+    SheetMod &mod = change.state.mods[id];
+    if (!mod.split) ++count; // each split adds its upper half
+    mod.split = true;
     change.moved = true;
   }
+  if (count > MAX_SHEETS) return {st, false, true};
   return change;
 }
 

@@ -1,6 +1,7 @@
 #include "tarvex/layout/wave.hpp"
 
 #include "sheet_box.hpp"
+#include "tarvex/grid_steps.hpp"
 #include "tarvex/layout/rounding.hpp"
 #include "tarvex/numeric.hpp"
 
@@ -65,8 +66,25 @@ bool clearOfCrest(double top, double base, double wave) {
   return d <= 1e-9 || d >= WAVE_MIN_CUT - 1e-9;
 }
 
-Sheet snapSheetToWave(const Sheet &sheet, const MaybeMaterial &m, const std::string &groupKey,
-                      const SkatState &st, double waveBase) {
+std::optional<std::vector<double>> waveLinesWithin(Span sheet, Span within, double base,
+                                                   double wave, std::size_t limit) {
+  constexpr double edge = 1e-9; // a line on the sheet's own edge is its end, not a wave
+  const double first = std::ceil((within.lo - base) / wave - edge);
+  // Up to three of the steps are no lines: at or just around the sheet's own edges.
+  auto lines = gridSteps(first, base, wave, within.hi, limit + 3);
+  if (!lines) return std::nullopt;
+  std::erase_if(*lines, [&](double y) { return !(y > sheet.lo + edge && y < sheet.hi - edge); });
+  if (lines->size() > limit) return std::nullopt;
+  return lines;
+}
+
+namespace {
+
+// Over the cap, a sheet keeps its lower edge and is cut back at the top, unless the cut
+// belongs at the bottom: then the lower edge climbs by whole waves, so it stays on a
+// gridline, and the upper edge, already clear of the crest, stays where it is.
+Sheet recut(const Sheet &sheet, const MaybeMaterial &m, const std::string &groupKey,
+            const SkatState &st, double waveBase, bool cutAtBottom) {
   const double wave = activeWave(m, groupKey, st);
   if (wave <= 0) return sheet;
   SheetBox box = boxOf(sheet);
@@ -75,11 +93,29 @@ Sheet snapSheetToWave(const Sheet &sheet, const MaybeMaterial &m, const std::str
   double length = cutLength(box.y0, box.y1 - box.y0, rounding, waveBase, wave);
   const auto cap = capFor(sheet, m, groupKey, st);
   if (cap && length > *cap + 1e-9) {
-    const double back = rounding > 0 ? rounding : wave;
-    length = fitUnderCap(box.y0, length, *cap, back, waveBase, wave);
+    const double waves = std::ceil((length - *cap) / wave - 1e-9);
+    if (cutAtBottom && length - waves * wave > 0) {
+      box.y0 += waves * wave;
+      length -= waves * wave;
+    } else {
+      const double back = rounding > 0 ? rounding : wave;
+      length = fitUnderCap(box.y0, length, *cap, back, waveBase, wave);
+    }
   }
   box.y1 = box.y0 + length;
   return withBox(sheet, box, box.y1 - box.y0);
+}
+
+} // namespace
+
+Sheet snapSheetToWave(const Sheet &sheet, const MaybeMaterial &m, const std::string &groupKey,
+                      const SkatState &st, double waveBase) {
+  return recut(sheet, m, groupKey, st, waveBase, false);
+}
+
+Sheet snapLoweredSheetToWave(const Sheet &sheet, const MaybeMaterial &m,
+                             const std::string &groupKey, const SkatState &st, double waveBase) {
+  return recut(sheet, m, groupKey, st, waveBase, true);
 }
 
 } // namespace tarvex

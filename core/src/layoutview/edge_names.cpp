@@ -15,8 +15,8 @@ std::vector<PlacedText> ringEdgeNames(const Ring &points, const std::string &let
                                       const View &view) {
   std::vector<PlacedText> names;
   if (points.size() < 3) return names;
-  names.reserve(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) {
+  const std::size_t stride = sideNameStride(points.size());
+  for (std::size_t i = 0; i < points.size(); i += stride) {
     const int side = static_cast<int>(i);
     const auto n = labelNormal(points, side, inward, view);
     names.push_back({holeSideName(letter, side + 1), n.mx + n.ndx * NAME_OFFSET_PX,

@@ -1,6 +1,10 @@
 #include "tarvex/layoutview/labels.hpp"
 
+#include "tarvex/layout/wave.hpp"
+
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tarvex {
 namespace {
@@ -9,9 +13,15 @@ constexpr double TURN_SLACK_PX = 8;    // room a level label needs beside its te
 constexpr double SHRINK_BELOW_PX = 14; // across the text, under this the label shrinks
 constexpr double SHRINK_RATIO = 1.25;
 constexpr double MIN_WAVE_PX = 3;
-constexpr double EDGE_EPS = 1e-9;
 // A sheet is at most a few hundred waves long; this only bounds junk input.
-constexpr double MAX_LINES = 100000;
+constexpr std::size_t MAX_LINES = 100000;
+// A frame draws at most this many: a full-HD view filled with metal tile at the densest
+// zoom that still shows waves holds about a third of it. Past it they could not be read.
+constexpr std::size_t MAX_FRAME_LINES = 200000;
+
+bool showsWaves(double waveLength, double scale) {
+  return waveLength > 0 && waveLength * scale >= MIN_WAVE_PX;
+}
 
 } // namespace
 
@@ -34,24 +44,27 @@ std::vector<double> labelFits(const std::vector<double> &boxes) {
 }
 
 std::vector<double> waveLines(double y0, double y1, double base, double waveLength, double scale) {
-  std::vector<double> lines;
-  if (!(waveLength > 0) || !(waveLength * scale >= MIN_WAVE_PX)) return lines;
-  if (!std::isfinite(y0) || !std::isfinite(y1) || !std::isfinite(base)) return lines;
-  if ((y1 - y0) / waveLength > MAX_LINES) return lines;
-  for (double j = std::ceil((y0 - base) / waveLength - EDGE_EPS);; j += 1) {
-    const double y = base + j * waveLength;
-    if (!(y < y1 - EDGE_EPS)) break;
-    if (y > y0 + EDGE_EPS) lines.push_back(y);
-  }
-  return lines;
+  if (!showsWaves(waveLength, scale)) return {};
+  return waveLinesWithin({y0, y1}, {y0, y1}, base, waveLength, MAX_LINES)
+      .value_or(std::vector<double>{});
 }
 
-std::vector<std::vector<double>> waveLinesAll(const std::vector<double> &extents, double base,
-                                              double waveLength, double scale) {
-  std::vector<std::vector<double>> all;
-  all.reserve(extents.size() / 2);
-  for (std::size_t k = 0; k + 1 < extents.size(); k += 2)
-    all.push_back(waveLines(extents[k], extents[k + 1], base, waveLength, scale));
+std::vector<std::vector<double>> waveLinesInView(const std::vector<double> &bounds, double base,
+                                                 double waveLength, double scale,
+                                                 const std::vector<double> &view) {
+  std::vector<std::vector<double>> all(bounds.size() / 4);
+  if (!showsWaves(waveLength, scale) || view.size() < 4) return all;
+  std::size_t budget = MAX_FRAME_LINES;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const double x0 = bounds[4 * k], x1 = bounds[4 * k + 1];
+    const double y0 = bounds[4 * k + 2], y1 = bounds[4 * k + 3];
+    if (!(x1 >= view[0] && x0 <= view[1] && y1 >= view[2] && y0 <= view[3])) continue;
+    auto lines = waveLinesWithin({y0, y1}, {std::max(y0, view[2]), std::min(y1, view[3])}, base,
+                                 waveLength, budget);
+    if (!lines) return std::vector<std::vector<double>>(all.size());
+    budget -= lines->size();
+    all[k] = std::move(*lines);
+  }
   return all;
 }
 

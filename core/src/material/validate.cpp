@@ -1,6 +1,7 @@
 #include "tarvex/material/validate.hpp"
 
 #include "tarvex/layout/params.hpp"
+#include "tarvex/layout/wave.hpp"
 #include "tarvex/material/groups.hpp"
 #include "tarvex/numeric.hpp"
 #include "tarvex/to_fixed.hpp"
@@ -19,6 +20,9 @@ constexpr double multipleTolerance = 1e-6;
 constexpr double minRowAboveLap = 0.05;
 // Narrower columns would make a slope take millions of sheets and freeze the page.
 constexpr double minUsefulWidth = 0.01;
+// A wave shorter than the crest band above its gridline could be cut nowhere but on the
+// gridline, and a 1 cm wave draws millions of wave lines. The eave's limit derives from it.
+constexpr double minWaveLength = WAVE_MIN_CUT;
 // The least a row may climb the slope: a row only a hair longer than its lap would lay
 // millions of sheets on an ordinary roof.
 constexpr double minLengthStep = 0.05;
@@ -124,8 +128,10 @@ Message checkLengths(const Numbers &n) {
 Message checkSteps(const std::string &group, const Numbers &n) {
   if (n.overlap < 0) return "Нахлёст между листами по длине не может быть отрицательным.";
   if (n.rounding < 0) return "Шаг округления длины листа не может быть отрицательным.";
-  if (group == "metallocherepitsa" && !(n.waveLength > 0))
-    return "Укажите положительную длину волны металлочерепицы.";
+  if (group != "metallocherepitsa") return std::nullopt;
+  if (!(n.waveLength > 0)) return "Укажите положительную длину волны металлочерепицы.";
+  if (n.waveLength < minWaveLength - lengthTolerance)
+    return "Длина волны металлочерепицы — не менее " + toFixed(minWaveLength, 2) + " м.";
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace tarvex {
 namespace {
@@ -62,25 +63,54 @@ Ring usablePoints(const Json &entries) {
   return ring;
 }
 
-std::vector<Hole> normalizeHoles(const Json &raw) {
-  return normalizeHolesWith(raw, unchanged);
+std::optional<Ring> usableRing(const Json &entries) {
+  Ring ring = usablePoints(entries);
+  if (!entries.is_array() || ring.size() != entries.size()) return std::nullopt;
+  return ring;
 }
 
-std::vector<Hole> normalizeHolesWith(const Json &raw, Ring (*clean)(const Ring &)) {
-  std::vector<Hole> kept;
+std::vector<StoredOpening> storedOpenings(const Json &raw, Ring (*clean)(const Ring &)) {
+  std::vector<StoredOpening> kept;
   if (!raw.is_array()) return kept;
   for (const auto &item : raw) {
     const Json *entries = ringOf(item);
     if (!entries || entries->size() < minRingPoints) continue;
     Ring ring = clean(usablePoints(*entries));
     if (isDegenerateRing(ring)) continue;
-    // A file may hold more openings than there are letters: such an opening keeps the
-    // last letter rather than being lost.
-    auto label = storedLabel(item);
-    if (!label) label = nextHoleLabel(kept).value_or("z");
-    kept.push_back({std::move(*label), std::move(ring)});
+    kept.push_back({storedLabel(item), std::move(ring)});
   }
   return kept;
+}
+
+// Stored letters are claimed first, so a letter handed out earlier in the list never
+// meets the same letter stored later in it.
+std::vector<Hole> lettered(const std::vector<StoredOpening> &openings) {
+  std::unordered_set<std::string> taken;
+  for (const auto &opening : openings)
+    if (opening.label) taken.insert(*opening.label);
+  std::vector<Hole> holes;
+  holes.reserve(openings.size());
+  constexpr int letters = static_cast<int>(MAX_HOLES);
+  int next = 0;
+  for (const auto &opening : openings) {
+    if (opening.label) {
+      holes.push_back({*opening.label, opening.points});
+      continue;
+    }
+    while (next < letters && taken.contains(holeLetter(next))) ++next;
+    std::string letter = next < letters ? holeLetter(next) : "z";
+    taken.insert(letter);
+    holes.push_back({std::move(letter), opening.points});
+  }
+  return holes;
+}
+
+std::vector<Hole> normalizeHoles(const Json &raw) {
+  return normalizeHolesWith(raw, unchanged);
+}
+
+std::vector<Hole> normalizeHolesWith(const Json &raw, Ring (*clean)(const Ring &)) {
+  return lettered(storedOpenings(raw, clean));
 }
 
 std::vector<Ring> holeRings(const Skat &poly) {

@@ -2,6 +2,7 @@
 
 #include "tarvex/model/ring_measure.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <queue>
@@ -12,6 +13,9 @@ namespace {
 
 constexpr double duplicateTolerance = 1e-6;
 constexpr double defaultCollinearTolerance = 0.001;
+// The corners of the points one side stands for; beyond this many (a long, finely drawn
+// convex arc) the side keeps its vertices rather than cost more to check.
+constexpr std::size_t maxCoveredCorners = 64;
 
 double distance(const Point &a, const Point &b) {
   const double dx = a.x - b.x;
@@ -19,8 +23,37 @@ double distance(const Point &a, const Point &b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-bool nearSegment(const Point &p, const Point &prev, const Point &next, double tol) {
-  return distToSegment(p.x, p.y, prev.x, prev.y, next.x, next.y) <= tol;
+bool nearSegment(const Point &p, const Point &a, const Point &b, double tol) {
+  return distToSegment(p.x, p.y, a.x, a.y, b.x, b.y) <= tol;
+}
+
+double cross(const Point &o, const Point &a, const Point &b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool lessXY(const Point &a, const Point &b) {
+  return a.x < b.x || (a.x == b.x && a.y < b.y);
+}
+
+// Monotone chain, points on a hull side left out. The farthest of a set of points from a
+// segment is always a corner of their hull, so the hull answers for all of them.
+Ring convexHull(Ring pts) {
+  std::sort(pts.begin(), pts.end(), lessXY);
+  pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+  if (pts.size() < 3) return pts;
+  Ring hull(2 * pts.size());
+  std::size_t k = 0;
+  for (const Point &p : pts) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
+    hull[k++] = p;
+  }
+  const std::size_t lower = k + 1;
+  for (std::size_t i = pts.size() - 1; i-- > 0;) {
+    while (k >= lower && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+    hull[k++] = pts[i];
+  }
+  hull.resize(k - 1);
+  return hull;
 }
 
 } // namespace
@@ -33,41 +66,92 @@ Ring dropDuplicatePoints(const Ring &points) {
   return out;
 }
 
-// Vertices go one at a time, always the first (in ring order) that lies on its
-// neighbours' segment, since removing one changes what its neighbours lie on. A vertex
-// found clear stays clear until a neighbour of it goes, so only the neighbours of a
-// removed vertex are tested again: a queue of candidates, lowest index first, in place of
-// a scan of the whole ring after every removal.
+namespace {
+
+// Vertices go one at a time, always the first (in ring order) that may go, since removing
+// one changes what its neighbours lie on. A vertex may go only when the side that replaces
+// it stays within the tolerance of every original point that it and its two sides stood
+// for: tested against each removed vertex alone, the error would compound and flatten a
+// finely drawn curve. Each kept vertex keeps the points its side stands for (their hull
+// once they are many). A vertex found unfit stays unfit until a neighbour of it goes, so
+// only the neighbours of a removed vertex are tested again: a queue of candidates, lowest
+// index first.
+class CollinearRemoval {
+public:
+  CollinearRemoval(const Ring &points, double tolerance)
+      : points_(points), tolerance_(tolerance), n_(points.size()), prev_(n_), next_(n_),
+        removed_(n_, false), settled_(n_, false), covered_(n_), left_(n_) {
+    for (std::size_t i = 0; i < n_; ++i) {
+      prev_[i] = (i + n_ - 1) % n_;
+      next_[i] = (i + 1) % n_;
+      candidates_.push(i);
+    }
+  }
+
+  Ring run() {
+    while (left_ > 3 && !candidates_.empty()) {
+      const std::size_t i = candidates_.top();
+      candidates_.pop();
+      if (removed_[i] || settled_[i] || !near(points_[i], i)) continue;
+      if (auto side = replacedSide(i)) remove(i, std::move(*side));
+    }
+    Ring out;
+    out.reserve(left_);
+    for (std::size_t i = 0; i < n_; ++i)
+      if (!removed_[i]) out.push_back(points_[i]);
+    return out;
+  }
+
+private:
+  const Ring &points_;
+  double tolerance_;
+  std::size_t n_;
+  std::vector<std::size_t> prev_;
+  std::vector<std::size_t> next_;
+  std::vector<bool> removed_;
+  std::vector<bool> settled_; // its side would stand for too many corners: it stays
+  std::vector<Ring> covered_; // the points between a vertex and the next kept one
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates_;
+  std::size_t left_;
+
+  // Within the tolerance of the side that would replace vertex i.
+  bool near(const Point &p, std::size_t i) const {
+    return nearSegment(p, points_[prev_[i]], points_[next_[i]], tolerance_);
+  }
+
+  // The points the side from prev to next of i would stand for; nothing when one of them
+  // lies beyond the tolerance or their hull has too many corners. Sides only grow, so a
+  // vertex refused for the corners is refused for good.
+  std::optional<Ring> replacedSide(std::size_t i) {
+    Ring merged = covered_[prev_[i]];
+    merged.push_back(points_[i]);
+    merged.insert(merged.end(), covered_[i].begin(), covered_[i].end());
+    if (!std::all_of(merged.begin(), merged.end(), [&](const Point &p) { return near(p, i); }))
+      return std::nullopt;
+    // A side grows a point at a time: its hull is worked out only once the points are many.
+    if (merged.size() <= maxCoveredCorners) return merged;
+    Ring hull = convexHull(std::move(merged));
+    if (hull.size() <= maxCoveredCorners) return hull;
+    settled_[i] = true;
+    return std::nullopt;
+  }
+
+  void remove(std::size_t i, Ring side) {
+    removed_[i] = true;
+    --left_;
+    covered_[prev_[i]] = std::move(side);
+    covered_[i].clear();
+    next_[prev_[i]] = next_[i];
+    prev_[next_[i]] = prev_[i];
+    candidates_.push(prev_[i]);
+    candidates_.push(next_[i]);
+  }
+};
+
+} // namespace
+
 Ring removeCollinearPoints(const Ring &points, std::optional<double> tol) {
-  const double tolerance = tol.value_or(defaultCollinearTolerance);
-  const std::size_t n = points.size();
-  std::vector<std::size_t> prev(n);
-  std::vector<std::size_t> next(n);
-  std::vector<bool> removed(n, false);
-  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> candidates;
-  for (std::size_t i = 0; i < n; ++i) {
-    prev[i] = (i + n - 1) % n;
-    next[i] = (i + 1) % n;
-    candidates.push(i);
-  }
-  std::size_t left = n;
-  while (left > 3 && !candidates.empty()) {
-    const std::size_t i = candidates.top();
-    candidates.pop();
-    if (removed[i] || !nearSegment(points[i], points[prev[i]], points[next[i]], tolerance))
-      continue;
-    removed[i] = true;
-    --left;
-    next[prev[i]] = next[i];
-    prev[next[i]] = prev[i];
-    candidates.push(prev[i]);
-    candidates.push(next[i]);
-  }
-  Ring out;
-  out.reserve(left);
-  for (std::size_t i = 0; i < n; ++i)
-    if (!removed[i]) out.push_back(points[i]);
-  return out;
+  return CollinearRemoval(points, tol.value_or(defaultCollinearTolerance)).run();
 }
 
 } // namespace tarvex

@@ -100,19 +100,24 @@ bool IndexedRing::crossedBy(const Ring &other) const {
   return false;
 }
 
-bool ringLeaves(const Ring &ring, const Ring &outline) {
-  const IndexedRing indexed(outline);
-  return !std::all_of(ring.begin(), ring.end(), [&](const Point &p) { return indexed.holds(p); }) ||
-         indexed.crossedBy(ring);
+bool IndexedRing::leftBy(const Ring &other) const {
+  return !std::all_of(other.begin(), other.end(), [&](const Point &p) { return holds(p); }) ||
+         crossedBy(other);
 }
 
-bool ringsOverlap(const Ring &a, const Ring &b) {
-  const IndexedRing indexedA(a);
-  const IndexedRing indexedB(b);
+bool ringLeaves(const Ring &ring, const Ring &outline) {
+  return IndexedRing(outline).leftBy(ring);
+}
+
+bool ringsOverlap(const IndexedRing &a, const IndexedRing &b) {
   const auto anyInside = [](const Ring &points, const IndexedRing &ring) {
     return std::any_of(points.begin(), points.end(), [&](const Point &p) { return ring.holds(p); });
   };
-  return indexedB.crossedBy(a) || anyInside(a, indexedB) || anyInside(b, indexedA);
+  return b.crossedBy(a.ring()) || anyInside(a.ring(), b) || anyInside(b.ring(), a);
+}
+
+bool ringsOverlap(const Ring &a, const Ring &b) {
+  return ringsOverlap(IndexedRing(a), IndexedRing(b));
 }
 
 } // namespace tarvex

@@ -14,10 +14,15 @@ std::string f3(double value) {
   return toFixed(value, 3);
 }
 
+// The footer's side rows stop here: five rows a column in a box some 100 mm wide shows a
+// few dozen at most and cuts off the rest, and a page of thousands of rows would take the
+// preview seconds to lay out.
+constexpr std::size_t MAX_SIDE_ROWS = 100;
+
 template <typename NameOf>
 void addSides(std::vector<SideRow> &rows, const Ring &ring, const NameOf &nameOf) {
   const std::size_t n = ring.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && rows.size() < MAX_SIDE_ROWS; ++i) {
     const Point &a = ring[i];
     const Point &b = ring[(i + 1) % n];
     rows.push_back({nameOf(static_cast<int>(i) + 1), f3(std::hypot(b.x - a.x, b.y - a.y))});

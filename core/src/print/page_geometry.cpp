@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tarvex {
 namespace {
@@ -28,12 +29,17 @@ double scaleIn(double boxW, double boxH, const Room &room, double wW, double wH)
   return std::min((boxW - room.left - room.right) / wW, (boxH - room.top - room.bottom) / wH);
 }
 
-// The first step whose ticks stand at least 9 mm apart on paper.
+// The first step whose ticks stand at least 9 mm apart on paper. Past 50 m the steps go on
+// by 1, 2 and 5 times the powers of ten, so a drawing kilometres wide still gets a ruler
+// that fits the page rather than thousands of ticks.
 double rulerStepFor(double k) {
-  constexpr std::array<double, 6> steps = {0.5, 1, 2, 5, 10, 20};
+  constexpr std::array<double, 7> steps = {0.5, 1, 2, 5, 10, 20, 50};
   for (const double step : steps)
     if (step * k >= 9) return step;
-  return 50;
+  for (double decade = 100; std::isfinite(decade); decade *= 10)
+    for (const double factor : {1.0, 2.0, 5.0})
+      if (decade * factor * k >= 9) return decade * factor;
+  return 50; // no step fits a scale of zero; the ruler then draws no ticks
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "layers.hpp"
 
+#include "tarvex/grid_steps.hpp"
 #include "tarvex/numeric_format.hpp"
 #include "tarvex/to_fixed.hpp"
 
@@ -20,9 +21,15 @@ std::string tickText(double value) {
   return jsNumberText(std::stod(toFixed(value, 2)));
 }
 
+// A ruler of about 28 ticks at 9 mm apart fits the page; this bounds only a step that no
+// longer tells its ticks apart on paper (an extent of 10^300 m).
+constexpr std::size_t MAX_TICKS = 1000;
+
 template <typename Each> void eachTick(double lo, double hi, double step, const Each &each) {
   const double first = std::ceil(lo / step - EPS);
-  for (double i = first; i * step <= hi + EPS; ++i) each(i * step);
+  const auto ticks = gridSteps(first, 0, step, hi + EPS, MAX_TICKS);
+  if (ticks)
+    for (const double v : *ticks) each(v);
 }
 
 } // namespace

@@ -2,16 +2,19 @@
 
 #include "../layout/sheet_box.hpp"
 
+#include "tarvex/layout/wave.hpp"
 #include "tarvex/to_fixed.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tarvex::print {
 namespace {
 
-constexpr double EPS = 1e-9;
 constexpr double MIN_WAVE_ON_PAPER = 1.1; // mm: closer wave lines would print as a grey smear
+// A page of an ordinary roof holds a few thousand wave lines.
+constexpr std::size_t MAX_PAGE_WAVE_LINES = 20000;
 
 // Wave lines only for metal tile, and only when a wave is wide enough on paper to see.
 bool drawsWaves(const SlopePage &page, double k) {
@@ -20,16 +23,28 @@ bool drawsWaves(const SlopePage &page, double k) {
   return wave > 0 && wave * k >= MIN_WAVE_ON_PAPER;
 }
 
-void waveLines(SvgMarkup &svg, const SheetBox &box, double waveBase, double wave,
-               const PaperFrame &frame) {
-  const double first = std::ceil((box.y0 - waveBase) / wave - EPS);
-  for (double j = first;; ++j) {
-    const double y = waveBase + j * wave;
-    if (!(y < box.y1 - EPS)) break;
-    if (y > box.y0 + EPS)
-      svg.line(frame.X(box.x0), frame.Y(y), frame.X(box.x1), frame.Y(y), "#8a6a35", 0.12,
-               "stroke-opacity=\"0.22\"");
+// The wave heights of every sheet, or none on the page when it would hold more lines than
+// paper can show apart (thousands of hair-thin sheets).
+std::vector<std::vector<double>> pageWaveLines(const SlopePage &page) {
+  std::vector<std::vector<double>> all(page.sheets.size());
+  const double wave = *page.material->waveLength;
+  std::size_t budget = MAX_PAGE_WAVE_LINES;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (page.sheets[k].corners.empty()) continue;
+    const SheetBox box = boxOf(page.sheets[k]);
+    auto lines = waveLinesWithin({box.y0, box.y1}, {box.y0, box.y1}, page.waveBase, wave, budget);
+    if (!lines) return std::vector<std::vector<double>>(all.size());
+    budget -= lines->size();
+    all[k] = std::move(*lines);
   }
+  return all;
+}
+
+void waveLines(SvgMarkup &svg, const SheetBox &box, const std::vector<double> &heights,
+               const PaperFrame &frame) {
+  for (const double y : heights)
+    svg.line(frame.X(box.x0), frame.Y(y), frame.X(box.x1), frame.Y(y), "#8a6a35", 0.12,
+             "stroke-opacity=\"0.22\"");
 }
 
 void ringPath(SvgMarkup &svg, const Ring &ring, double width, const PaperFrame &frame) {
@@ -65,8 +80,11 @@ LabelFit fitLengthLabel(double w, double h, std::size_t chars) {
 } // namespace
 
 void sheetLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame) {
-  const bool waves = drawsWaves(page, frame.geometry.k);
-  for (const auto &sheet : page.sheets) {
+  const auto waves = drawsWaves(page, frame.geometry.k)
+                         ? pageWaveLines(page)
+                         : std::vector<std::vector<double>>(page.sheets.size());
+  for (std::size_t k = 0; k < page.sheets.size(); ++k) {
+    const Sheet &sheet = page.sheets[k];
     if (sheet.corners.empty()) continue;
     const SheetBox box = boxOf(sheet);
     svg.raw(
@@ -74,7 +92,7 @@ void sheetLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame) 
         mm((box.x1 - box.x0) * frame.geometry.k) + "\" height=\"" +
         mm((box.y1 - box.y0) * frame.geometry.k) +
         "\" fill=\"#d6a24c\" fill-opacity=\"0.035\" stroke=\"#b08a4a\" stroke-width=\"0.25\"/>");
-    if (waves) waveLines(svg, box, page.waveBase, *page.material->waveLength, frame);
+    waveLines(svg, box, waves[k], frame);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "tarvex/model/names.hpp"
 #include "tarvex/model/ring_relations.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvex::print {
@@ -11,14 +12,26 @@ namespace {
 constexpr double NAME_OFFSET = 3.3; // mm from the side's midpoint
 constexpr TextStyle NAME_STYLE{.size = 3.2, .fill = "#c0392b", .halo = true};
 constexpr TextStyle NUMBER_STYLE{.size = 3.6, .fill = "#c0392b", .halo = true};
+// About as many names as can stand apart on the drawing box (some 275 x 148 mm, a name
+// 3.2 mm high and twice that wide): past it the names of a many-sided ring are thinned to
+// every k-th side, so the page stays a page however many vertices the outline has.
+constexpr std::size_t MAX_SIDE_NAMES = 2000;
+
+std::size_t sideCount(const Skat &skat) {
+  std::size_t sides = skat.points.size();
+  if (skat.holes)
+    for (const auto &hole : *skat.holes) sides += hole.points.size();
+  return sides;
+}
 
 // Names stand outside the slope's outline and inside an opening, so they never sit on the
 // sheets of the other side of the line.
 void ringNames(SvgMarkup &svg, const Ring &ring, bool wantInside, const PaperFrame &frame,
-               const auto &nameOf) {
+               std::size_t stride, const auto &nameOf) {
   const double k = frame.geometry.k;
   const std::size_t n = ring.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  const IndexedRing indexed(ring);
+  for (std::size_t i = 0; i < n; i += stride) {
     const Point &a = ring[i];
     const Point &b = ring[(i + 1) % n];
     const Point mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
@@ -27,7 +40,7 @@ void ringNames(SvgMarkup &svg, const Ring &ring, bool wantInside, const PaperFra
     double nx = len > 0 ? -(b.y - a.y) / len : 0;
     double ny = len > 0 ? (b.x - a.x) / len : 0;
     const Point probe{mid.x + nx * (NAME_OFFSET / 2) / k, mid.y + ny * (NAME_OFFSET / 2) / k};
-    if (pointInRing(probe, ring) != wantInside) {
+    if (indexed.holds(probe) != wantInside) {
       nx = -nx;
       ny = -ny;
     }
@@ -49,10 +62,12 @@ Point meanOf(const Ring &ring) {
 } // namespace
 
 void sideNameLayer(SvgMarkup &svg, const Skat &skat, const PaperFrame &frame) {
-  ringNames(svg, skat.points, false, frame, skatSideName);
+  const std::size_t stride =
+      std::max<std::size_t>(1, (sideCount(skat) + MAX_SIDE_NAMES - 1) / MAX_SIDE_NAMES);
+  ringNames(svg, skat.points, false, frame, stride, skatSideName);
   if (!skat.holes) return;
   for (const auto &hole : *skat.holes) {
-    ringNames(svg, hole.points, true, frame,
+    ringNames(svg, hole.points, true, frame, stride,
               [&hole](int k) { return holeSideName(hole.label, k); });
     if (hole.points.empty()) continue;
     const Point c = meanOf(hole.points);

@@ -1,6 +1,7 @@
 #include "tarvex/project/exchange.hpp"
 
 #include "tarvex/model/holes.hpp"
+#include "tarvex/model/openings_read.hpp"
 #include "tarvex/model/ring_cleanup.hpp"
 #include "tarvex/model/ring_measure.hpp"
 #include "tarvex/numeric_format.hpp"
@@ -24,18 +25,27 @@ Ring cleanRing(const Ring &ring) {
   return removeCollinearPoints(dropDuplicatePoints(ring));
 }
 
-std::optional<Skat> cleanSlope(const Json &entry, int id) {
-  if (!entry.is_object()) return std::nullopt;
+enum class Outcome { added, zeroSize, unusable };
+
+// One incoming entry into the list: added with its openings, or counted as dropped. An
+// outline with a vertex that is not a usable point is dropped whole, as the project
+// reader drops it: without that vertex it would be another shape.
+Outcome addSlope(const Json &entry, int id, IncomingSlopes &incoming) {
+  if (!entry.is_object()) return Outcome::zeroSize;
   const auto points = entry.find("points");
   if (points == entry.end() || !points->is_array() || points->size() < minRingPoints)
-    return std::nullopt;
-  Ring ring = cleanRing(usablePoints(*points));
-  if (isDegenerateRing(ring)) return std::nullopt;
+    return Outcome::zeroSize;
+  const auto usable = usableRing(*points);
+  if (!usable) return Outcome::unusable;
+  Ring ring = cleanRing(*usable);
+  if (isDegenerateRing(ring)) return Outcome::zeroSize;
   Skat skat{id, std::move(ring), std::string(PALETTE[(id - 1) % PALETTE.size()]), std::nullopt};
   const auto holes = entry.find("holes");
-  auto openings = normalizeHolesWith(holes == entry.end() ? Json() : *holes, cleanRing);
-  if (!openings.empty()) skat.holes = std::move(openings);
-  return skat;
+  auto openings = readOpenings(holes == entry.end() ? Json() : *holes, skat.points, cleanRing);
+  incoming.openingsLeftOut += openings.leftOut + openings.overLimit;
+  if (!openings.holes.empty()) skat.holes = std::move(openings.holes);
+  incoming.slopes.push_back(std::move(skat));
+  return Outcome::added;
 }
 
 } // namespace
@@ -59,8 +69,11 @@ Json classifyImport(const Json &value) {
 }
 
 void to_json(Json &json, const IncomingSlopes &incoming) {
-  json = Json{
-      {"slopes", incoming.slopes}, {"zeroSize", incoming.zeroSize}, {"skipped", incoming.skipped}};
+  json = Json{{"slopes", incoming.slopes},
+              {"zeroSize", incoming.zeroSize},
+              {"unusable", incoming.unusable},
+              {"skipped", incoming.skipped},
+              {"openingsLeftOut", incoming.openingsLeftOut}};
 }
 
 IncomingSlopes polysFromIncoming(const Json &list, int firstId, int room) {
@@ -70,10 +83,9 @@ IncomingSlopes polysFromIncoming(const Json &list, int firstId, int room) {
   incoming.skipped = static_cast<int>(list.size() - considered);
   for (std::size_t i = 0; i < considered; ++i) {
     const int id = firstId + static_cast<int>(incoming.slopes.size());
-    if (auto skat = cleanSlope(list[i], id))
-      incoming.slopes.push_back(std::move(*skat));
-    else
-      ++incoming.zeroSize;
+    const Outcome outcome = addSlope(list[i], id, incoming);
+    if (outcome == Outcome::zeroSize) ++incoming.zeroSize;
+    if (outcome == Outcome::unusable) ++incoming.unusable;
   }
   return incoming;
 }

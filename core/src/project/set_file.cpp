@@ -5,11 +5,14 @@
 #include "tarvex/material/groups.hpp"
 #include "tarvex/material/validate.hpp"
 #include "tarvex/model/holes.hpp"
+#include "tarvex/model/openings_read.hpp"
 #include "tarvex/model/ring_measure.hpp"
 
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace tarvex {
 namespace {
@@ -52,15 +55,38 @@ struct KeptSlope {
   Skat skat;
 };
 
-std::vector<KeptSlope> keptSlopes(const Json &stored) {
+struct SlopesRead {
   std::vector<KeptSlope> kept;
+  int openingsLeftOut = 0;
+  std::optional<std::string> refusal; // a set that no one could have drawn
+};
+
+Ring asStored(const Ring &ring) {
+  return ring;
+}
+
+std::string refusalText(const std::string &what) {
+  return "Не удалось открыть проект: " + what + ".";
+}
+
+// A set beyond the limits of the editor is refused whole rather than cut short: cutting
+// it would lose slopes or openings without a word.
+SlopesRead keptSlopes(const Json &stored, int setNumber) {
+  SlopesRead read;
+  auto &kept = read.kept;
   const Json *polygons = member(stored, "polygons");
-  if (!polygons || !polygons->is_array()) return kept;
+  if (!polygons || !polygons->is_array()) return read;
+  const std::string setName = "наборе " + std::to_string(setNumber);
   for (const auto &poly : *polygons) {
     const Json *points = member(poly, "points");
     auto ring = points ? convertedRing(*points) : std::nullopt;
     if (!ring) continue;
     const int index = static_cast<int>(kept.size());
+    if (index == MAX_POLYGONS) {
+      read.refusal =
+          refusalText("в " + setName + " больше " + std::to_string(MAX_POLYGONS) + " скатов");
+      return read;
+    }
     const Json *id = member(poly, "id");
     std::optional<double> storedId;
     if (id && id->is_number() && std::trunc(id->get<double>()) == id->get<double>())
@@ -71,11 +97,18 @@ std::vector<KeptSlope> keptSlopes(const Json &stored) {
                                  : std::string(PALETTE[index % PALETTE.size()]),
               std::nullopt};
     const Json *holes = member(poly, "holes");
-    auto openings = normalizeHoles(holes ? *holes : Json());
-    if (!openings.empty()) skat.holes = std::move(openings);
+    auto openings = readOpenings(holes ? *holes : Json(), skat.points, asStored);
+    if (openings.overLimit > 0) {
+      read.refusal = refusalText("в скате №" + std::to_string(index + 1) + " набора " +
+                                 std::to_string(setNumber) + " больше " +
+                                 std::to_string(MAX_HOLES) + " вырезов");
+      return read;
+    }
+    read.openingsLeftOut += openings.leftOut;
+    if (!openings.holes.empty()) skat.holes = std::move(openings.holes);
     kept.push_back({storedId, std::move(skat)});
   }
-  return kept;
+  return read;
 }
 
 struct SetMaterial {
@@ -99,12 +132,15 @@ std::optional<SetMaterial> keptMaterial(const Json &stored) {
   return kept;
 }
 
-// The stored id that a layout key names: its leading decimal digits.
+// The stored id that a layout key names: its leading decimal digits, when they are the
+// whole number the key begins with ("12" and "12abc" name 12; "1e308" and "1.5" name none).
 std::optional<double> keyId(const std::string &key) {
   std::size_t digits = 0;
   while (digits < key.size() && key[digits] >= '0' && key[digits] <= '9') ++digits;
   if (digits == 0) return std::nullopt;
-  return std::strtod(key.substr(0, digits).c_str(), nullptr);
+  const double id = std::strtod(key.substr(0, digits).c_str(), nullptr);
+  if (std::strtod(key.c_str(), nullptr) != id) return std::nullopt;
+  return id;
 }
 
 std::map<std::string, SheetMod> keptMods(const Json *stored) {
@@ -170,10 +206,11 @@ Json computedMarks(const Json &stored, const std::map<double, int> &idMap) {
   Json marks = Json::array();
   const Json *computed = member(stored, "computed");
   if (!computed || !computed->is_array()) return marks;
+  std::set<int> marked; // a slope is computed or not: each id once
   for (const auto &entry : *computed) {
     if (!entry.is_number()) continue;
     const auto found = idMap.find(entry.get<double>());
-    if (found != idMap.end()) marks.push_back(found->second);
+    if (found != idMap.end() && marked.insert(found->second).second) marks.push_back(found->second);
   }
   return marks;
 }
@@ -206,26 +243,43 @@ Json firstVersionSet(const Json &doc) {
   return set;
 }
 
-} // namespace
+struct SetRead {
+  Json set;
+  int openingsLeftOut = 0;
+  std::optional<std::string> refusal;
+};
 
-Json setFromFile(const Json &stored) {
-  const auto slopes = keptSlopes(stored);
+SetRead readSet(const Json &stored, int setNumber) {
+  auto slopes = keptSlopes(stored, setNumber);
+  if (slopes.refusal) return {Json(), 0, std::move(slopes.refusal)};
   const auto material = keptMaterial(stored);
   std::map<double, int> idMap;
   Json polygons = Json::array();
-  for (const auto &[storedId, skat] : slopes) {
+  for (const auto &[storedId, skat] : slopes.kept) {
     idMap[storedId.value_or(skat.id)] = skat.id;
     polygons.push_back(skat);
   }
-  const int count = static_cast<int>(slopes.size());
-  return Json{{"polygons", std::move(polygons)},
-              {"nextId", count + 1},
-              {"material", material ? material->params : Json()},
-              {"groupKey", material ? material->groupKey : ""},
-              {"groupLabel", material ? material->groupLabel : ""},
-              {"computed", material ? computedMarks(stored, idMap) : Json::array()},
-              {"layoutState", layoutStates(stored, idMap, material)},
-              {"selectedId", count > 0 ? Json(1) : Json()}};
+  const int count = static_cast<int>(slopes.kept.size());
+  Json set{{"polygons", std::move(polygons)},
+           {"nextId", count + 1},
+           {"material", material ? material->params : Json()},
+           {"groupKey", material ? material->groupKey : ""},
+           {"groupLabel", material ? material->groupLabel : ""},
+           {"computed", material ? computedMarks(stored, idMap) : Json::array()},
+           {"layoutState", layoutStates(stored, idMap, material)},
+           {"selectedId", count > 0 ? Json(1) : Json()}};
+  return {std::move(set), slopes.openingsLeftOut, std::nullopt};
+}
+
+Json refused(const std::string &message) {
+  return Json{{"refused", message}};
+}
+
+} // namespace
+
+Json setFromFile(const Json &stored) {
+  auto read = readSet(stored, 1);
+  return read.refusal ? refused(*read.refusal) : std::move(read.set);
 }
 
 Json readProject(const Json &doc, const AppSettings &settings, const std::string &today) {
@@ -238,9 +292,16 @@ Json readProject(const Json &doc, const AppSettings &settings, const std::string
   const Json *active = member(doc, "activeSet");
   const Json *meta = member(doc, "meta");
   const auto requisites = normalizeMeta(meta ? *meta : Json(), settings, today);
-  return Json{{"activeSet", active && jsNumber(*active) == 1 ? 1 : 0},
+  auto firstSet = readSet(first, 1);
+  if (firstSet.refusal) return refused(*firstSet.refusal);
+  auto secondSet = readSet(second, 2);
+  if (secondSet.refusal) return refused(*secondSet.refusal);
+  // Only the number 1 names the second set; any other value, the text "1" included, opens set 1.
+  const bool secondOnScreen = active && active->is_number() && active->get<double>() == 1;
+  return Json{{"activeSet", secondOnScreen ? 1 : 0},
               {"meta", requisites.value_or(freshMeta(settings, today))},
-              {"sets", Json::array({setFromFile(first), setFromFile(second)})}};
+              {"sets", Json::array({std::move(firstSet.set), std::move(secondSet.set)})},
+              {"openingsLeftOut", firstSet.openingsLeftOut + secondSet.openingsLeftOut}};
 }
 
 } // namespace tarvex

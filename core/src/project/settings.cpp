@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <unordered_set>
 
 namespace tarvex {
 namespace {
@@ -35,11 +35,6 @@ double leadingInteger(const Json &value) {
   const std::string number = text.substr(0, digits);
   if (number.size() == at) return std::nan("");
   return std::strtod(number.c_str(), nullptr);
-}
-
-bool isIsoDateText(const std::string &text) {
-  static const std::regex iso("[0-9]{4}-[0-9]{2}-[0-9]{2}");
-  return std::regex_match(text, iso);
 }
 
 std::string firstOr(const std::string &chosen, const std::vector<std::string> &list) {
@@ -78,11 +73,13 @@ AppSettings readSettings(const std::optional<std::string> &text) {
 std::vector<std::string> cleanList(const Json &value) {
   std::vector<std::string> kept;
   if (!value.is_array()) return kept;
+  std::unordered_set<std::string> seen;
   for (const auto &entry : value) {
     auto text = trim(jsText(entry));
-    if (!text.empty() && std::find(kept.begin(), kept.end(), text) == kept.end())
-      kept.push_back(std::move(text));
+    if (!text.empty() && seen.insert(text).second) kept.push_back(std::move(text));
   }
+  if (kept.size() > MAX_REMEMBERED_NAMES)
+    kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(MAX_REMEMBERED_NAMES));
   return kept;
 }
 
@@ -103,7 +100,7 @@ std::optional<ProjectMeta> normalizeMeta(const Json &meta, const AppSettings &se
   const double no = leadingInteger(field("orderNo"));
   m.orderNo = isWholeAtLeast(no, 1) ? no : settings.lastOrderNo + 1;
   const std::string dateText = jsText(field("orderDate"));
-  m.orderDate = isIsoDateText(dateText) ? dateText : today;
+  m.orderDate = isIsoDate(dateText) ? dateText : today;
   m.customer = jsTextField(meta, "customer");
   m.company = jsTextField(meta, "company");
   m.responsible = jsTextField(meta, "responsible");

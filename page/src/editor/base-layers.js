@@ -82,16 +82,23 @@ function drawAxes(ctx, frame, o, colours) {
   ctx.fillText('0', o.x - 12, o.y + 14);
 }
 
+const showsGrid = () => !document.body.classList.contains('layout-mode');
+
+// Everything the base layers are drawn from.
+export const baseLayersKey = (view, cw, ch) => [themeColours(), view.scale, view.originX, view.originY, view.dpr, cw, ch, showsGrid()];
+
 export function drawBaseLayers(ctx, view, cw, ch) {
   const colours = themeColours();
   const frame = { cw, ch, scale: view.scale };
   const o = { x: view.originX, y: view.originY };
   ctx.setTransform(view.dpr, 0, 0, view.dpr, 0, 0);
-  ctx.clearRect(0, 0, cw, ch);
   ctx.fillStyle = colours.bg;
+  // An opaque background covers every pixel by itself (the context writes an opaque
+  // colour back as "#rrggbb"): clearing first would only paint the canvas twice.
+  if (!String(ctx.fillStyle).startsWith('#')) ctx.clearRect(0, 0, cw, ch);
   ctx.fillRect(0, 0, cw, ch);
   const grid = core.viewGrid(view, cw, ch);
-  if (!document.body.classList.contains('layout-mode')) drawGrid(ctx, frame, grid, o, colours);
+  if (showsGrid()) drawGrid(ctx, frame, grid, o, colours);
   drawRulers(ctx, frame, grid, o, colours);
   drawAxes(ctx, frame, o, colours);
 }

@@ -1,53 +1,48 @@
 // The editor's commands: the toolbar's buttons, the slope tool "edit", and settling a
 // half-drawn contour before another screen or command takes over.
 import { findSkat, slopes } from '../layout/slopes.js';
-import { renderList } from '../slopelist/list.js';
+import { projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
-import { session } from './session-hooks.js';
+import { cancelHoleSession, endHoleSession, saveHoleSession } from './hole-session.js';
+import { closeVertexMovePanel } from './move-panel.js';
 import { clearContour, editor, isEditorScreen } from './state.js';
 import { updateUI } from './ui.js';
 import { draw } from './view.js';
 
-function redrawAll() {
-  renderList();
-  updateUI();
-  draw();
-}
-
 export function startNew() {
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   commitCurrentIfAny();
   clearContour();
   editor.drawingHoleFor = null;
   editor.lengthInput = null;
   editor.selectedId = null;
-  redrawAll();
+  projectChanged();
 }
 
 export function finishPolygon() {
   if (editor.holeSession) {
-    session.saveHoleSession();
+    saveHoleSession();
     return;
   }
   if (!editor.currentClosed || editor.currentPoints.length < 3) return;
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   const editedId = editor.editingId;
   commitCurrentIfAny();
   // A refused edit has emptied the contour and keeps the slope as it was.
   const last = slopes.polygons[slopes.polygons.length - 1];
   editor.selectedId = editedId ?? (last ? last.id : null);
   clearContour();
-  redrawAll();
+  projectChanged();
 }
 
 export function cancelDrawing() {
   if (editor.holeSession) {
-    session.cancelHoleSession();
+    cancelHoleSession();
     return;
   }
   editor.drawingHoleFor = null;
   editor.lengthInput = null;
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   clearContour();
   updateUI();
   draw();
@@ -57,25 +52,33 @@ export function editPolygon(id) {
   editor.lengthInput = null;
   const skat = findSkat(id);
   if (editor.editingId === id || !skat) return;
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   commitCurrentIfAny();
   clearContour();
   editor.currentPoints = skat.points.map((p) => ({ x: p.x, y: p.y }));
   editor.currentClosed = true;
   editor.editingId = id;
   editor.selectedId = id;
-  redrawAll();
+  projectChanged();
 }
 
 // Stores a contour of three or more points (an edit keeps its old outline when an opening
 // would fall outside), drops anything shorter, ends an openings session without its
 // working copy. Does not redraw.
 export function leaveEditorDrawing() {
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   commitCurrentIfAny();
-  if (editor.holeSession) session.endHoleSession();
+  if (editor.holeSession) endHoleSession();
   editor.lengthInput = null;
   clearContour();
+}
+
+// A project that replaces the open one keeps nothing of what is being drawn or edited.
+export function dropEditorDrawing() {
+  closeVertexMovePanel();
+  clearContour();
+  editor.lengthInput = null;
+  editor.drawingHoleFor = null;
 }
 
 export function leaveEditorDrawingIfEditor() {

@@ -33,6 +33,8 @@ function drawWorkingHole(ctx, hole, look) {
   drawRingNumber(ctx, hole.points, core.holeTitle(hole.label), 13, look.number);
 }
 
+export const sessionHover = () => sessionPointer.holeHover;
+
 export function paintSession(ctx) {
   const hs = editor.holeSession;
   if (!hs) return;

@@ -6,7 +6,7 @@ import { findSkat } from '../layout/slopes.js';
 import { invalidateLayoutFor } from '../layout/state.js';
 import { askConfirm } from '../shell/confirm.js';
 import { showIoStatus } from '../shell/status.js';
-import { renderList } from '../slopelist/list.js';
+import { projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
 import { closeVertexMovePanel } from './move-panel.js';
 import { viewRecord } from './shapes.js';
@@ -41,14 +41,23 @@ export function startHole(skatId) {
   editor.holeSession = { skatId, holes, orig: JSON.stringify(holes), removed: [] };
   clearPointer();
   updateLock();
-  renderList();
-  updateUI();
-  fitViewToSkat(skat);
+  projectChanged(() => fitViewToSkat(skat));
 }
+
+// The checks depend only on the slope's outline and the working copy, which most frames
+// (the cursor moving over the canvas) leave as they were: they are kept with the text of
+// what they were computed from and computed again only when that text changes.
+const checked = { of: null, problems: [] };
 
 export function sessionHoleProblems() {
   const skat = sessionSkat();
-  return skat ? core.sessionHoleProblems(skat.points, editor.holeSession.holes) : [];
+  if (!skat) return [];
+  const of = JSON.stringify([skat.points, editor.holeSession.holes]);
+  if (of !== checked.of) {
+    checked.problems = core.sessionHoleProblems(skat.points, editor.holeSession.holes);
+    checked.of = of;
+  }
+  return [...checked.problems];
 }
 
 export function sessionErrorText(problems = sessionHoleProblems()) {
@@ -111,9 +120,7 @@ export function endHoleSession() {
   editor.lengthInput = null;
   clearContour();
   editor.selectedId = hs.skatId;
-  renderList();
-  updateUI();
-  draw();
+  projectChanged();
 }
 
 export function removeSessionHole(h) {

@@ -1,26 +1,24 @@
 // Starts the slope editor and its list: the toolbar, the lock guard, the canvas's mouse
 // and keys, the editor's layers of the frame, and the hooks other areas call.
-import { refresh, setRefreshHooks } from '../refresh.js';
+import { paintLayoutScreen } from '../layoutview/install.js';
+import { setRefreshHooks } from '../refresh.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
-import { checkedSkaty } from '../slopelist/checked.js';
+import { tplDialogOpen } from '../templates/state.js';
 import { installDelPop } from '../slopelist/del-pop.js';
-import { renumberPolygons } from '../slopelist/renumber.js';
-import { renderList } from '../slopelist/list.js';
 import { installSkatTools } from '../slopelist/tools.js';
-import { leaveEditorDrawing, leaveEditorDrawingIfEditor } from './commands.js';
-import { commitCurrentIfAny } from './commit.js';
+import { projectChanged } from './changed.js';
+import { isHoleDragging } from './hole-drag.js';
+import { sessionHover } from './hole-session-draw.js';
 import { installKeys } from './keys.js';
 import { installLockGuard } from './lock-guard.js';
 import { installMouse } from './mouse.js';
-import { paintContour } from './paint-contour.js';
+import { paintContour, paintContourPointer } from './paint-contour.js';
 import { paintSlope } from './paint-slope.js';
-import { session } from './session-hooks.js';
-import { clearContour, editor, isEditorScreen, lockKind, lockMessage } from './state.js';
-import { showToast } from './toast.js';
+import { editor, isEditorScreen } from './state.js';
 import { installToolbar } from './toolbar.js';
-import { placeModeBadge, updateUI } from './ui.js';
-import { draw, setViewHooks, skatFramePoints } from './view.js';
+import { placeModeBadge } from './ui.js';
+import { draw, isPanning, setViewHooks, skatFramePoints } from './view.js';
 
 const outlineOf = (id) => findSkat(id)?.points ?? null;
 
@@ -39,11 +37,28 @@ function framePoints() {
 
 function paint(ctx) {
   if (!isEditorScreen()) {
-    refresh.paintLayout(ctx);
+    paintLayoutScreen(ctx);
     return;
   }
   paintSlope(ctx);
   paintContour(ctx);
+}
+
+function paintPointer(ctx) {
+  if (isEditorScreen()) paintContourPointer(ctx);
+}
+
+// A drag or a pan changes the scene with every move: keeping it would only add a copy.
+const sceneMoves = () => editor.draggingVertexIdx >= 0 || isHoleDragging() || isPanning();
+
+// Everything `paint` draws in the editor from: the working state (the typed length shows
+// only among the pointer's marks), the shown slope, the edited one and the working
+// opening under the cursor. The template dialog's outlines are not kept.
+function sceneKey() {
+  if (!isEditorScreen() || tplDialogOpen || sceneMoves()) return null;
+  const shown = findSkat(editor.drawingHoleFor ?? editor.selectedId);
+  const edited = editor.editingId !== null ? findSkat(editor.editingId) : null;
+  return JSON.stringify([{ ...editor, lengthInput: null }, shown, edited, sessionHover()]);
 }
 
 // The set on screen's slopes as stored, for end-to-end tests and diagnostics.
@@ -55,34 +70,9 @@ export function slopesSnapshot() {
   })));
 }
 
-// A project that replaces the open one keeps nothing of what is being drawn or edited.
-function dropEditorDrawing() {
-  session.closeVertexMovePanel();
-  clearContour();
-  editor.lengthInput = null;
-  editor.drawingHoleFor = null;
-}
-
 export function installEditor() {
-  setViewHooks({ framePoints, paint });
-  setRefreshHooks({
-    draw,
-    renderList,
-    updateUI,
-    renumberPolygons,
-    commitCurrentIfAny,
-    leaveEditorDrawing,
-    leaveEditorDrawingIfEditor,
-    lockKind,
-    lockMessage,
-    showToast,
-    checkedSkaty: () => checkedSkaty,
-    endHoleSession: () => session.endHoleSession(),
-    selectedId: () => editor.selectedId,
-    setSelectedId: (id) => { editor.selectedId = id; },
-    clearTicks: () => checkedSkaty.clear(),
-    dropEditorDrawing,
-  });
+  setViewHooks({ framePoints, paint, paintPointer, sceneKey });
+  setRefreshHooks({ draw, projectChanged });
   installToolbar();
   installLockGuard();
   installMouse();

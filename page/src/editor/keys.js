@@ -2,14 +2,14 @@
 // Esc, and on the layout screen undo, redo and the deletion of picked sheets. It does
 // nothing while a window is open over the page: those keys belong to the window.
 import { core } from '../core.js';
-import { refresh } from '../refresh.js';
+import { clearPick } from '../layoutview/picking.js';
 import { redoLayout, undoLayout } from '../layout/history.js';
 import { layout } from '../layout/state.js';
 import { dialogOpen } from '../shell/busy.js';
 import { byId } from '../shell/dom.js';
 import { cancelDrawing } from './commands.js';
 import { keyState } from './keys-state.js';
-import { session } from './session-hooks.js';
+import { closeVertexMovePanel } from './move-panel.js';
 import { clearContour, editor, isEditorScreen } from './state.js';
 import { updateUI } from './ui.js';
 import { draw, view } from './view.js';
@@ -42,9 +42,9 @@ function typedKey(event) {
 
 function onEscape() {
   if (!isEditorScreen()) {
-    refresh.clearSheetPicks();
+    clearPick();
   } else if (editor.moveVertexIdx !== null) {
-    session.closeVertexMovePanel();
+    closeVertexMovePanel();
   } else if (editor.holeSession) {
     if (editor.currentPoints.length === 0) return;
     clearContour();

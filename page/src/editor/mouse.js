@@ -1,10 +1,12 @@
 // The canvas's mouse: pan and zoom, placing, dragging, closing, reopening and removing
 // vertices, and on the layout screen the hand-over to the sheet picking.
 import { core } from '../core.js';
-import { refresh } from '../refresh.js';
+import { endBand, moveBand, startBand } from '../layoutview/picking.js';
 import { slopes } from '../layout/slopes.js';
 import { closeContour } from './commit.js';
-import { session } from './session-hooks.js';
+import { endHoleDrag, isHoleDragging, moveHoleDrag, setHoleHover, startHoleDrag } from './hole-drag.js';
+import { findSessionHoleVertexNear, removeSessionHole, sessionAddRing, sessionHoleAt } from './hole-session.js';
+import { closeVertexMovePanel, hideVertexCoordTooltip, openVertexMovePanel, showVertexCoordTooltip } from './move-panel.js';
 import { viewRecord } from './shapes.js';
 import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from './state.js';
 import { updateHud } from './hud.js';
@@ -33,23 +35,23 @@ function onMove(evt) {
     return;
   }
   if (!isEditorScreen()) {
-    refresh.sheetPickMove(pos);
+    moveBand(pos.x, pos.y);
     return;
   }
   const idx = editor.draggingVertexIdx;
   if (idx >= 0 && editor.currentPoints[idx]) {
     editor.currentPoints[idx] = core.clampFirstQuadrant(view.mouseWorld);
-    session.showVertexCoordTooltip(idx, null);
+    showVertexCoordTooltip(idx, null);
     draw();
     updateHud();
     return;
   }
-  if (session.isHoleDragging()) {
-    session.moveHoleDrag(core.clampFirstQuadrant(view.mouseWorld));
+  if (isHoleDragging()) {
+    moveHoleDrag(core.clampFirstQuadrant(view.mouseWorld));
     refreshAll();
     return;
   }
-  if (editor.holeSession) session.setHoleHover(session.sessionHoleAt(pos.x, pos.y));
+  if (editor.holeSession) setHoleHover(sessionHoleAt(pos.x, pos.y));
   draw();
   updateHud();
 }
@@ -63,7 +65,7 @@ function onLeave() {
 const startsPan = (evt) => evt.button === 1 || (evt.button === 0 && keyState.spaceHeld);
 
 function onDown(evt) {
-  if (editor.moveVertexIdx !== null) session.closeVertexMovePanel();
+  if (editor.moveVertexIdx !== null) closeVertexMovePanel();
   const pos = getScreenPos(evt);
   if (startsPan(evt)) {
     evt.preventDefault();
@@ -71,7 +73,7 @@ function onDown(evt) {
     return;
   }
   if (!isEditorScreen()) {
-    if (evt.button === 0) refresh.sheetPickPress(pos);
+    if (evt.button === 0) startBand(pos.x, pos.y);
     return;
   }
   if (evt.button !== 0) return;
@@ -81,23 +83,23 @@ function onDown(evt) {
     editor.draggingVertexIdx = press.wasVertex;
     return;
   }
-  const hv = editor.holeSession ? session.findSessionHoleVertexNear(pos.x, pos.y) : null;
+  const hv = editor.holeSession ? findSessionHoleVertexNear(pos.x, pos.y) : null;
   if (hv) {
-    session.startHoleDrag(hv);
+    startHoleDrag(hv);
     press.wasVertex = -2;
   }
 }
 
 function endDrags() {
   editor.draggingVertexIdx = -1;
-  if (session.isHoleDragging()) session.endHoleDrag();
+  if (isHoleDragging()) endHoleDrag();
 }
 
 // A click on the first vertex of an open contour of three or more closes it: an outline
 // moves onto the axes, an opening joins the session's working openings.
 function closeByClick() {
   if (editor.holeSession) {
-    session.sessionAddRing(editor.currentPoints);
+    sessionAddRing(editor.currentPoints);
     clearContour();
   } else {
     closeContour();
@@ -108,7 +110,7 @@ function closeByClick() {
 
 function releaseVertex(idx, moved) {
   editor.draggingVertexIdx = -1;
-  session.hideVertexCoordTooltip();
+  hideVertexCoordTooltip();
   if (moved) {
     editor.currentPoints[idx] = core.snapDraggedVertexToAlignment(editor.currentPoints, idx);
     refreshAll();
@@ -133,7 +135,7 @@ function onUp(evt) {
     return;
   }
   if (!isEditorScreen()) {
-    refresh.sheetPickRelease(evt, pos);
+    endBand(evt.button);
     return;
   }
   if (evt.button !== 0) return;
@@ -143,9 +145,9 @@ function onUp(evt) {
   }
   const moved = Math.hypot(pos.x - press.at.x, pos.y - press.at.y) > CLICK_PX;
   press.at = null;
-  if (session.isHoleDragging()) {
-    session.endHoleDrag();
-    session.hideVertexCoordTooltip();
+  if (isHoleDragging()) {
+    endHoleDrag();
+    hideVertexCoordTooltip();
     updateUI();
     draw();
     return;
@@ -158,14 +160,14 @@ function onUp(evt) {
 }
 
 function sessionRightClick(pos) {
-  const hv = session.findSessionHoleVertexNear(pos.x, pos.y);
+  const hv = findSessionHoleVertexNear(pos.x, pos.y);
   if (hv) {
-    session.openVertexMovePanel(hv.v, pos.x, pos.y, editor.holeSession.holes[hv.h].points);
+    openVertexMovePanel(hv.v, pos.x, pos.y, editor.holeSession.holes[hv.h].points);
     return true;
   }
   if (editor.currentPoints.length > 0) return false;
-  const h = session.sessionHoleAt(pos.x, pos.y);
-  if (h >= 0) session.removeSessionHole(h);
+  const h = sessionHoleAt(pos.x, pos.y);
+  if (h >= 0) removeSessionHole(h);
   return h >= 0;
 }
 
@@ -176,7 +178,7 @@ function onContextMenu(evt) {
   const pts = editor.currentPoints;
   const idx = core.findVertexNear(pts, viewRecord(), pos.x, pos.y);
   if (idx >= 0) {
-    session.openVertexMovePanel(idx, pos.x, pos.y, null);
+    openVertexMovePanel(idx, pos.x, pos.y, null);
     return;
   }
   if (editor.holeSession && sessionRightClick(pos)) return;
@@ -203,6 +205,6 @@ export function installMouse() {
   canvas.addEventListener('mouseup', onUp);
   canvas.addEventListener('contextmenu', onContextMenu);
   canvas.addEventListener('wheel', () => {
-    if (editor.moveVertexIdx !== null) session.closeVertexMovePanel();
+    if (editor.moveVertexIdx !== null) closeVertexMovePanel();
   });
 }

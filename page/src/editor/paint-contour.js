@@ -3,8 +3,9 @@
 import { core } from '../core.js';
 import { findSkat } from '../layout/slopes.js';
 import { editedHoles } from './commit.js';
-import { session } from './session-hooks.js';
+import { sessionNextLetter } from './hole-session.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, viewRecord } from './shapes.js';
+import { rememberLast } from './last-call.js';
 import { editor } from './state.js';
 import { view, worldToScreen } from './view.js';
 
@@ -58,14 +59,17 @@ export function drawVertexAlignmentGuides(ctx, point, exclude) {
   ctx.setLineDash([]);
 }
 
+const selfCrossings = rememberLast((pts, closed) => core.contourSelfCrossings(pts, closed));
+const holesLeftOutside = rememberLast((pts, closed, holes) => core.editHoleProblems(pts, closed, holes));
+
 function paintProblems(ctx, pts, holes) {
   const n = pts.length;
   ctx.lineCap = 'round';
-  for (const i of core.contourSelfCrossings(pts, editor.currentClosed)) {
+  for (const i of selfCrossings(pts, editor.currentClosed)) {
     line(ctx, pts[i], pts[(i + 1) % n], BAD, 4);
   }
   ctx.lineCap = 'butt';
-  for (const i of core.editHoleProblems(pts, editor.currentClosed, holes)) {
+  for (const i of holesLeftOutside(pts, editor.currentClosed, holes)) {
     const hole = holes[i];
     drawPolygonShape(ctx, hole.points, { stroke: BAD, fill: 'rgba(192,57,43,0.22)', lineWidth: 2.4, closed: true, dash: [7, 4] });
     drawRingNumber(ctx, hole.points, core.holeTitle(hole.label), 13, BAD);
@@ -142,14 +146,21 @@ export function paintContour(ctx) {
     holes: holes ? holes.map((h) => h.points) : [],
   });
   if (!inSession && pts.length >= 3) paintProblems(ctx, pts, holes);
-  if (pts.length >= 2) drawEdgeLabels(ctx, pts, editor.currentClosed, inSession ? (session.sessionNextLetter() ?? '') : 'a');
+  if (pts.length >= 2) drawEdgeLabels(ctx, pts, editor.currentClosed, inSession ? (sessionNextLetter() ?? '') : 'a');
   if (editor.moveVertexIdx !== null && editor.moveRing === null && pts[editor.moveVertexIdx]) {
     ring(ctx, pts[editor.moveVertexIdx], 8, '#2f9e44', 2.2);
     drawVertexAlignmentGuides(ctx, pts[editor.moveVertexIdx], [editor.moveVertexIdx]);
   }
-  const dragging = editor.draggingVertexIdx >= 0 && pts[editor.draggingVertexIdx];
-  if (dragging) drawVertexAlignmentGuides(ctx, pts[editor.draggingVertexIdx], [editor.draggingVertexIdx]);
-  if (!view.hasMouse || dragging) return;
+  if (isDragging()) drawVertexAlignmentGuides(ctx, pts[editor.draggingVertexIdx], [editor.draggingVertexIdx]);
+}
+
+const isDragging = () => editor.draggingVertexIdx >= 0 && Boolean(editor.currentPoints[editor.draggingVertexIdx]);
+
+// The cursor's marks, the last of the frame: the side a right click would reopen, or the
+// pending edge with its guides, typed length and closing target.
+export function paintContourPointer(ctx) {
+  const pts = editor.currentPoints;
+  if (pts.length === 0 || !view.hasMouse || isDragging()) return;
   if (editor.currentClosed) paintHoveredSide(ctx, pts);
   else paintPending(ctx, pts);
 }

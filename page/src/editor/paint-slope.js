@@ -2,9 +2,9 @@
 // or the slope template's outline while its dialog is open.
 import { core } from '../core.js';
 import { findSkat } from '../layout/slopes.js';
-import { refresh } from '../refresh.js';
+import { paintTemplateOpening, paintTemplateSlope } from '../templates/ghost.js';
+import { paintSession } from './hole-session-draw.js';
 import { slopeColor } from './palette.js';
-import { session } from './session-hooks.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, hexToRgba } from './shapes.js';
 import { editor } from './state.js';
 
@@ -16,7 +16,7 @@ export function shownSlope() {
 }
 
 export function paintSlope(ctx) {
-  if (refresh.paintTemplateSlope(ctx)) return;
+  if (paintTemplateSlope(ctx)) return;
   const skat = shownSlope();
   if (skat) {
     const inSession = Boolean(editor.holeSession);
@@ -29,9 +29,9 @@ export function paintSlope(ctx) {
       holes: inSession ? [] : core.holeRings(skat),
     });
     drawEdgeLabels(ctx, skat.points, true, 'a');
-    if (inSession) session.paintSession(ctx, skat);
+    if (inSession) paintSession(ctx, skat);
     else for (const hole of holesOf(skat)) drawEdgeLabels(ctx, hole.points ?? [], true, hole.label);
     drawRingNumber(ctx, skat.points, `#${skat.id}`, 14, '#2b2620');
   }
-  refresh.paintTemplateOpening(ctx);
+  paintTemplateOpening(ctx);
 }

@@ -1,7 +1,7 @@
 // Shapes and names on the canvas, shared by the editor, the layout drawing and the
 // printed page: one path for a ring with its openings, and side names beside the sides.
 import { core } from '../core.js';
-import { drawFont, haloText } from './text.js';
+import { drawFont, haloText, haloTexts } from './text.js';
 import { view, worldToScreen } from './view.js';
 
 const FIRST_VERTEX = { fill: '#b8791a', radius: 5.5 };
@@ -18,19 +18,34 @@ function tracePath(ctx, points, closed) {
   if (closed) ctx.closePath();
 }
 
+// A dot within this many pixels of the last one drawn adds nothing to see (a dot is 9 px
+// wide): on a ring of thousands of vertices it would only cost the frame its painting.
+const DOT_SPACING_PX = 2;
+
+function dotPath(ctx, points, dot) {
+  ctx.beginPath();
+  let last = null;
+  for (const p of points) {
+    const s = worldToScreen(p);
+    if (last && Math.abs(s.x - last.x) < DOT_SPACING_PX && Math.abs(s.y - last.y) < DOT_SPACING_PX) continue;
+    last = s;
+    ctx.moveTo(s.x + dot.radius, s.y);
+    ctx.arc(s.x, s.y, dot.radius, 0, Math.PI * 2);
+  }
+  ctx.fillStyle = dot.fill;
+  ctx.fill();
+  ctx.stroke();
+}
+
+// The other vertices go in one path: thousands of separate fills and strokes would cost
+// a frame, and dots that stand apart look the same either way. Dots that all but cover
+// each other are drawn once.
 function drawVertexDots(ctx, points) {
   ctx.setLineDash([]);
   ctx.lineWidth = 1;
   ctx.strokeStyle = '#22190a';
-  points.forEach((p, i) => {
-    const dot = i === 0 ? FIRST_VERTEX : OTHER_VERTEX;
-    const s = worldToScreen(p);
-    ctx.beginPath();
-    ctx.arc(s.x, s.y, dot.radius, 0, Math.PI * 2);
-    ctx.fillStyle = dot.fill;
-    ctx.fill();
-    ctx.stroke();
-  });
+  dotPath(ctx, points.slice(0, 1), FIRST_VERTEX);
+  dotPath(ctx, points.slice(1), OTHER_VERTEX);
 }
 
 // opt: stroke, fill, lineWidth, closed, showVerts, holes (rings), dash.
@@ -54,13 +69,30 @@ export function drawPolygonShape(ctx, points, opt) {
   if (opt.showVerts) drawVertexDots(ctx, points);
 }
 
+// Side names of the rings of the last frames, by ring, letter and view: a scene drawn
+// again for a change elsewhere (the opening under the cursor, a dragged vertex) takes the
+// unchanged rings' names from here instead of asking the core for each ring.
+const namedSides = new Map();
+const NAMED_SIDES_KEPT = 200;
+
+function sideNames(points, closed, letter) {
+  const key = JSON.stringify([points, closed, letter, viewRecord()]);
+  let labels = namedSides.get(key);
+  if (!labels) {
+    if (namedSides.size >= NAMED_SIDES_KEPT) namedSides.clear();
+    labels = core.edgeLabels(points, closed, letter, viewRecord());
+    namedSides.set(key, labels);
+  }
+  return labels;
+}
+
 export function drawEdgeLabels(ctx, points, closed, letter = 'a') {
-  const labels = core.edgeLabels(points, closed, letter, viewRecord());
+  const labels = sideNames(points, closed, letter);
   if (labels.length === 0) return;
   ctx.font = drawFont(12.5);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'middle';
-  for (const label of labels) haloText(ctx, label.text, label.x, label.y + 0.5, '#2b2620');
+  haloTexts(ctx, labels.map((label) => ({ text: label.text, x: label.x, y: label.y + 0.5 })), '#2b2620');
 }
 
 // A number ("#3", "№1") at the vertex average of a ring.

@@ -1,8 +1,8 @@
 // Keeps the toolbar, the mode badge, the counter and the lock in step with the state.
 import { core } from '../core.js';
-import { refresh } from '../refresh.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { byId } from '../shell/dom.js';
+import { renderPalette } from '../templates/palette.js';
 import { editedHoles } from './commit.js';
 import { updateHud } from './hud.js';
 import { session } from './session-hooks.js';
@@ -76,7 +76,7 @@ export function placeModeBadge() {
 }
 
 export function updateUI() {
-  refresh.renderPalette();
+  renderPalette();
   const save = byId('btnFinish');
   const badge = byId('modeBadge');
   const pts = editor.currentPoints;

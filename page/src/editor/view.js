@@ -2,7 +2,10 @@
 // the world origin. The arithmetic of framing and zoom lives in the core; this module
 // holds the state, the backing store and the frame's drawing order.
 import { core } from '../core.js';
-import { drawBaseLayers } from './base-layers.js';
+import { declareSeams } from '../seams.js';
+import { baseLayersKey, drawBaseLayers } from './base-layers.js';
+import { forgetScene, paintWithScene } from './scene-layer.js';
+import { drawFont } from './text.js';
 
 export const SCREEN_MIN_DPR = 2;
 
@@ -17,18 +20,22 @@ export const view = {
   hasMouse: false,
 };
 
-// What the rest of the editor tells the view. `framePoints` gives the points `resetView`
-// frames (null for the overview); `extraFramePoints` the points framing adds to a slope's
-// outline (the laid sheets' corners); `paint` draws everything above the base layers.
-const hooks = {
-  framePoints: () => null,
-  extraFramePoints: () => [],
-  paint: () => {},
-};
+// What the editor and the layout screen, which import this module, tell the view.
+// `framePoints` gives the points `resetView` frames (null for the overview);
+// `extraFramePoints` the points framing adds to a slope's outline (the laid sheets'
+// corners); `paint` draws everything above the base layers that the cursor does not move,
+// `paintPointer` the cursor's marks over it; `sceneKey` gives the text of everything
+// `paint` draws from (see scene-layer.js), or null when the frame is not to be kept.
+const seams = declareSeams('view', {
+  framePoints: 'editor/index.js',
+  extraFramePoints: 'layoutview/install.js',
+  paint: 'editor/index.js',
+  paintPointer: 'editor/index.js',
+  sceneKey: 'editor/index.js',
+});
+const hooks = seams.table;
 
-export function setViewHooks(given) {
-  Object.assign(hooks, given);
-}
+export const setViewHooks = seams.install;
 
 const stage = () => document.getElementById('stage');
 const canvas = () => document.getElementById('canvas');
@@ -131,10 +138,31 @@ export function resize() {
   draw();
 }
 
-// The whole canvas is repainted on every change; nothing is kept between frames.
+// Every change and every mouse move repaints the canvas; what the cursor does not change
+// is kept between frames (scene-layer.js) when the editor tells what it is drawn from.
 export function draw() {
   const el = canvas();
   const ctx = el.getContext('2d');
-  drawBaseLayers(ctx, view, el.width / view.dpr, el.height / view.dpr);
-  hooks.paint(ctx);
+  const cw = el.width / view.dpr;
+  const ch = el.height / view.dpr;
+  const paintScene = (c) => {
+    drawBaseLayers(c, view, cw, ch);
+    hooks.paint(c);
+  };
+  const key = hooks.sceneKey();
+  if (key === null) {
+    forgetScene();
+    paintScene(ctx);
+    hooks.paintPointer(ctx);
+    return;
+  }
+  // The drawing font arriving changes every label of a kept scene.
+  const text = JSON.stringify([baseLayersKey(view, cw, ch), document.fonts.check(drawFont(12)), key]);
+  paintWithScene(ctx, text, paintScene, hooks.paintPointer);
+}
+
+// The frame drawn whole, nothing kept: what every kept frame must equal, for tests.
+export function drawWhole() {
+  forgetScene();
+  draw();
 }

@@ -1,8 +1,8 @@
 // The material of the set on screen, as the material wizard hands it over. Changing it
 // drops every layout of the set and its undo steps, since each was laid for the old material.
+import { projectChanged } from '../editor/changed.js';
 import { refresh } from '../refresh.js';
 import { byId } from '../shell/dom.js';
-import { setHeaderSource, updateModeSwitch } from '../shell/header.js';
 import { clearHistory } from './history.js';
 import { layout } from './state.js';
 
@@ -21,20 +21,9 @@ export function setRoofMaterial(material, groupLabel, groupKey) {
   clearHistory();
   writeMaterialName();
   refresh.exitLayoutMode();
-  refresh.renderList();
-  refresh.updateUI();
-  updateModeSwitch();
+  projectChanged();
 }
 
-// Until the two sets exist, the header shows the set on screen as set 1.
 export function installSetMaterial() {
-  setHeaderSource({
-    sets: () => ({ active: 0, materials: [layout.layoutMaterial, null] }),
-    mode: () => ({
-      appMode: layout.appMode,
-      hasMaterial: layout.layoutMaterial !== null,
-      hasComputed: layout.computedSkaty.size > 0,
-    }),
-  });
   window.setRoofMaterial = setRoofMaterial;
 }

@@ -3,10 +3,13 @@
 // every layout change does. Those a held key repeats return false when nothing moved,
 // so a key held at a limit neither spins nor fills the history.
 import { core } from '../core.js';
+import { panel } from '../layoutview/panel-state.js';
 import { refresh } from '../refresh.js';
+import { showIoStatus } from '../shell/status.js';
 import { finishLayoutChange } from './ending.js';
 import { pushHistory } from './history.js';
 import { context, shownSkatState } from './params.js';
+import { splitTooLargeMessage } from './session.js';
 import { layout } from './state.js';
 
 function take(change, options) {
@@ -33,15 +36,15 @@ export function changeEave(dir) {
 
 export function changeRowHeight(dir) {
   if (!layout.layoutMaterial) return false;
-  return takeOrRefresh(core.changeRowHeight(...context(), dir, refresh.stepAll()));
+  return takeOrRefresh(core.changeRowHeight(...context(), dir, panel.stepAll));
 }
 
 export const nudgeWholeLayout = (dx, dy) =>
   take(core.nudgeWholeLayout(shownSkatState(), dx, dy));
 export const nudgeVertical = (dir) =>
-  take(core.nudgeVertical(...context(), dir, refresh.stepAll()));
+  take(core.nudgeVertical(...context(), dir, panel.stepAll));
 export const nudgeHorizontal = (dir) =>
-  take(core.nudgeHorizontal(...context(), dir, refresh.stepAll()));
+  take(core.nudgeHorizontal(...context(), dir, panel.stepAll));
 
 export function moveSelectedEdge(edge, delta) {
   const change = core.moveSelectedEdge(
@@ -58,8 +61,12 @@ export function moveSelectedEdge(edge, delta) {
 export const setDirection = (toFirstSide) => take(core.setDirection(...context(), toFirstSide));
 export const setOrient = (orient) => take(core.setOrient(...context(), orient));
 export const flipStagger = () => take(core.flipStagger(...context()));
-export const splitSelectedSheets = () =>
-  take(core.splitSelectedSheets(...context(), layout.layoutSheets, picked()));
+// A split that would take the slope past the sheets the engine lays is refused.
+export function splitSelectedSheets() {
+  const change = core.splitSelectedSheets(...context(), layout.layoutSheets, picked());
+  if (change.tooLarge) showIoStatus(splitTooLargeMessage(layout.layoutSkatId), true);
+  return take(change);
+}
 export const deleteSelectedSheets = () =>
   take(core.deleteSelectedSheets(shownSkatState(), picked()));
 // Records an undo step even when there was nothing to reset.

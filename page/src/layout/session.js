@@ -1,12 +1,14 @@
 // The layout session of the set on screen: the three calculation commands, the question
 // they ask before dropping manual edits, and entering and leaving the layout screen.
 import { core } from '../core.js';
+import { projectChanged } from '../editor/changed.js';
+import { leaveEditorDrawing } from '../editor/commands.js';
 import { editor } from '../editor/state.js';
-import { fitViewToSkat, resetView } from '../editor/view.js';
+import { draw, fitViewToSkat, resetView } from '../editor/view.js';
+import { resetPanelToLayoutTab } from '../layoutview/panel.js';
 import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
-import { updateModeSwitch } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
 import { checkedSkaty } from '../slopelist/checked.js';
 import { dropBand } from '../layoutview/picking.js';
@@ -40,6 +42,9 @@ export function tooLargeMessage(ids) {
   return `Скаты ${numbered(ids)} не рассчитаны: они больше 1000 м или требуют больше 20000 листов.`;
 }
 
+export const splitTooLargeMessage = (id) =>
+  `Листы не разделены: скат №${id} требовал бы больше 20000 листов.`;
+
 // The engine lays nothing for a slope too large to lay in bounded time and memory; such a
 // slope stays uncalculated.
 function isTooLarge(id) {
@@ -55,12 +60,6 @@ function setPanelParked() {
   panel.style.right = '20px';
 }
 
-function redrawControls() {
-  refresh.renderList();
-  refresh.updateUI();
-  updateModeSwitch();
-}
-
 export function showLayoutScreen(activeId, ids) {
   clearHistory();
   layout.appMode = 'layout';
@@ -71,20 +70,19 @@ export function showLayoutScreen(activeId, ids) {
   byId('layoutBar').style.display = 'flex';
   writeMaterialName();
   setPanelParked();
-  refresh.resetPanelToLayoutTab();
+  resetPanelToLayoutTab();
   refresh.updateSheetPanel();
-  redrawControls();
-  fitViewToSkat(findSkat(layout.layoutSkatId));
+  projectChanged(() => fitViewToSkat(findSkat(layout.layoutSkatId)));
 }
 
 export function enterLayoutMode(ids, activeId) {
   if (!layout.layoutMaterial || ids.length === 0) return;
-  refresh.leaveEditorDrawing();
+  leaveEditorDrawing();
   const tooLarge = ids.filter(isTooLarge);
   if (tooLarge.length > 0) showIoStatus(tooLargeMessage(tooLarge), true);
   const taken = ids.filter((id) => !tooLarge.includes(id));
   if (taken.length === 0) {
-    redrawControls();
+    projectChanged();
     return;
   }
   for (const id of taken) {
@@ -99,11 +97,10 @@ const computedInOrder = () => slopes.polygons.map((p) => p.id).filter(isComputed
 
 export function openLayoutView() {
   if (layout.appMode === 'layout' || !layout.layoutMaterial) return;
-  refresh.leaveEditorDrawing();
+  leaveEditorDrawing();
   const ids = computedInOrder();
   if (ids.length === 0) {
-    redrawControls();
-    refresh.draw();
+    projectChanged();
     return;
   }
   showLayoutScreen(editor.selectedId, ids);
@@ -112,11 +109,10 @@ export function openLayoutView() {
 export function selectLayoutSkat(id) {
   layout.layoutSkatId = id;
   editor.selectedId = id;
-  refresh.resetPanelToLayoutTab();
+  resetPanelToLayoutTab();
   recomputeLayout();
   refresh.updateSheetPanel();
-  refresh.renderList();
-  fitViewToSkat(findSkat(id));
+  projectChanged(() => fitViewToSkat(findSkat(id)));
 }
 
 export function exitLayoutMode() {
@@ -128,9 +124,10 @@ export function exitLayoutMode() {
   for (const id of ['layoutBar', 'dimList', 'edgeFootnote', 'sheetPanel']) byId(id).style.display = 'none';
   layout.selectedSheets.clear();
   dropBand();
-  redrawControls();
-  resetView();
-  refresh.draw();
+  projectChanged(() => {
+    resetView();
+    draw();
+  });
 }
 
 export function recalcWithConfirm(ids, active) {
@@ -161,7 +158,7 @@ export function commandTargets(kind) {
 // way is laid too.
 function runCommand(kind) {
   if (!layout.layoutMaterial) return;
-  refresh.leaveEditorDrawing();
+  leaveEditorDrawing();
   const { ids, active, ask } = commandTargets(kind);
   if (ids.length === 0) return;
   if (ask) recalcWithConfirm(ids, active);

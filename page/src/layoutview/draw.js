@@ -2,8 +2,8 @@
 // outline and openings in red with their side names and numbers, and the rubber band.
 import { core } from '../core.js';
 import { drawPolygonShape, drawRingNumber, viewRecord } from '../editor/shapes.js';
-import { drawFont, haloText } from '../editor/text.js';
-import { view, worldToScreen } from '../editor/view.js';
+import { drawFont, haloText, haloTexts } from '../editor/text.js';
+import { screenToWorld, view, worldToScreen } from '../editor/view.js';
 import { findSkat } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
 import { picking } from './picking.js';
@@ -37,10 +37,17 @@ export function drawSheetWaves(ctx, bounds, lines) {
   ctx.restore();
 }
 
+// The world rectangle the canvas shows, as x0, x1, y0, y1.
+function shownArea(ctx) {
+  const low = screenToWorld(0, ctx.canvas.height / view.dpr);
+  const high = screenToWorld(ctx.canvas.width / view.dpr, 0);
+  return [low.x, high.x, low.y, high.y];
+}
+
 // Each sheet is filled on its own, so a lap reads as a deeper band where two fills meet;
 // the edges of the sheets that look alike go in one stroke.
 function drawSheets(ctx, frame) {
-  const waves = frame.waveLines(view.scale);
+  const waves = frame.waveLines(view.scale, shownArea(ctx));
   const edges = { plain: [], picked: [] };
   frame.ids.forEach((id, k) => {
     const isPicked = layout.selectedSheets.has(id);
@@ -94,9 +101,7 @@ export function drawRingEdgeNames(ctx, points, letter, inward) {
   ctx.font = drawFont(12.5);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'middle';
-  for (const name of core.ringEdgeNames(points, letter, inward, viewRecord())) {
-    haloText(ctx, name.text, name.x, name.y, OUTLINE_INK);
-  }
+  haloTexts(ctx, core.ringEdgeNames(points, letter, inward, viewRecord()), OUTLINE_INK);
 }
 
 export function drawEdgeNames(ctx, points, holes) {

@@ -4,6 +4,7 @@ import { core } from '../core.js';
 import { findSkat } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
 import { byId } from '../shell/dom.js';
+import { sheetFigures } from './sheet-frame.js';
 
 function element(tag, className, text) {
   const el = document.createElement(tag);
@@ -34,9 +35,14 @@ function hideBoth(foot) {
   if (list) list.style.display = 'none';
 }
 
-// The totals change only with the layout, the slope or the material's group: a frame that
-// only pans or zooms keeps the boxes as they are.
+// The totals are made of the slope, the material's group and each sheet's column, row and
+// length: a frame that leaves them as they were (a pan, a zoom, a shift of the whole
+// layout) keeps the boxes without asking the core again.
 let shown = null;
+
+// The sheets go to the core with only the fields the totals read: whole records of a few
+// hundred sheets cost more to hand over than the totals cost to count.
+const totalsSheets = (figures) => figures.map(([column, course, length]) => ({ column, course, length }));
 
 export function renderEdgeFootnote() {
   const foot = byId('edgeFootnote');
@@ -47,11 +53,11 @@ export function renderEdgeFootnote() {
     hideBoth(foot);
     return;
   }
-  const key = { sheets: layout.layoutSheets, skat, id: skat.id, group: layout.layoutGroupKey };
-  const same = shown && Object.keys(key).every((name) => shown[name] === key[name]);
-  if (same && foot.style.display === 'block') return;
+  const figures = sheetFigures();
+  const key = JSON.stringify([skat.id, skat.points, skat.holes ?? null, layout.layoutGroupKey, figures]);
+  if (key === shown && foot.style.display === 'block') return;
   shown = key;
-  const totals = core.layoutTotals(skat, layout.layoutSheets, layout.layoutGroupKey);
+  const totals = core.layoutTotals(skat, totalsSheets(figures), layout.layoutGroupKey);
   foot.replaceChildren(element('b', '', `Скат №${skat.id}`), element('br'), element('span', 'foot-sum', totals.sum));
   foot.style.display = 'block';
   renderDimensionList(skat, totals);

@@ -1,7 +1,7 @@
 // Wires the layout screen: the session's commands and buttons, the drawing as the view's
 // layer on the layout screen, the panel's keys, and the hooks other areas call it through.
 import { viewRecord } from '../editor/shapes.js';
-import { draw, setViewHooks } from '../editor/view.js';
+import { setViewHooks } from '../editor/view.js';
 import {
   exitLayoutMode, layoutAllSkaty, layoutCheckedSkaty, layoutNewSkaty, openLayoutView, selectLayoutSkat,
 } from '../layout/session.js';
@@ -13,13 +13,12 @@ import { registerCommand, runCommand } from '../shell/menu.js';
 import { drawLayout } from './draw.js';
 import { renderEdgeFootnote } from './footnote.js';
 import { installHoldStops } from './hold.js';
-import { resetPanelToLayoutTab, updateSheetPanel } from './panel.js';
+import { updateSheetPanel } from './panel.js';
 import { installPanelDrag } from './panel-drag.js';
 import { drawPanelIcons } from './panel-icons.js';
 import { installPanelKeys } from './panel-keys.js';
-import { panel } from './panel-state.js';
 import { sheetFrame } from './sheet-frame.js';
-import { clearPick, endBand, installBandRelease, moveBand, startBand } from './picking.js';
+import { installBandRelease } from './picking.js';
 
 const COMMANDS = {
   layoutAll: ['btnLayoutAll', layoutAllSkaty],
@@ -52,21 +51,7 @@ export const layoutScreenSnapshot = () => JSON.parse(JSON.stringify({
 }));
 
 export function installLayoutView() {
-  setRefreshHooks({
-    draw,
-    updateSheetPanel,
-    stepAll: () => panel.stepAll,
-    stepSel: () => panel.stepSel,
-    exitLayoutMode,
-    openLayoutView,
-    selectLayoutSkat,
-    resetPanelToLayoutTab,
-    paintLayout: paintLayoutScreen,
-    sheetPickPress: (pos) => startBand(pos.x, pos.y),
-    sheetPickMove: (pos) => moveBand(pos.x, pos.y),
-    sheetPickRelease: (evt) => endBand(evt.button),
-    clearSheetPicks: clearPick,
-  });
+  setRefreshHooks({ updateSheetPanel, exitLayoutMode, openLayoutView, selectLayoutSkat });
   setHeaderSource({ openLayoutView, exitLayoutMode });
   setViewHooks({ extraFramePoints: layoutFramePoints });
   for (const [name, [buttonId, run]] of Object.entries(COMMANDS)) {

@@ -1,11 +1,11 @@
 // What each key of the sheet panel runs. The panel changes no layout itself: every key
 // calls one layout operation, which records the undo step, lays the slope again, refreshes
 // the panel and redraws.
+import { draw } from '../editor/view.js';
 import { redoLayout, undoLayout } from '../layout/history.js';
 import * as ops from '../layout/operations.js';
 import { activeWave } from '../layout/params.js';
 import { layout } from '../layout/state.js';
-import { refresh } from '../refresh.js';
 import { byId } from '../shell/dom.js';
 import { bindHold } from './hold.js';
 import { openTab, updateSheetPanel } from './panel.js';
@@ -54,7 +54,7 @@ const UNLESS_GREYED = {
 function selectAll() {
   for (const sheet of layout.layoutSheets) layout.selectedSheets.add(sheet.id);
   updateSheetPanel();
-  refresh.draw();
+  draw();
 }
 
 function bindSteps(root) {
@@ -73,7 +73,7 @@ function bindTabs(root) {
     tab.addEventListener('click', () => {
       openTab(tab.dataset.tab);
       updateSheetPanel();
-      refresh.draw();
+      draw();
     });
   }
 }

@@ -3,6 +3,7 @@
 // The canvas handlers hand their events here on the layout screen.
 import { core } from '../core.js';
 import { viewRecord } from '../editor/shapes.js';
+import { draw } from '../editor/view.js';
 import { layout } from '../layout/state.js';
 import { refresh } from '../refresh.js';
 import { panel } from './panel-state.js';
@@ -37,7 +38,7 @@ export function moveBand(sx, sy) {
   band.x1 = sx;
   band.y1 = sy;
   if (Math.hypot(sx - pressPoint.x, sy - pressPoint.y) > DRAG_PX) picking.sheetDragMoved = true;
-  refresh.draw();
+  draw();
   return true;
 }
 
@@ -63,7 +64,7 @@ export function endBand(button) {
   if (!band) return;
   if (button === 0) takeBand(band);
   refresh.updateSheetPanel();
-  refresh.draw();
+  draw();
 }
 
 // Esc on the layout screen, in either tab.
@@ -71,7 +72,7 @@ export function clearPick() {
   layout.selectedSheets.clear();
   dropBand();
   refresh.updateSheetPanel();
-  refresh.draw();
+  draw();
 }
 
 // A left release off the canvas ends the band too, so none is left following the pointer.

@@ -1,6 +1,6 @@
 // What the drawing reads of the laid sheets, derived once per layout rather than once per
 // frame: their bounds and label texts. Each frame then asks the core once for all label
-// fits and once for all wave lines.
+// fits and once for the wave lines on screen.
 import { core } from '../core.js';
 import { drawFont } from '../editor/text.js';
 import { laidPack, layout } from '../layout/state.js';
@@ -21,10 +21,18 @@ function textWidth(ctx, text) {
   return width;
 }
 
-// Numbers per sheet in the core's pack, and where the length and the bounds sit in it.
+// Numbers per sheet in the core's pack, and where the column, row, length and bounds sit
+// in it (column, row and length come first).
 const PACK_STRIDE = 18;
 const PACK_LENGTH = 2;
 const PACK_BOUNDS = 14;
+
+// Each laid sheet's column, row and length, read from the pack without building records.
+export function sheetFigures() {
+  const pack = laidPack();
+  if (!pack) return layout.layoutSheets.map((s) => [s.column, s.course, s.length]);
+  return pack.ids.map((_, k) => Array.from(pack.numbers.subarray(k * PACK_STRIDE, k * PACK_STRIDE + PACK_LENGTH + 1)));
+}
 
 // Ids, lengths and bounds (x0, x1, y0, y1 per sheet), from the pack when there is one.
 function source() {
@@ -57,13 +65,14 @@ function derive({ key, ids, lengths, flat }) {
     });
   }
 
-  // Only metal tile with a wave shows wave lines; null when none are drawn.
-  function waveLines(scale) {
+  // Only metal tile with a wave shows wave lines; null when none are drawn. Only the lines
+  // within `area` (the world rectangle on screen: x0, x1, y0, y1) are asked for.
+  let plainBounds = null; // the core reads plain arrays, not typed ones
+  function waveLines(scale, area) {
     const wave = layout.layoutMaterial?.waveLength;
     if (layout.layoutGroupKey !== METAL_TILE || !(wave > 0)) return null;
-    const extents = [];
-    ids.forEach((_, k) => extents.push(flat[4 * k + 2], flat[4 * k + 3]));
-    return core.waveLinesAll(extents, layout.layoutWaveBase, wave, scale);
+    plainBounds ??= Array.from(flat);
+    return core.waveLinesInView(plainBounds, layout.layoutWaveBase, wave, scale, area);
   }
 
   return { key, ids, bounds, labels, waveLines };

@@ -1,13 +1,14 @@
 // The print window "Печать и PDF": the page list with ticks, the preview of one page on its
 // paper, printing the ticked pages in one job and saving them as pictures.
+import { leaveEditorDrawingIfEditor } from '../editor/commands.js';
 import { layout } from '../layout/state.js';
 import { escapeHtmlMain as esc } from '../project/desktop.js';
 import { orderTitle } from '../project/meta.js';
-import { refresh, setRefreshHooks } from '../refresh.js';
+import { openRequisites } from '../project/requisites.js';
+import { setRefreshHooks } from '../refresh.js';
 import { byId, closeOverlay, isOpen, openOverlay } from '../shell/dom.js';
 import { setEscCloser } from '../shell/keys.js';
 import { registerCommand } from '../shell/menu.js';
-import { specLinks } from '../spec/links.js';
 import { pageCaption } from './names.js';
 import { paperSize, prBuildItems, prChecked, prIsLand, prPageHTML, prPageInfo, prPaper } from './pages.js';
 import { printPages } from './print-job.js';
@@ -75,7 +76,7 @@ function redraw() {
 }
 
 export function openPrint(onlySkatId) {
-  refresh.leaveEditorDrawingIfEditor();
+  leaveEditorDrawingIfEditor();
   pr.items = prBuildItems(onlySkatId);
   const first = pr.items.findIndex((item) => item.enabled && item.checked);
   pr.active = Math.max(0, first);
@@ -138,7 +139,7 @@ export function installPrint() {
   byId('prNext').addEventListener('click', () => prStep(1));
   byId('prClose').addEventListener('click', closePrint);
   byId('prPrint').addEventListener('click', printChecked);
-  byId('prReq').addEventListener('click', () => refresh.openRequisites(() => {
+  byId('prReq').addEventListener('click', () => openRequisites(() => {
     byId('prOrder').textContent = orderTitle();
     renderPrPreview();
   }));
@@ -153,5 +154,4 @@ export function installPrint() {
   setEscCloser('prBackdrop', closePrint);
   setRefreshHooks({ printStep: prStep });
   registerCommand('print', () => openPrint());
-  specLinks.printPages = printPages;
 }

@@ -1,20 +1,26 @@
 // Slope exchange files: the export of the live set's outlines, and the import of
 // exchange files and of the plug-in's one-list and two-set files.
 import { core } from '../core.js';
+import { projectChanged } from '../editor/changed.js';
+import { commitCurrentIfAny } from '../editor/commit.js';
+import { editor, lockKind } from '../editor/state.js';
 import { draw, fitViewToSkat } from '../editor/view.js';
 import { clearHistory } from '../layout/history.js';
+import { exitLayoutMode } from '../layout/session.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
-import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
 import { updateMaterialButton } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
+import { checkedSkaty } from '../slopelist/checked.js';
+import { renumberPolygons } from '../slopelist/renumber.js';
 import { baseName, desktopSaveDialog, desktopWriteText } from './desktop.js';
 import { readJsonText } from './read-json.js';
 import { emptySet, sets } from './sets.js';
 
 const MAX_POLYGONS = core.MAX_POLYGONS();
+const MAX_HOLES = core.MAX_HOLES();
 const slopesRoom = (count) => Math.max(0, MAX_POLYGONS - count);
 
 const two = (n) => String(n).padStart(2, '0');
@@ -41,29 +47,45 @@ const fromSketchup = (options) => options?.source === 'sketchup';
 const importedPrefix = (options) => (fromSketchup(options) ? 'Импортировано из SketchUp: ' : 'Импортировано: ');
 const UNREADABLE = 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.';
 
-const editorDrawing = () => refresh.lockKind() !== null;
+const editorDrawing = () => lockKind() !== null;
+
+// The first imported slope is framed; without one the view stays.
+function redrawImported(first) {
+  if (first) fitViewToSkat(findSkat(first.id) ?? first);
+  else draw();
+}
+
+// What the import left out beyond the zero-size slopes: outlines with a vertex that is not
+// a usable point, and openings that do not fit their slope.
+function droppedText(unusable, openingsLeftOut) {
+  let text = '';
+  if (unusable > 0) text += ` Пропущено скатов с неверными координатами: ${unusable}.`;
+  if (openingsLeftOut > 0) {
+    text += ` Пропущено вырезов: ${openingsLeftOut} (выходят за пределы ската, пересекаются`
+      + ` с другими или сверх ${MAX_HOLES} на скат).`;
+  }
+  return text;
+}
 
 function importList(list, options) {
-  refresh.commitCurrentIfAny();
+  commitCurrentIfAny();
   const incoming = core.polysFromIncoming(list, slopes.nextId, slopesRoom(slopes.polygons.length));
   slopes.polygons.push(...incoming.slopes);
   slopes.nextId += incoming.slopes.length;
-  refresh.renumberPolygons();
+  renumberPolygons();
   const first = incoming.slopes.length > 0 && !editorDrawing()
     ? slopes.polygons[slopes.polygons.length - incoming.slopes.length] : null;
-  if (first) refresh.setSelectedId(first.id);
-  refresh.renderList();
-  refresh.updateUI();
+  if (first) editor.selectedId = first.id;
+  projectChanged(() => redrawImported(first));
   updateMaterialButton();
-  if (first) fitViewToSkat(findSkat(first.id) ?? first);
-  else draw();
   let text = `${importedPrefix(options)}${incoming.slopes.length} скат(ов).`;
   if (incoming.skipped > 0) text += ` Лимит в ${MAX_POLYGONS} достигнут — ${incoming.skipped} пропущено.`;
   if (incoming.zeroSize > 0) {
     text += ` Пропущено скатов нулевого размера: ${incoming.zeroSize} — проверьте выгрузку`;
     text += fromSketchup(options) ? ' (горизонтальные грани выгружаются только обновлённым плагином).' : '.';
   }
-  showIoStatus(text, incoming.zeroSize > 0 && incoming.slopes.length === 0);
+  text += droppedText(incoming.unusable, incoming.openingsLeftOut);
+  showIoStatus(text, incoming.zeroSize + incoming.unusable > 0 && incoming.slopes.length === 0);
 }
 
 const setSize = (i) => (i === sets.activeSet ? slopes.polygons.length : sets.slots[i]?.polygons.length ?? 0);
@@ -93,8 +115,8 @@ function emptyLiveSet() {
   slopes.nextId = 1;
   layout.computedSkaty = new Set();
   layout.layoutState = {};
-  refresh.clearTicks();
-  refresh.setSelectedId(null);
+  checkedSkaty.clear();
+  editor.selectedId = null;
   clearHistory();
 }
 
@@ -118,10 +140,12 @@ function fillParked(i, list, replace) {
 }
 
 export function doImportTwoSets(lists, replace, options) {
-  refresh.commitCurrentIfAny();
-  if (layout.appMode === 'layout') refresh.exitLayoutMode();
+  commitCurrentIfAny();
+  if (layout.appMode === 'layout') exitLayoutMode();
   const parts = [];
   let zeroSize = 0;
+  let unusable = 0;
+  let openingsLeftOut = 0;
   let skipped = 0;
   let first = null;
   for (const i of [0, 1]) {
@@ -130,20 +154,19 @@ export function doImportTwoSets(lists, replace, options) {
     first ??= filled.first ?? null;
     parts.push(`набор ${i + 1} — ${core.skatsWord(filled.incoming.slopes.length)}`);
     zeroSize += filled.incoming.zeroSize;
+    unusable += filled.incoming.unusable;
+    openingsLeftOut += filled.incoming.openingsLeftOut;
     skipped += filled.incoming.skipped;
   }
-  refresh.renumberPolygons();
-  if (first) refresh.setSelectedId(first.id);
-  refresh.renderList();
-  refresh.updateUI();
+  renumberPolygons();
+  if (first) editor.selectedId = first.id;
+  projectChanged(() => redrawImported(first));
   updateMaterialButton();
-  if (first) fitViewToSkat(findSkat(first.id) ?? first);
-  else draw();
-  refresh.saveToLocalStorage();
   let text = `${importedPrefix(options)}${parts.join(', ')}.`;
   if (replace) text += ' Прежние скаты этих наборов заменены.';
   if (skipped > 0) text += ` Лимит в ${MAX_POLYGONS} скатов на набор достигнут — ${skipped} пропущено.`;
   if (zeroSize > 0) text += ` Пропущено скатов нулевого размера: ${zeroSize}.`;
+  text += droppedText(unusable, openingsLeftOut);
   showIoStatus(text);
 }
 
@@ -173,7 +196,7 @@ function watchInput(id, options) {
 }
 
 export function chooseImportFile(id) {
-  if (layout.appMode === 'layout') refresh.exitLayoutMode();
+  if (layout.appMode === 'layout') exitLayoutMode();
   byId(id).click();
 }
 

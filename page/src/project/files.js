@@ -1,50 +1,26 @@
 // The open project's file: New, Open, Save and Save as, the question about unsaved
-// changes, and the project's name in the menu bar and the window title.
+// changes, and the project's name in the menu bar.
 import { core } from '../core.js';
+import { projectChanged } from '../editor/changed.js';
+import { dropEditorDrawing, leaveEditorDrawingIfEditor } from '../editor/commands.js';
+import { endHoleSession } from '../editor/hole-session.js';
+import { editor } from '../editor/state.js';
 import { draw, fitViewToSkat, resetView } from '../editor/view.js';
+import { exitLayoutMode } from '../layout/session.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
-import { refresh } from '../refresh.js';
 import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
-import { updateModeSwitch } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
 import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from './desktop.js';
-import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, slopeCount, stripExt } from './document.js';
+import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from './document.js';
+import { openingsLeftOutText } from './left-out.js';
 import { freshMeta, orderTitle, projectMeta, setProjectMeta, todayISO } from './meta.js';
 import { readJsonText } from './read-json.js';
 import { saveRecoveryNow } from './recovery.js';
 import { appSettings, saveSettings } from './settings.js';
 import { applyLiveSet, emptySet, sets } from './sets.js';
-
-export const project = {
-  fileName: null, // without its extension
-  filePath: null,
-  savedSnapshot: null,
-};
-
-export const projectIsDirty = () => slopeCount() > 0 && projectSnapshot() !== project.savedSnapshot;
-
-export const projectName = () => project.fileName ?? orderTitle();
-
-const TITLE_DELAY_MS = 300;
-let titleTimer = null;
-
-function checkTitle() {
-  titleTimer = null;
-  if (!projectMeta) return;
-  const title = `Tarvex — ${projectName()}${projectIsDirty() ? ' *' : ''}`;
-  if (title === document.title) return;
-  document.title = title;
-  Promise.resolve()
-    .then(() => desktop().window.getCurrentWindow().setTitle(title))
-    .catch(() => {});
-}
-
-export function updateWindowTitle() {
-  clearTimeout(titleTimer);
-  titleTimer = setTimeout(checkTitle, TITLE_DELAY_MS);
-}
+import { project, projectIsDirty, projectName, updateWindowTitle } from './title.js';
 
 export function updateProjectLabel() {
   // One inline box, so that the label's flex line keeps the space before the name.
@@ -53,26 +29,27 @@ export function updateProjectLabel() {
 }
 
 function leaveWork() {
-  if (layout.appMode === 'layout') refresh.exitLayoutMode();
-  refresh.endHoleSession();
-  refresh.dropEditorDrawing();
+  if (layout.appMode === 'layout') exitLayoutMode();
+  endHoleSession();
+  dropEditorDrawing();
 }
 
-// The header's set boxes are redrawn with the list once the list exists; until then here.
 function redrawProject() {
-  refresh.renderList();
-  refresh.updateUI();
-  updateModeSwitch();
-  const selected = findSkat(refresh.selectedId());
-  if (selected) fitViewToSkat(selected);
-  else resetView();
-  draw();
+  projectChanged(() => {
+    const selected = findSkat(editor.selectedId);
+    if (selected) fitViewToSkat(selected);
+    else resetView();
+    draw();
+  });
   updateProjectLabel();
 }
 
-// A parsed project document becomes the open project, counted as saved.
+// A parsed project document becomes the open project, counted as saved. Gives what the
+// reader made of it: a set beyond the editor's limits comes back as {refused: message}
+// and changes nothing.
 export function applyProjectData(doc, fileName, path) {
   const read = core.readProject(doc, appSettings, todayISO());
+  if (read.refused) return read;
   leaveWork();
   sets.activeSet = read.activeSet;
   applyLiveSet(read.sets[read.activeSet]);
@@ -84,20 +61,37 @@ export function applyProjectData(doc, fileName, path) {
   project.savedSnapshot = projectSnapshot();
   redrawProject();
   saveRecoveryNow();
+  return read;
 }
 
 const isProjectDocument = (doc) => doc !== null && typeof doc === 'object' && doc.format === PROJECT_FORMAT;
 
+// Two full sets with every opening and sheet edit take well under a megabyte. Longer text
+// is refused before anything parses it: 64 MB of numbers held the page for seconds and
+// took a gigabyte of its memory.
+const MAX_PROJECT_CHARS = 8 * 1024 * 1024;
+const TOO_LARGE = 'Не удалось открыть проект: файл больше 8 МБ.';
+
 export async function openProjectPath(path) {
   try {
-    const doc = readJsonText(await desktop().core.invoke('read_text_file', { path }));
+    const text = String(await desktop().core.invoke('read_text_file', { path }));
+    if (text.length > MAX_PROJECT_CHARS) {
+      showIoStatus(TOO_LARGE, true);
+      return false;
+    }
+    const doc = readJsonText(text);
     if (doc === undefined) throw new Error('unreadable');
     if (!isProjectDocument(doc)) {
       showIoStatus(`Это не файл проекта Tarvex: ${baseName(path)}`, true);
       return false;
     }
-    applyProjectData(doc, baseName(path), path);
-    showIoStatus(`Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`);
+    const read = applyProjectData(doc, baseName(path), path);
+    if (read.refused) {
+      showIoStatus(read.refused, true);
+      return false;
+    }
+    const opened = `Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`;
+    showIoStatus(read.openingsLeftOut > 0 ? `${opened}.${openingsLeftOutText(read.openingsLeftOut)}` : opened);
     return true;
   } catch {
     showIoStatus('Не удалось открыть проект: файл повреждён или не читается.', true);
@@ -135,7 +129,7 @@ function defaultSavePath() {
 
 // Resolves once the save has ended, written or not.
 export async function saveProject(asNew) {
-  refresh.leaveEditorDrawingIfEditor();
+  leaveEditorDrawingIfEditor();
   const data = projectData();
   const text = JSON.stringify(data, null, 1);
   const snapshot = JSON.stringify({ ...data, savedAt: null });
@@ -183,11 +177,10 @@ export function newProject() {
     project.fileName = null;
     project.filePath = null;
     project.savedSnapshot = projectSnapshot();
-    refresh.renderList();
-    refresh.updateUI();
-    updateModeSwitch();
-    resetView();
-    draw();
+    projectChanged(() => {
+      resetView();
+      draw();
+    });
     updateProjectLabel();
     saveRecoveryNow();
     showIoStatus(`Новый проект: ${orderTitle()}`);

@@ -1,19 +1,18 @@
-// Wires the project area into the page: its commands, its hooks and the header's sets.
-import { layout } from '../layout/state.js';
-import { refresh, setRefreshHooks } from '../refresh.js';
-import { setHeaderSource } from '../shell/header.js';
+// Wires the project area into the page: its commands and its hook.
+import { lockKind, lockMessage } from '../editor/state.js';
+import { showToast } from '../editor/toast.js';
+import { setRefreshHooks } from '../refresh.js';
 import { registerCommand } from '../shell/menu.js';
 import { chooseImportFile, exportToFile, installExchange } from './exchange.js';
-import { newProject, openProject, projectIsDirty, saveProject } from './files.js';
+import { newProject, openProject, saveProject } from './files.js';
 import { saveToLocalStorage } from './recovery.js';
 import { openRequisites } from './requisites.js';
 import { loadSettings } from './settings.js';
-import { sets, setAt, switchSet } from './sets.js';
 
 // Imports add slopes, which a locked edit must be finished before.
 function unlessLocked(run) {
   return () => {
-    if (refresh.lockKind() !== null) refresh.showToast(refresh.lockMessage());
+    if (lockKind() !== null) showToast(lockMessage());
     else run();
   };
 }
@@ -21,11 +20,7 @@ function unlessLocked(run) {
 export function installProject() {
   loadSettings();
   installExchange();
-  setRefreshHooks({ saveToLocalStorage, projectIsDirty, openRequisites });
-  setHeaderSource({
-    sets: () => ({ active: sets.activeSet, materials: [0, 1].map((i) => (i === sets.activeSet ? layout.layoutMaterial : setAt(i).material)) }),
-    switchSet,
-  });
+  setRefreshHooks({ saveToLocalStorage });
   registerCommand('new', newProject);
   registerCommand('open', openProject);
   registerCommand('save', () => saveProject(false));

@@ -7,9 +7,10 @@ import { askConfirm } from '../shell/confirm.js';
 import { showIoStatus } from '../shell/status.js';
 import { desktop, escapeHtmlMain } from './desktop.js';
 import { projectData } from './document.js';
-import { applyProjectData, markRestored, project, projectIsDirty, updateWindowTitle } from './files.js';
+import { openingsLeftOutText } from './left-out.js';
 import { projectMeta } from './meta.js';
 import { readJsonText } from './read-json.js';
+import { project, projectIsDirty, updateWindowTitle } from './title.js';
 
 export const RECOVERY_KEY = 'tarvex_recovery_v1';
 const RECOVERY_DELAY_MS = 1500;
@@ -128,8 +129,10 @@ function release() {
   held = false;
 }
 
-// Reads the copy now; the question (if any) may be answered much later.
-export async function offerRecovery() {
+// Reads the copy now; the question (if any) may be answered much later. `restore(data,
+// fileName, path)` makes the copy the open project, counted as unsaved, and gives the
+// reader's answer (with `refused` when the reader refuses the copy).
+export async function offerRecovery(restore) {
   fileCopyPath ??= await findFileCopyPath();
   const copy = newerCopy(asObject(storedCopy()), asObject(await fileCopy()));
   const data = copy?.data;
@@ -145,10 +148,13 @@ export async function offerRecovery() {
   askConfirm(text, () => {
     release();
     const fileName = typeof copy.fileName === 'string' && copy.fileName ? `${copy.fileName}.tvp` : null;
-    applyProjectData(data, fileName, typeof copy.path === 'string' ? copy.path : null);
-    markRestored();
+    const read = restore(data, fileName, typeof copy.path === 'string' ? copy.path : null);
+    if (read.refused) {
+      showIoStatus(read.refused, true);
+      return;
+    }
     saveRecoveryNow();
-    showIoStatus(`Проект восстановлен: ${name}. Не забудьте его сохранить.`);
+    showIoStatus(`Проект восстановлен: ${name}. Не забудьте его сохранить.${openingsLeftOutText(read.openingsLeftOut)}`);
   }, {
     title: 'Восстановление проекта',
     yes: 'Восстановить',

@@ -3,9 +3,10 @@
 // would filter by the text already typed) or typed anew and remembered on OK.
 import { byId, closeOverlay, openOverlay } from '../shell/dom.js';
 import { setEscCloser } from '../shell/keys.js';
-import { refresh, setRefreshHooks } from '../refresh.js';
+import { setRefreshHooks } from '../refresh.js';
 import { updateProjectLabel } from './files.js';
 import { projectMeta, setProjectMeta } from './meta.js';
+import { saveToLocalStorage } from './recovery.js';
 import { appSettings, cleanList, saveSettings } from './settings.js';
 
 const KINDS = [
@@ -216,7 +217,7 @@ export function requisitesOk() {
   appSettings.lastResponsible = names.responsible;
   saveSettings();
   const action = after;
-  refresh.saveToLocalStorage();
+  saveToLocalStorage();
   updateProjectLabel();
   closeRequisites();
   action?.();

@@ -1,13 +1,14 @@
 // The project's two sets of slopes. One is live: its content sits in the working state
 // that the editor, the layout and the bill of materials use; the other is parked whole in
 // its slot until the user switches to it.
+import { editor, lockKind } from '../editor/state.js';
 import { draw, resetView } from '../editor/view.js';
 import { clearHistory } from '../layout/history.js';
 import { slopes } from '../layout/slopes.js';
 import { layout } from '../layout/state.js';
 import { refresh } from '../refresh.js';
-import { updateModeSwitch } from '../shell/header.js';
 import { showIoStatus } from '../shell/status.js';
+import { checkedSkaty } from '../slopelist/checked.js';
 
 export const sets = {
   activeSet: 0,
@@ -33,7 +34,7 @@ export const captureLiveSet = () => ({
   groupLabel: layout.layoutGroupLabel,
   computed: [...layout.computedSkaty],
   layoutState: layout.layoutState,
-  selectedId: refresh.selectedId(),
+  selectedId: editor.selectedId,
 });
 
 export function applyLiveSet(set) {
@@ -45,8 +46,8 @@ export function applyLiveSet(set) {
   layout.computedSkaty = new Set(set.computed ?? []);
   layout.layoutState = set.layoutState ?? {};
   const selected = set.selectedId;
-  refresh.setSelectedId(selected !== null && set.polygons.some((p) => p.id === selected) ? selected : null);
-  refresh.clearTicks();
+  editor.selectedId = selected !== null && set.polygons.some((p) => p.id === selected) ? selected : null;
+  checkedSkaty.clear();
   clearHistory();
 }
 
@@ -67,7 +68,7 @@ function switchReport(i) {
 }
 
 export function switchSet(i) {
-  if (i === sets.activeSet || refresh.lockKind() !== null) return false;
+  if (i === sets.activeSet || lockKind() !== null) return false;
   const wasLayout = layout.appMode === 'layout';
   if (wasLayout) refresh.exitLayoutMode();
   sets.slots[sets.activeSet] = captureLiveSet();
@@ -75,13 +76,12 @@ export function switchSet(i) {
   sets.slots[i] = null;
   sets.activeSet = i;
   applyLiveSet(target);
-  refresh.renderList();
-  refresh.updateUI();
-  updateModeSwitch();
-  resetView();
-  draw();
+  // Through the seam: the change hook's module reads the sets.
+  refresh.projectChanged(() => {
+    resetView();
+    draw();
+  });
   if (wasLayout && layout.layoutMaterial && layout.computedSkaty.size > 0) refresh.openLayoutView();
-  refresh.saveToLocalStorage();
   showIoStatus(switchReport(i));
   return true;
 }

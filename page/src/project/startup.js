@@ -1,9 +1,10 @@
 // The project side of the page's start: settings, the first empty project, the start-up
 // file, the recovery offer, and projects handed over later by a second launch.
-import { refresh } from '../refresh.js';
+import { lockKind, lockMessage } from '../editor/state.js';
+import { showToast } from '../editor/toast.js';
 import { anyDialogOpen } from '../shell/dom.js';
 import { desktop } from './desktop.js';
-import { askSaveThen, openProjectPath, updateProjectLabel } from './files.js';
+import { applyProjectData, askSaveThen, markRestored, openProjectPath, updateProjectLabel } from './files.js';
 import { freshMeta, setProjectMeta } from './meta.js';
 import { offerRecovery } from './recovery.js';
 import { initSets } from './sets.js';
@@ -36,9 +37,9 @@ let toldLock = false;
 function pumpHandover() {
   pumping = false;
   if (waiting.length === 0) return;
-  const lock = refresh.lockKind() !== null;
+  const lock = lockKind() !== null;
   if (lock || anyDialogOpen()) {
-    if (lock && !toldLock) refresh.showToast(refresh.lockMessage());
+    if (lock && !toldLock) showToast(lockMessage());
     toldLock = lock;
     pumping = true;
     setTimeout(pumpHandover, HANDOVER_RETRY_MS);
@@ -77,5 +78,9 @@ export async function startUp() {
   }
   const path = await takeStartupFile();
   if (path) await openProjectPath(path);
-  await offerRecovery();
+  await offerRecovery((data, fileName, copyPath) => {
+    const read = applyProjectData(data, fileName, copyPath);
+    if (!read.refused) markRestored();
+    return read;
+  });
 }

@@ -1,21 +1,29 @@
-// The header's two set boxes and the mode switch. The sets and the layout screen belong to
-// other parts of the page: they hand in their state and take the clicks through
-// `setHeaderSource`. Until they do, the header shows a fresh project.
+// The header's two set boxes and the mode switch. The layout session imports this module,
+// so it takes the mode switch's clicks through `setHeaderSource`.
+import { layout } from '../layout/state.js';
+import { setAt, sets, switchSet } from '../project/sets.js';
+import { callGlobal, declareSeams } from '../seams.js';
 import { byId } from './dom.js';
 
-const source = {
-  // { active: 0 or 1, materials: [material or null, material or null] }
-  sets: () => ({ active: 0, materials: [null, null] }),
-  // { appMode: 'editor' or 'layout', hasMaterial, hasComputed } of the live set
-  mode: () => ({ appMode: 'editor', hasMaterial: false, hasComputed: false }),
-  switchSet: () => false, // true when the switch happened
-  openLayoutView: () => {},
-  exitLayoutMode: () => {},
-};
+const seams = declareSeams('header', {
+  openLayoutView: 'layoutview/install.js',
+  exitLayoutMode: 'layoutview/install.js',
+});
+const source = seams.table;
 
-export function setHeaderSource(given) {
-  Object.assign(source, given);
-}
+export const setHeaderSource = seams.install;
+
+// The set on screen and the material of each set.
+const shownSets = () => ({
+  active: sets.activeSet,
+  materials: [0, 1].map((i) => (i === sets.activeSet ? layout.layoutMaterial : setAt(i).material)),
+});
+
+const shownMode = () => ({
+  appMode: layout.appMode,
+  hasMaterial: layout.layoutMaterial !== null,
+  hasComputed: layout.computedSkaty.size > 0,
+});
 
 const shownName = (material) => (material ? material.name || 'без названия' : 'материал не выбран');
 
@@ -57,15 +65,15 @@ function renderModeSwitch(mode) {
   layoutTab.title = layoutTabTitle(mode);
 }
 
-export const updateMaterialButton = () => renderSetBoxes(source.sets());
+export const updateMaterialButton = () => renderSetBoxes(shownSets());
 
 export function updateModeSwitch() {
   updateMaterialButton();
-  renderModeSwitch(source.mode());
+  renderModeSwitch(shownMode());
 }
 
 function chooseSet(index) {
-  return index === source.sets().active || source.switchSet(index) === true;
+  return index === sets.activeSet || switchSet(index) === true;
 }
 
 export function installHeader() {
@@ -76,7 +84,7 @@ export function installHeader() {
   }
   for (const button of document.querySelectorAll('.material-btn')) {
     button.addEventListener('click', () => {
-      if (chooseSet(Number(button.dataset.set))) window.openMaterialWizard?.();
+      if (chooseSet(Number(button.dataset.set))) callGlobal('openMaterialWizard');
     });
   }
   byId('tabSkaty').addEventListener('click', () => {

@@ -3,23 +3,29 @@
 // handling; a rule that stops a key keeps it from every later handler of the page.
 // Shortcuts are matched by the key's position (`code`), so they work in the Russian layout
 // too; Esc, Enter and the arrows by the key itself.
+import { lockKind, lockMessage } from '../editor/state.js';
+import { showToast } from '../editor/toast.js';
 import { refresh } from '../refresh.js';
+import { declareSeams } from '../seams.js';
 import { dialogOpen } from './busy.js';
 import { closeOverlay, isOpen } from './dom.js';
 import { closeMenus, isMenuOpen, runCommand } from './menu.js';
 import { closeAbout } from './windows.js';
 
-// Esc closes the topmost window that Esc may close; the order follows the stacking.
+// Esc closes the topmost window that Esc may close; the order follows the stacking. The
+// requisites and the print window hand in their own closing (they import this module).
+const escSeams = declareSeams('escCloser', {
+  reqBackdrop: 'project/requisites.js',
+  prBackdrop: 'print/print-window.js',
+});
 const escClosers = [
-  ['reqBackdrop', () => closeOverlay('reqBackdrop')],
+  ['reqBackdrop', () => escSeams.table.reqBackdrop()],
   ['specBackdrop', () => closeOverlay('specBackdrop')],
   ['aboutBackdrop', closeAbout],
-  ['prBackdrop', () => closeOverlay('prBackdrop')],
+  ['prBackdrop', () => escSeams.table.prBackdrop()],
 ];
 
-export function setEscCloser(overlayId, close) {
-  escClosers.find(([id]) => id === overlayId)[1] = close;
-}
+export const setEscCloser = (overlayId, close) => escSeams.install({ [overlayId]: close });
 
 const questionOpen = () => isOpen('confirmBackdrop');
 const requisitesOpen = () => isOpen('reqBackdrop');
@@ -69,8 +75,8 @@ const rules = [
   },
   // 5. During a locked edit the file and print shortcuts say what to finish first.
   (event) => {
-    if (!shortcut(event, ['KeyS', 'KeyO', 'KeyP']) || refresh.lockKind() === null) return false;
-    refresh.showToast(refresh.lockMessage());
+    if (!shortcut(event, ['KeyS', 'KeyO', 'KeyP']) || lockKind() === null) return false;
+    showToast(lockMessage());
     return handled(event);
   },
   // 6. Ctrl+P opens the program's own print window, never the screen's printing.

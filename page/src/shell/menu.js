@@ -1,19 +1,42 @@
-// The menu bar and the command dispatcher. Commands of other parts of the page join the
-// table through `registerCommand`; a name with no command does nothing.
+// The menu bar and the command dispatcher. Each command is declared here with the part of
+// the page that registers it through `registerCommand`; running one nobody registered, or
+// a name never declared, throws.
+import { callGlobal, declareSeams } from '../seams.js';
 import { byId } from './dom.js';
 import { openAbout, openHelp } from './windows.js';
 
-const commands = new Map([
-  ['help', openHelp],
-  ['about', openAbout],
-  ['material', () => window.openMaterialWizard?.()],
-]);
+const PROJECT = 'project/install.js';
+const LAYOUT_VIEW = 'layoutview/install.js';
+const SHELL = 'shell/menu.js';
 
-export const registerCommand = (name, run) => commands.set(name, run);
+const seams = declareSeams('command', {
+  help: SHELL,
+  about: SHELL,
+  material: SHELL,
+  new: PROJECT,
+  open: PROJECT,
+  save: PROJECT,
+  saveAs: PROJECT,
+  requisites: PROJECT,
+  importSkaty: PROJECT,
+  importSketchup: PROJECT,
+  exportSkaty: PROJECT,
+  spec: 'spec/spec-window.js',
+  xlsx: 'spec/export-xlsx.js',
+  print: 'print/print-window.js',
+  layoutAll: LAYOUT_VIEW,
+  layoutChecked: LAYOUT_VIEW,
+  layoutNew: LAYOUT_VIEW,
+});
+
+export const registerCommand = (name, run) => seams.install({ [name]: run });
 
 export function runCommand(name) {
-  commands.get(name)?.();
+  if (!Object.hasOwn(seams.table, name)) throw new Error(`command ${name} is not declared`);
+  seams.table[name]();
 }
+
+seams.install({ help: openHelp, about: openAbout, material: () => callGlobal('openMaterialWizard') });
 
 let openMenu = null;
 

@@ -11,7 +11,12 @@ export function openAbout() {
 export const closeAbout = () => closeOverlay('aboutBackdrop');
 export const openHelp = () => openOverlay('helpBackdrop');
 export const closeHelp = () => closeOverlay('helpBackdrop');
-export const openCredits = () => openOverlay('creditsBackdrop');
+// The credits page loads when first shown: at start-up it would take the page's own time.
+export function openCredits() {
+  const frame = byId('creditsBackdrop').querySelector('iframe');
+  if (!frame.getAttribute('src')) frame.src = 'third-party-licenses.html';
+  openOverlay('creditsBackdrop');
+}
 export const closeCredits = () => closeOverlay('creditsBackdrop');
 
 function onCreditsKey(event) {

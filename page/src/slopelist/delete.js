@@ -1,17 +1,13 @@
 // Deleting slopes from the list or from a card on the layout screen, and what the screen
 // shows after.
-import { session } from '../editor/session-hooks.js';
-import { updateUI } from '../editor/ui.js';
-import { draw } from '../editor/view.js';
+import { closeVertexMovePanel } from '../editor/move-panel.js';
 import { refresh } from '../refresh.js';
 import { recomputeLayout } from '../layout/recompute.js';
 import { slopes } from '../layout/slopes.js';
 import { isComputed, layout } from '../layout/state.js';
 import { checkedSkaty } from './checked.js';
 import { listState } from './list-state.js';
-import { renderList } from './list.js';
 import { removePolygons } from './renumber.js';
-import { updateSkatTools } from './tools.js';
 
 // On the layout screen: true when the screen was left or another slope shown.
 function settleLayoutScreen(shownDeleted) {
@@ -31,12 +27,10 @@ function settleLayoutScreen(shownDeleted) {
 
 export function deletePolygons(ids) {
   if (ids.length === 0) return;
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   const shownDeleted = removePolygons(ids);
   if (settleLayoutScreen(shownDeleted)) return;
-  renderList();
-  updateUI();
-  draw();
+  refresh.projectChanged();
 }
 
 // The answer "Удалить" of the pop-up, or "Да" on a card.
@@ -44,6 +38,5 @@ export function deleteAndRefresh(ids) {
   listState.confirmDeleteId = null;
   deletePolygons(ids);
   checkedSkaty.clear();
-  renderList();
-  updateSkatTools();
+  refresh.projectChanged();
 }

@@ -1,9 +1,10 @@
-// The slope list: the calculation buttons' states and one card per slope. Every redraw
-// first runs the change hook, so a redraw of the list is how a change is announced.
+// The slope list: the calculation buttons' states and one card per slope. It is drawn again
+// as part of "the project changed" (`editor/changed.js`), which imports it: the list's own
+// clicks reach that through `refresh.projectChanged`.
 import { core } from '../core.js';
 import { slopeColor } from '../editor/palette.js';
 import { editor } from '../editor/state.js';
-import { draw, fitViewToSkat } from '../editor/view.js';
+import { fitViewToSkat } from '../editor/view.js';
 import { refresh } from '../refresh.js';
 import { findSkat, slopes } from '../layout/slopes.js';
 import { isComputed, layout } from '../layout/state.js';
@@ -12,7 +13,7 @@ import { updateModeSwitch } from '../shell/header.js';
 import { checkedSkaty } from './checked.js';
 import { deleteAndRefresh } from './delete.js';
 import { listState } from './list-state.js';
-import { updateSkatTools } from './tools.js';
+import { updateSkatTools } from './tool-state.js';
 
 const inLayout = () => layout.appMode === 'layout';
 
@@ -66,7 +67,7 @@ function questionCard(card, skat) {
   no.addEventListener('click', (event) => {
     event.stopPropagation();
     listState.confirmDeleteId = null;
-    renderList();
+    refresh.projectChanged();
   });
   row.append(element('span', 'cq-text', 'Удалить безвозвратно?'), yes, no);
   card.append(row);
@@ -79,7 +80,7 @@ function layoutCard(card, skat) {
   del.addEventListener('click', (event) => {
     event.stopPropagation();
     listState.confirmDeleteId = skat.id;
-    renderList();
+    refresh.projectChanged();
   });
   card.append(title(skat), thumbnail(skat), del);
 }
@@ -111,9 +112,8 @@ function onCardClick(id) {
   }
   const deselect = editor.selectedId === id;
   editor.selectedId = deselect ? null : id;
-  renderList();
-  if (deselect) draw();
-  else fitViewToSkat(findSkat(id));
+  if (deselect) refresh.projectChanged();
+  else refresh.projectChanged(() => fitViewToSkat(findSkat(id)));
 }
 
 function card(skat, shownId) {
@@ -128,7 +128,6 @@ function card(skat, shownId) {
 }
 
 export function renderList() {
-  refresh.saveToLocalStorage();
   updateCalcButtons();
   updateModeSwitch();
   queueMicrotask(updateSkatTools);

@@ -1,35 +1,15 @@
 // The slope tools over the list: tick-all, edit, mirrors, turn, openings and delete.
 import { core } from '../core.js';
+import { projectChanged } from '../editor/changed.js';
 import { editPolygon } from '../editor/commands.js';
-import { session } from '../editor/session-hooks.js';
-import { draw } from '../editor/view.js';
+import { startHole } from '../editor/hole-session.js';
 import { findSkat, slopes } from '../layout/slopes.js';
-import { invalidateLayoutFor, layout } from '../layout/state.js';
+import { invalidateLayoutFor } from '../layout/state.js';
 import { byId } from '../shell/dom.js';
 import { checkedSkaty } from './checked.js';
-import { closeDelPop, openDelPop, renderDelPop } from './del-pop.js';
+import { closeDelPop, openDelPop } from './del-pop.js';
 import { listState } from './list-state.js';
-import { renderList } from './list.js';
-
-const inLayout = () => layout.appMode === 'layout';
-
-function toolOff(act, n) {
-  if (act === 'edit' || act === 'hole') return n !== 1 || inLayout();
-  if (act === 'del') return n === 0;
-  return n === 0 || inLayout();
-}
-
-export function updateSkatTools() {
-  const n = checkedSkaty.size;
-  for (const tool of byId('skatTools').querySelectorAll('.tool')) {
-    tool.classList.toggle('is-off', toolOff(tool.dataset.act, n));
-  }
-  const all = byId('chkAll');
-  const total = slopes.polygons.length;
-  all.checked = total > 0 && n === total;
-  all.indeterminate = n > 0 && n < total;
-  renderDelPop();
-}
+import { updateSkatTools } from './tool-state.js';
 
 // A mirror or a turn: outline and openings mapped and moved back onto the axes. The
 // record keeps its id and colour as they are.
@@ -40,8 +20,7 @@ export function transformPolygon(id, kind) {
   skat.points = moved.points;
   if (moved.holes) skat.holes = moved.holes;
   invalidateLayoutFor(id);
-  renderList();
-  draw();
+  projectChanged();
 }
 
 export const mirrorPolygonHorizontally = (id) => transformPolygon(id, 'flipH');
@@ -52,9 +31,9 @@ function runTool(act) {
   const ids = [...checkedSkaty];
   if (act === 'edit' || act === 'hole') {
     if (act === 'edit') editPolygon(ids[0]);
-    else session.startHole(ids[0]);
+    else startHole(ids[0]);
     checkedSkaty.clear();
-    renderList();
+    projectChanged();
   } else if (act === 'del') {
     if (listState.delPopOpen) closeDelPop();
     else openDelPop();
@@ -73,7 +52,7 @@ export function installSkatTools() {
   byId('chkAll').addEventListener('change', (event) => {
     checkedSkaty.clear();
     if (event.target.checked) for (const skat of slopes.polygons) checkedSkaty.add(skat.id);
-    renderList();
+    projectChanged();
     updateSkatTools();
   });
 }

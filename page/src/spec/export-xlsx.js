@@ -1,12 +1,12 @@
 // Export of the bill of materials as an Excel workbook through the native save dialog.
 import { core } from '../core.js';
+import { leaveEditorDrawingIfEditor } from '../editor/commands.js';
 import { baseName, desktopSaveDialog, desktopWriteBlob, safeFileName } from '../project/desktop.js';
 import { orderTitle, projectMeta, todayISO } from '../project/meta.js';
 import { byId } from '../shell/dom.js';
 import { registerCommand } from '../shell/menu.js';
 import { showIoStatus } from '../shell/status.js';
 import { currentSet } from './current-set.js';
-import { specLinks } from './links.js';
 
 function localStamp(now) {
   return {
@@ -32,7 +32,7 @@ export async function exportSpecXlsx() {
     showIoStatus('Сначала выберите материал и рассчитайте раскладку.', true);
     return;
   }
-  specLinks.leaveEditorDrawing();
+  leaveEditorDrawingIfEditor();
   const bytes = buildSpecXlsx();
   try {
     const path = await desktopSaveDialog(safeFileName(`Спецификация — ${orderTitle()}`) + '.xlsx', 'Книга Excel', '.xlsx');

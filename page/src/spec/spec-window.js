@@ -1,11 +1,13 @@
 // The bill-of-materials window: the page of the set on screen on a sheet of A4, computed afresh
 // every time it is shown.
 import { core } from '../core.js';
+import { leaveEditorDrawingIfEditor } from '../editor/commands.js';
+import { printPages } from '../print/print-job.js';
 import { fmtDate, orderTitle, projectMeta, todayISO } from '../project/meta.js';
+import { openRequisites } from '../project/requisites.js';
 import { byId, closeOverlay, openOverlay } from '../shell/dom.js';
 import { registerCommand } from '../shell/menu.js';
 import { currentSet } from './current-set.js';
-import { specLinks } from './links.js';
 import { buildSpecHTML } from './spec-html.js';
 
 export function specView() {
@@ -26,17 +28,19 @@ export function renderSpec() {
 }
 
 export function openSpec() {
-  specLinks.leaveEditorDrawing();
+  leaveEditorDrawingIfEditor();
   renderSpec();
   openOverlay('specBackdrop');
+  // A fresh bill is read from its head, not from where the last one was left.
+  byId('specBackdrop').querySelector('.spec-scroll').scrollTop = 0;
 }
 
 export const closeSpec = () => closeOverlay('specBackdrop');
 
 export function installSpec() {
   byId('specClose').addEventListener('click', closeSpec);
-  byId('specReq').addEventListener('click', () => specLinks.openRequisites(renderSpec));
-  byId('specPrint').addEventListener('click', () => specLinks.printPages(specPageHTML()));
+  byId('specReq').addEventListener('click', () => openRequisites(renderSpec));
+  byId('specPrint').addEventListener('click', () => printPages(specPageHTML()));
   byId('btnResSpec').addEventListener('click', openSpec);
   registerCommand('spec', openSpec);
 }

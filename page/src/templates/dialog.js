@@ -1,15 +1,18 @@
 // The dimensions dialog: every keystroke rebuilds the figure and shows it as a ghost on
 // the canvas; OK adds equal slopes to the list, or an opening to the openings session.
 import { core } from '../core.js';
+import { leaveEditorDrawing } from '../editor/commands.js';
+import { sessionNextLetter } from '../editor/hole-session.js';
+import { closeVertexMovePanel } from '../editor/move-panel.js';
+import { updateUI } from '../editor/ui.js';
 import { findSkat, slopes } from '../layout/slopes.js';
-import { refresh } from '../refresh.js';
 import { byId } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
+import { projectChanged } from '../editor/changed.js';
 import { PALETTE } from '../editor/palette.js';
-import { session } from '../editor/session-hooks.js';
 import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from '../editor/state.js';
 import { showToast } from '../editor/toast.js';
-import { fitViewToSkat, frameView, view } from '../editor/view.js';
+import { draw, fitViewToSkat, frameView, view } from '../editor/view.js';
 import { buildDialogFrame, fieldsHtml, modesHtml } from './dialog-markup.js';
 import { recallHoleInputs, recallSlopeInputs, rememberHoleInputs, rememberSlopeInputs } from './memory.js';
 import { setTplState, tplCur } from './state.js';
@@ -72,19 +75,16 @@ export function openTemplateDialog(id) {
   if (!isEditorScreen()) return;
   const tpl = TEMPLATES_BY_ID.get(id);
   if (!tpl) return;
-  refresh.leaveEditorDrawing();
+  leaveEditorDrawing();
   if (slopes.polygons.length >= MAX_POLYGONS) {
-    refresh.renderList();
-    refresh.updateUI();
-    refresh.draw();
+    projectChanged();
     showIoStatus(limitMessage(), true);
     return;
   }
   const { mode, raw } = recallSlopeInputs(tpl);
   tplSavedView = { scale: view.scale, originX: view.originX, originY: view.originY };
   openDialog({ tpl, mode, raw, built: null, qty: 1, focusKey: null }, { tplHoleMode: false });
-  refresh.renderList();
-  refresh.updateUI();
+  projectChanged();
   focusFirstField(true);
 }
 
@@ -93,14 +93,14 @@ export function openHoleTemplateDialog(id) {
   const skat = findSkat(editor.drawingHoleFor);
   const tpl = HOLE_TEMPLATES_BY_ID.get(id);
   if (!skat || !tpl) return;
-  session.closeVertexMovePanel();
+  closeVertexMovePanel();
   editor.lengthInput = null;
   clearContour();
-  const letter = session.sessionNextLetter();
+  const letter = sessionNextLetter();
   if (!letter) {
     showToast(core.sessionLetterRefusal(editor.holeSession.removed));
-    refresh.updateUI();
-    refresh.draw();
+    updateUI();
+    draw();
     return;
   }
   const { mode, raw } = recallHoleInputs(skat, tpl);
@@ -109,9 +109,9 @@ export function openHoleTemplateDialog(id) {
     { tpl, mode, raw, built: null, qty: 1, focusKey: null, kind: 'hole', skatId: skat.id, ring: null, letter },
     { tplHoleMode: true },
   );
-  refresh.updateUI();
+  updateUI();
   fitViewToPoints(skat.points);
-  refresh.draw();
+  draw();
   focusFirstField(true);
 }
 
@@ -177,7 +177,7 @@ function updateHoleDialog(message, place) {
   byId('tdOk').textContent = 'Добавить вырез';
   byId('tdOk').disabled = cur.ring === null;
   setTplState({ tplGhost: place?.ring ?? null, tplGhostBad: problem !== null });
-  refresh.draw();
+  draw();
 }
 
 export function updateTplDialog() {
@@ -204,7 +204,7 @@ export function updateTplDialog() {
   byId('tdTitle').textContent = slopeTitle(slopes.nextId, cur.qty);
   setTplState({ tplGhost: built ? built.pts : null, tplGhostHi: sideIndex(cur.focusKey) });
   if (built) fitViewToPoints(built.pts);
-  refresh.draw();
+  draw();
 }
 
 export function setTplFocus(key) {
@@ -214,7 +214,7 @@ export function setTplFocus(key) {
   for (const row of byId('tdFields').querySelectorAll('.td-row')) row.classList.toggle('hi', row.dataset.row === key);
   byId('tdScheme').innerHTML = tplSchemeFor(key);
   setTplState({ tplGhostHi: sideIndex(key) });
-  refresh.draw();
+  draw();
 }
 
 function switchMode(modeId) {
@@ -242,7 +242,7 @@ export function closeTemplateDialog() {
     tplSavedView = null;
   }
   if (hole) fitViewToSkat(hole);
-  refresh.draw();
+  draw();
 }
 
 function addHoleFromTemplate() {
@@ -257,8 +257,8 @@ function addHoleFromTemplate() {
   rememberHoleInputs(skat, cur.tpl.id, cur.mode, cur.raw);
   closeTemplateDialog();
   editor.holeSession.holes.push({ label: cur.letter, points: cur.ring.map((p) => ({ x: p.x, y: p.y })) });
-  refresh.updateUI();
-  refresh.draw();
+  updateUI();
+  draw();
   showIoStatus(`Вырез №${core.holeNumber(cur.letter)} добавлен — сохраните или отмените изменения.`);
 }
 
@@ -289,9 +289,7 @@ export function addFromTemplate() {
   tplSavedView = null;
   closeTemplateDialog();
   editor.selectedId = last;
-  refresh.renderList();
-  refresh.updateUI();
-  fitViewToSkat(findSkat(last));
+  projectChanged(() => fitViewToSkat(findSkat(last)));
   showIoStatus(addedMessage(first, last, cur.tpl.name));
 }
 

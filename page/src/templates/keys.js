@@ -20,6 +20,8 @@ function cycleFocus(back) {
   const at = list.indexOf(document.activeElement);
   const next = at < 0 ? 0 : (at + (back ? -1 : 1) + list.length) % list.length;
   list[next].focus();
+  // The browser's own Tab selects a field's text; typing then replaces a remembered value.
+  if (list[next] instanceof HTMLInputElement) list[next].select();
 }
 
 // Enter does what a click on a focused button does; in a field, or on OK, it adds.

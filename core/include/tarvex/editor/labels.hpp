@@ -23,9 +23,17 @@ LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInsid
 // The average of the vertices (not the area centroid); (0, 0) for none.
 Point centroid(const Ring &points);
 
+// The most side names one ring carries on the canvas. A ring drawn on a 1440 x 900 canvas
+// is at most some 4,600 px around and a name about 15 px high, so past this the names of
+// a many-sided ring are thinned to every k-th side (sideNameStride): the frame stays
+// quick however many vertices a file brings, and the names drawn stay apart.
+inline constexpr std::size_t MAX_RING_NAMES = 300;
+std::size_t sideNameStride(std::size_t sides);
+
 // The editor's side names: `letter`, the side's number, " = " and its length with three
 // decimals, 13 px out from the side's middle (outside a closed ring, right of travel for
-// an open one, whose pending edge has no name). Sides under 1e-6 m get none.
+// an open one, whose pending edge has no name). Sides under 1e-6 m get none; of a ring
+// with more than MAX_RING_NAMES sides only every sideNameStride-th side is named.
 struct EdgeLabel {
   std::string text;
   double x = 0, y = 0;

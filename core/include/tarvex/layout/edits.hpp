@@ -15,6 +15,7 @@ namespace tarvex {
 struct StateChange {
   SkatState state;
   bool moved = false;
+  bool tooLarge = false; // refused: the slope would hold more sheets than the engine lays
 };
 void to_json(Json &json, const StateChange &change);
 
@@ -47,6 +48,7 @@ StateChange moveSelectedEdge(const MaybeMaterial &m, const std::string &groupKey
                              const SkatState &st, const std::vector<Sheet> &sheets,
                              const SheetIds &picked, double waveBase, const std::string &edge,
                              double delta);
+// Refused with `tooLarge` when the halves would take the slope past MAX_SHEETS sheets.
 StateChange splitSelectedSheets(const MaybeMaterial &m, const std::string &groupKey,
                                 const SkatState &st, const std::vector<Sheet> &sheets,
                                 const SheetIds &picked);

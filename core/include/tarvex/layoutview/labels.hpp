@@ -29,9 +29,13 @@ std::vector<double> labelFits(const std::vector<double> &boxes);
 // under 3 px on screen.
 std::vector<double> waveLines(double y0, double y1, double base, double waveLength, double scale);
 
-// The same for every sheet of a frame: `extents` holds y0 and y1 per sheet.
-std::vector<std::vector<double>> waveLinesAll(const std::vector<double> &extents, double base,
-                                              double waveLength, double scale);
+// The wave lines one frame draws: `bounds` holds x0, x1, y0 and y1 per sheet, `view` the
+// world rectangle on screen as x0, x1, y0, y1. One list per sheet, holding only the lines
+// within the view, so a frame's work follows the screen, not the slope; every list is empty
+// when the frame would hold more lines than a screen can show apart.
+std::vector<std::vector<double>> waveLinesInView(const std::vector<double> &bounds, double base,
+                                                 double waveLength, double scale,
+                                                 const std::vector<double> &view);
 
 void to_json(Json &json, const LabelFit &fit);
 

@@ -28,15 +28,20 @@ class IndexedRing {
 public:
   explicit IndexedRing(const Ring &ring);
 
+  const Ring &ring() const { return ring_; }
   bool holds(const Point &pt) const;       // pointInRing(pt, ring)
   bool crossedBy(const Ring &other) const; // ringsCross(other, ring)
+  bool leftBy(const Ring &other) const;    // ringLeaves(other, ring)
 
 private:
-  const Ring &ring_;
+  const Ring &ring_;                // must outlive the index
   std::vector<std::size_t> rising_; // the sides that are not level, by their first vertex
   IntervalIndex byY_;               // those sides along y
   IntervalIndex byX_;               // every side along x
   mutable std::vector<std::size_t> found_;
 };
+
+// ringsOverlap of two rings already indexed.
+bool ringsOverlap(const IndexedRing &a, const IndexedRing &b);
 
 } // namespace tarvex

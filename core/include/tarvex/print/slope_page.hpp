@@ -47,10 +47,10 @@ struct PageFooter {
   std::string run;
   std::string useful;
   std::string full;
-  std::vector<SideRow> sides;
-  int columns = 2;        // text columns of the side rows
-  bool manySides = false; // more than 15 rows widen the footer's last column
-  bool smallRows = false; // more than 20 rows print smaller
+  std::vector<SideRow> sides; // the outline's, then each opening's; the first 100 at most
+  int columns = 2;            // text columns of the side rows
+  bool manySides = false;     // more than 15 rows widen the footer's last column
+  bool smallRows = false;     // more than 20 rows print smaller
 };
 
 PageFooter slopePageFooter(const SlopePage &page);

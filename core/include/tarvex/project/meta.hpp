@@ -18,6 +18,10 @@ struct ProjectMeta {
 void to_json(Json &json, const ProjectMeta &meta);
 void from_json(const Json &json, ProjectMeta &meta);
 
+// ISO date text (four, two and two digits joined by hyphens) of a day that exists:
+// "2026-02-31" and "9999-99-99" are not dates.
+bool isIsoDate(const std::string &text);
+
 // "2026-10-16" gives "16.10.2026"; any text that is not an ISO date gives "".
 std::string fmtDate(const std::string &iso);
 

@@ -15,12 +15,15 @@ inline constexpr int PROJECT_VERSION = 2;
 
 // One set as stored (anything at all) to the set record of the page: `polygons`,
 // `nextId`, `material` (the stored material record or null), `groupKey`, `groupLabel`,
-// `computed`, `layoutState` (keyed by id text) and `selectedId`.
+// `computed`, `layoutState` (keyed by id text) and `selectedId`. Openings outside their
+// slope or over another are left out. A set of more than MAX_POLYGONS slopes, or with a
+// slope of more than MAX_HOLES openings, gives {refused: the message} instead.
 Json setFromFile(const Json &stored);
 
-// A parsed project document to {activeSet, meta, sets: [set, set]}; null when it is not
-// an object whose `format` is PROJECT_FORMAT. A document without usable `sets` is the
-// first version's single set.
+// A parsed project document to {activeSet, meta, sets: [set, set], openingsLeftOut};
+// null when it is not an object whose `format` is PROJECT_FORMAT; {refused: the message}
+// when a set is beyond the limits (nothing of it is to be taken). A document without
+// usable `sets` is the first version's single set.
 Json readProject(const Json &doc, const AppSettings &settings, const std::string &today);
 
 } // namespace tarvex

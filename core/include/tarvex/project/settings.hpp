@@ -27,7 +27,13 @@ void from_json(const Json &json, AppSettings &settings);
 // missing, unreadable or not an object.
 AppSettings readSettings(const std::optional<std::string> &text);
 
-// Each entry as text, trimmed, empty ones and later repeats dropped; not a list gives [].
+// The most names a remembered list keeps: far more than anyone picks from in the
+// requisites dialog's drop-down, and few enough that reading them costs nothing.
+inline constexpr std::size_t MAX_REMEMBERED_NAMES = 500;
+
+// Each entry as text, trimmed, empty ones and later repeats dropped, then the last
+// MAX_REMEMBERED_NAMES of them (names are added at the end, so the most recent stay);
+// not a list gives [].
 std::vector<std::string> cleanList(const Json &value);
 
 // The requisites of a new project: the next order number, today, the last company and

@@ -1,0 +1,22 @@
+#pragma once
+// The openings of one slope as the readers of files take them: only openings that could
+// have been cut into the slope by hand, so no bill subtracts an area twice or outside it.
+#include "tarvex/json.hpp"
+#include "tarvex/model/skat.hpp"
+
+#include <vector>
+
+namespace tarvex {
+
+struct OpeningsRead {
+  std::vector<Hole> holes; // lettered, no two sharing a letter they were handed
+  int leftOut = 0;         // outside the slope or over an opening kept before
+  int overLimit = 0;       // usable openings beyond the first MAX_HOLES
+};
+
+// The usable openings of `raw` (see normalizeHoles, each ring through `clean`), the first
+// MAX_HOLES of them considered: an opening is kept only when validateHole accepts it
+// against the slope's outline and the openings kept before it.
+OpeningsRead readOpenings(const Json &raw, const Ring &outline, Ring (*clean)(const Ring &));
+
+} // namespace tarvex

@@ -1,0 +1,133 @@
+// The editor's checks of many-sided outlines and many openings are indexed; on small
+// inputs they must answer exactly as a plain scan of every pair does. Coordinates lie on a
+// coarse grid, so sides often touch, overlap or end on each other. Side names of a
+// many-sided ring are thinned.
+#include "tarvex/editor/contour_checks.hpp"
+#include "tarvex/editor/hole_session.hpp"
+#include "tarvex/editor/labels.hpp"
+#include "tarvex/layoutview/edge_names.hpp"
+#include "tarvex/model/ring_measure.hpp"
+#include "tarvex/model/ring_relations.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tarvex::Hole;
+using tarvex::Point;
+using tarvex::Ring;
+
+double coarse(std::mt19937 &random, int cells) {
+  return std::uniform_int_distribution<int>(0, cells)(random) * 0.5;
+}
+
+Ring randomRing(std::mt19937 &random, std::size_t size, int cells, double dx = 0, double dy = 0) {
+  Ring ring;
+  for (std::size_t i = 0; i < size; ++i)
+    ring.push_back({dx + coarse(random, cells), dy + coarse(random, cells)});
+  return ring;
+}
+
+std::size_t randomSize(std::mt19937 &random, int least, int most) {
+  return static_cast<std::size_t>(std::uniform_int_distribution<int>(least, most)(random));
+}
+
+std::vector<int> crossingsByScan(const Ring &points, bool closed) {
+  const std::size_t n = points.size();
+  if (n < 2) return {};
+  const std::size_t sides = closed ? n : n - 1;
+  std::set<int> found;
+  for (std::size_t i = 0; i < sides; ++i)
+    for (std::size_t j = i + 2; j < sides; ++j) {
+      if (closed && i == 0 && j == sides - 1) continue;
+      if (tarvex::segmentsCross(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) {
+        found.insert(static_cast<int>(i));
+        found.insert(static_cast<int>(j));
+      }
+    }
+  return {found.begin(), found.end()};
+}
+
+TEST(IndexedEditorChecks, SelfCrossingsAgreeWithAScanOfEveryPair) {
+  std::mt19937 random(23);
+  for (int round = 0; round < 400; ++round) {
+    const auto ring = randomRing(random, randomSize(random, 0, 30), round % 2 ? 8 : 40);
+    for (const bool closed : {false, true})
+      EXPECT_EQ(tarvex::contourSelfCrossings(ring, closed), crossingsByScan(ring, closed))
+          << "round " << round << (closed ? " closed" : " open");
+  }
+}
+
+std::vector<std::optional<std::string>> problemsByScan(const Ring &outline,
+                                                       const std::vector<Hole> &holes) {
+  std::vector<std::optional<std::string>> problems;
+  for (std::size_t i = 0; i < holes.size(); ++i) {
+    const Ring &ring = holes[i].points;
+    bool overlaps = false;
+    for (std::size_t j = 0; j < holes.size(); ++j)
+      overlaps = overlaps || (j != i && tarvex::ringsOverlap(ring, holes[j].points));
+    if (tarvex::ringLeaves(ring, outline))
+      problems.emplace_back("выходит за пределы ската");
+    else if (overlaps)
+      problems.emplace_back("пересекается с другим вырезом");
+    else if (tarvex::isDegenerateRing(ring))
+      problems.emplace_back("не имеет площади");
+    else
+      problems.emplace_back(std::nullopt);
+  }
+  return problems;
+}
+
+// Small openings scattered over a 10 m square, some touching, some nested, some outside,
+// some flat, now and then one with a point that is not a number.
+TEST(IndexedEditorChecks, SessionProblemsAgreeWithAScanOfEveryPair) {
+  std::mt19937 random(29);
+  const Ring square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  for (int round = 0; round < 300; ++round) {
+    std::vector<Hole> holes;
+    const std::size_t count = randomSize(random, 0, 25);
+    for (std::size_t k = 0; k < count; ++k) {
+      const double dx = coarse(random, 22) - 0.5;
+      const double dy = coarse(random, 22) - 0.5;
+      auto ring = randomRing(random, randomSize(random, 3, 5), 4, dx, dy);
+      if (round % 17 == 16 && k == 0) ring[1].x = std::nan("");
+      holes.push_back({"b", ring});
+    }
+    const Ring outline = round % 3 ? square : randomRing(random, 8, 20);
+    EXPECT_EQ(tarvex::sessionHoleProblems(outline, holes), problemsByScan(outline, holes))
+        << "round " << round;
+  }
+}
+
+// Past MAX_RING_NAMES sides a ring names every k-th side, each where it stood before.
+TEST(IndexedEditorChecks, ManySidedRingsNameEveryKthSide) {
+  const tarvex::View view{20, 100, 800};
+  Ring ring;
+  const std::size_t sides = 3 * tarvex::MAX_RING_NAMES - 2; // a stride of 3
+  for (std::size_t i = 0; i < sides; ++i) {
+    const double angle = 2 * 3.141592653589793 * static_cast<double>(i) / sides;
+    ring.push_back({10 + 10 * std::cos(angle), 10 + 10 * std::sin(angle)});
+  }
+  const auto labels = tarvex::edgeLabels(ring, true, "a", view);
+  const auto names = tarvex::ringEdgeNames(ring, "b", true, view);
+  ASSERT_EQ(labels.size(), tarvex::MAX_RING_NAMES);
+  ASSERT_EQ(names.size(), tarvex::MAX_RING_NAMES);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const int side = static_cast<int>(3 * k);
+    EXPECT_EQ(labels[k].text.substr(0, labels[k].text.find(' ')), "a" + std::to_string(side + 1));
+    EXPECT_EQ(names[k].text, "b" + std::to_string(side + 1));
+    const auto outward = tarvex::labelNormal(ring, side, false, view);
+    EXPECT_EQ(labels[k].x, outward.mx + outward.ndx * 13);
+  }
+  ring.resize(tarvex::MAX_RING_NAMES);
+  EXPECT_EQ(tarvex::ringEdgeNames(ring, "a", false, view).size(), tarvex::MAX_RING_NAMES);
+}
+
+} // namespace
