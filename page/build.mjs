@@ -73,7 +73,13 @@ async function buildIndex() {
     .replace('<!--SCRIPT-->', () => `<script type="module">${inlineSafe(script, 'script')}</script>`);
 }
 
+// An unchanged page keeps its file time, so the host's build has nothing to redo.
+async function writeChanged(path, text) {
+  const old = await readFile(path, 'utf8').catch(() => null);
+  if (old !== text) await writeFile(path, text);
+}
+
 await mkdir(distDir, { recursive: true });
 const [index, credits] = await Promise.all([buildIndex(), buildCredits()]);
-await writeFile(join(distDir, 'index.html'), index);
-await writeFile(join(distDir, 'third-party-licenses.html'), credits);
+await writeChanged(join(distDir, 'index.html'), index);
+await writeChanged(join(distDir, 'third-party-licenses.html'), credits);

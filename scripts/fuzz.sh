@@ -1,31 +1,31 @@
 #!/usr/bin/env bash
-# Builds the core's libFuzzer targets (build/fuzz, clang) and runs each one from a copy of
-# its seed corpus, all at once. Prints "# pass N" / "# fail N" like the other suites and
+# Builds the core's libFuzzer targets (build/core-asan, clang) and runs each one from a copy
+# of its seed corpus, all at once. Prints "# pass N" / "# fail N" like the other suites and
 # fails on any crash, leak, timeout or memory overrun; what a run finds is kept in
 # build/fuzz/findings/<target>/.
 #   FUZZ_SECONDS  run time per target (15)
 #   FUZZ_TARGETS  targets to run (all of core/fuzz)
 set -uo pipefail
 cd "$(dirname "$0")/.."
-jobs=${TARVEX_JOBS:-$(nproc)}
 seconds=${FUZZ_SECONDS:-15}
+build_log=$(mktemp)
 
-if [[ ! -f build/fuzz/build.ninja ]]; then
-  cmake -S core -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DTARVEX_FUZZ=ON >/dev/null || exit 1
-fi
-cmake --build build/fuzz -j "$jobs" >/dev/null || { echo "fuzz targets failed to build"; exit 1; }
+# The targets live in the sanitized core build, beside the sanitized tests.
+scripts/build-core.sh sanitized $(cd core/fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|\.cpp$||') \
+  >"$build_log" 2>&1 || { cat "$build_log"; echo "fuzz targets failed to build"; exit 1; }
+bin=build/core-asan
+findings=build/fuzz/findings
 
 targets=${FUZZ_TARGETS:-$(cd core/fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|_fuzz\.cpp$||')}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work" "$build_log"' EXIT
 for name in $targets; do
-  mkdir -p "$work/$name" "build/fuzz/findings/$name"
+  mkdir -p "$work/$name" "$findings/$name"
   cp core/fuzz/corpus/"$name"/* "$work/$name/"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "build/fuzz/${name}_fuzz" "$work/$name" -dict="core/fuzz/$name.dict" \
+    "$bin/${name}_fuzz" "$work/$name" -dict="core/fuzz/$name.dict" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="build/fuzz/findings/$name/" >"$work/$name.log" 2>&1 &
+    -artifact_prefix="$findings/$name/" >"$work/$name.log" 2>&1 &
   echo $! >"$work/$name.pid"
 done
 

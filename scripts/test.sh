@@ -3,18 +3,16 @@
 # Ends with one line "N passed, N failed" and exits non-zero on any failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --tests || exit 1
+source scripts/timed.sh
+timed "setup" scripts/setup.sh --tests || exit 1
 scripts/build.sh || exit 1
 jobs=${TARVEX_JOBS:-$(nproc)}   # TARVEX_JOBS caps parallel work on a shared machine
 mkdir -p build/logs
 
-configure_core() { # dir, extra cmake args...
-  local dir=$1; shift
-  [[ -f $dir/build.ninja ]] || cmake -S core -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
-}
-configure_core build/core -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
-configure_core build/core-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEX_SANITIZE=ON || exit 1
+scripts/build-core.sh release || exit 1
+# One instrumented build for the sanitized tests and the fuzz targets alike.
+scripts/build-core.sh sanitized || exit 1
+timed "build host tests" cmake --build build/host -j "$jobs" || exit 1
 
 passed=0
 failed=0

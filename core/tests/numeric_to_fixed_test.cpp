@@ -15,9 +15,9 @@ struct FixedCase {
   const char *text;
 };
 
-class ToFixed : public testing::TestWithParam<FixedCase> {};
+class ToFixedText : public testing::TestWithParam<FixedCase> {};
 
-TEST_P(ToFixed, PrintsAsJavaScriptDoes) {
+TEST_P(ToFixedText, PrintsAsJavaScriptDoes) {
   const auto &c = GetParam();
   EXPECT_EQ(tarvex::toFixed(c.value, c.digits), c.text);
 }
@@ -25,7 +25,7 @@ TEST_P(ToFixed, PrintsAsJavaScriptDoes) {
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ToFixed,
+    Cases, ToFixedText,
     testing::Values(FixedCase{"pads_with_zeros", 0.1, 2, "0.10"},
                     FixedCase{"three_decimals", 0.05, 3, "0.050"},
                     // printf rounds these exact halves to even; JavaScript rounds them up.
