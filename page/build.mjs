@@ -39,7 +39,7 @@ const splitCore = {
       const module = await readFile(path, 'utf8');
       const code = module.match(inlineCode);
       if (!code) throw new Error(`${path}: the core's inline code was not found`);
-      await writeFile(join(distDir, coreFile), Buffer.from(code[1], 'base64'));
+      await writeChanged(join(distDir, coreFile), Buffer.from(code[1], 'base64'));
       return { contents: module.replace(inlineCode, () => JSON.stringify(coreFile)), loader: 'js' };
     });
   },
@@ -73,10 +73,11 @@ async function buildIndex() {
     .replace('<!--SCRIPT-->', () => `<script type="module">${inlineSafe(script, 'script')}</script>`);
 }
 
-// An unchanged page keeps its file time, so the host's build has nothing to redo.
-async function writeChanged(path, text) {
-  const old = await readFile(path, 'utf8').catch(() => null);
-  if (old !== text) await writeFile(path, text);
+// An unchanged file keeps its time, so the host's build, which embeds it, has nothing to redo.
+async function writeChanged(path, data) {
+  const bytes = Buffer.from(data);
+  const old = await readFile(path).catch(() => null);
+  if (!old?.equals(bytes)) await writeFile(path, bytes);
 }
 
 await mkdir(distDir, { recursive: true });
