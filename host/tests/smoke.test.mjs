@@ -114,32 +114,36 @@ test('closing with unsaved work keeps the window open and asks', async () => {
 // Keys typed into whichever window has the focus, as a person would.
 const press = (key) => execFileSync('xdotool', ['key', key], { env: session.env });
 
-async function waitForWindow(title) {
-  await waitFor(() => windowsOf(first.pid).some((w) => w.title === title), `the window "${title}"`);
-  // Give the new window the time to take the focus.
-  await new Promise((resolve) => setTimeout(resolve, 300));
+// Keys typed into the window of that title, brought to the front first, as a person would.
+// On a busy machine a new dialog may not yet hold the focus when the key comes.
+async function pressIn(title, key) {
+  const window = await waitFor(() => windowsOf(first.pid).find((w) => w.title === title), `the window "${title}"`);
+  try {
+    execFileSync('xdotool', ['windowactivate', '--sync', window.id], { env: session.env, timeout: 5000 });
+  } catch {
+    // the window manager did not confirm: the dialog usually has the focus anyway
+  }
+  press(key);
 }
 
-test('the save dialog asks about the very file that will be written', async () => {
+const gone = (title) => waitFor(() => !windowsOf(first.pid).some((w) => w.title === title), `"${title}" to close`);
+
+test('the save dialog asks about the very file that will be written', { timeout: 120000 }, async () => {
   writeFileSync(path.join(session.env.HOME, 'Дом.tvp'), 'old');
   const save = () => page.evaluate((home) => window.tarvexHost.dialog.save({
     defaultPath: `${home}/Дом`, filters: [{ name: 'Проект Tarvex', extensions: ['tvp'] }],
   }), session.env.HOME);
 
   const kept = save();
-  await waitForWindow('Сохранить как');
-  press('Return');
-  await waitForWindow('Подтверждение');
-  press('Escape'); // "Нет", the question's default
-  await waitForWindow('Сохранить как');
-  press('Escape');
+  await pressIn('Сохранить как', 'Return');
+  await pressIn('Подтверждение', 'Escape'); // "Нет", the question's default
+  await gone('Подтверждение');
+  await pressIn('Сохранить как', 'Escape');
   assert.equal(await kept, null);
 
   const replaced = save();
-  await waitForWindow('Сохранить как');
-  press('Return');
-  await waitForWindow('Подтверждение');
-  press('Cyrillic_de'); // the mnemonic of "&Да"
+  await pressIn('Сохранить как', 'Return');
+  await pressIn('Подтверждение', 'Cyrillic_de'); // the mnemonic of "&Да"
   assert.equal(await replaced, path.join(session.env.HOME, 'Дом.tvp'));
 });
 
