@@ -1,5 +1,5 @@
 // The layout engine on {"points", "params", "holes"} as the page hands them over.
-#include "tarvex/json_text.hpp"
+#include "call_record.hpp"
 #include "tarvex/layout/engine.hpp"
 
 #include <algorithm>
@@ -37,19 +37,13 @@ std::vector<tarvex::Ring> ringsOf(const tarvex::Json &holes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const tarvex::Json call =
-      tarvex::parseOutsideJson(std::string_view(reinterpret_cast<const char *>(data), size));
-  if (!call.is_object()) return 0;
-  try {
+  return onCallRecord(data, size, [](const tarvex::Json &call) {
     const auto points = call.value("points", tarvex::Json::array()).get<tarvex::Ring>();
-    if (!laidByThePage(points)) return 0;
+    if (!laidByThePage(points)) return;
     const auto params =
         call.value("params", tarvex::Json()).get<std::optional<tarvex::LayoutParams>>();
     const auto layout =
         tarvex::layoutSkat(points, params, ringsOf(call.value("holes", tarvex::Json())));
     (void)layout.sheets.size();
-  } catch (const tarvex::Json::exception &) {
-    // A record of the wrong shape is refused at the page's boundary, as here.
-  }
-  return 0;
+  });
 }

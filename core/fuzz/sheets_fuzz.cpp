@@ -2,7 +2,7 @@
 // brings them: the sheets laid with their manual edits, the wave lines of a frame of the
 // layout screen at the given zoom, and the slope's printed drawing.
 // {"skat", "material", "groupKey", "state", "scale", "view": [x0, x1, y0, y1]}
-#include "tarvex/json_text.hpp"
+#include "call_record.hpp"
 #include "tarvex/layout/params.hpp"
 #include "tarvex/layout/recompute.hpp"
 #include "tarvex/layoutview/hit_test.hpp"
@@ -42,18 +42,12 @@ void drawAndPrint(const tarvex::Json &call, const tarvex::Skat &skat, const tarv
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const tarvex::Json call =
-      tarvex::parseOutsideJson(std::string_view(reinterpret_cast<const char *>(data), size));
-  if (!call.is_object()) return 0;
-  try {
+  return onCallRecord(data, size, [](const tarvex::Json &call) {
     const auto skat = call.value("skat", tarvex::Json::object()).get<tarvex::Skat>();
     const auto m = call.value("material", tarvex::Json::object()).get<tarvex::Material>();
     const auto group = call.value("groupKey", std::string("metallocherepitsa"));
     const auto st = call.value("state", tarvex::Json::object()).get<tarvex::SkatState>();
-    if (!keptByTheReaders(skat) || tarvex::validateMaterial(group, m)) return 0;
+    if (!keptByTheReaders(skat) || tarvex::validateMaterial(group, m)) return;
     drawAndPrint(call, skat, m, group, st);
-  } catch (const tarvex::Json::exception &) {
-    // A record of the wrong shape is refused at the page's boundary, as here.
-  }
-  return 0;
+  });
 }

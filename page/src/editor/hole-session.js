@@ -8,6 +8,7 @@ import { askConfirm } from '../shell/confirm.js';
 import { showIoStatus } from '../shell/status.js';
 import { projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
+import { rememberLast } from './last-call.js';
 import { closeVertexMovePanel } from './move-panel.js';
 import { viewRecord } from './shapes.js';
 import { clearContour, editor } from './state.js';
@@ -45,19 +46,13 @@ export function startHole(skatId) {
 }
 
 // The checks depend only on the slope's outline and the working copy, which most frames
-// (the cursor moving over the canvas) leave as they were: they are kept with the text of
-// what they were computed from and computed again only when that text changes.
-const checked = { of: null, problems: [] };
+// (the cursor moving over the canvas) leave as they were.
+const holeProblems = rememberLast((points, holes) => core.sessionHoleProblems(points, holes));
 
 export function sessionHoleProblems() {
   const skat = sessionSkat();
   if (!skat) return [];
-  const of = JSON.stringify([skat.points, editor.holeSession.holes]);
-  if (of !== checked.of) {
-    checked.problems = core.sessionHoleProblems(skat.points, editor.holeSession.holes);
-    checked.of = of;
-  }
-  return [...checked.problems];
+  return [...holeProblems(skat.points, editor.holeSession.holes)];
 }
 
 export function sessionErrorText(problems = sessionHoleProblems()) {
