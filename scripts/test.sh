@@ -16,6 +16,12 @@ timed "build host tests" cmake --build build/host -j "$jobs" || exit 1
 
 passed=0
 failed=0
+failures=()
+# The names of a suite's failing tests, so the run's last lines say what failed.
+failed_names() { # log
+  sed -n '/The following tests FAILED:/,/^Errors while running/p' "$1" | grep -E '^\s+[0-9]+ - '
+  grep -E '^\s*not ok ' "$1"
+}
 # Runs one suite, shows its output, and adds its counts from the runner's own summary.
 suite() { # name, command...
   local name=$1; shift
@@ -38,7 +44,12 @@ suite() { # name, command...
   if [[ $rc != 0 && ${f:-0} == 0 ]]; then
     echo "suite $name exited with $rc"
     failed=$((failed + 1))
+    failures+=("$name: exited with $rc")
   fi
+  local line
+  while IFS= read -r line; do
+    failures+=("$name: ${line#"${line%%[![:space:]]*}"}")
+  done < <(failed_names "$log")
 }
 
 suite core ctest --test-dir build/core --output-on-failure -j "$jobs"
@@ -54,5 +65,6 @@ if compgen -G "page/tests/*.test.mjs" >/dev/null; then
   suite page node --test --test-reporter=tap --test-concurrency=4 page/tests/
 fi
 
+for line in "${failures[@]}"; do echo "failed in $line"; done
 echo "$passed passed, $failed failed"
 [[ $failed == 0 ]]

@@ -19,7 +19,7 @@ TEST(ReadSettings, FallsBackFieldByField) {
 }
 
 TEST(ReadSettings, GivesDefaultsForAnythingUnreadable) {
-  for (const std::optional<std::string> text :
+  for (const std::optional<std::string> &text :
        {std::optional<std::string>(), std::optional<std::string>("{"),
         std::optional<std::string>("[1]"), std::optional<std::string>("\"x\"")}) {
     EXPECT_EQ(Json(tarvex::readSettings(text)), Json(tarvex::AppSettings{}));

@@ -1,5 +1,6 @@
 #include "tarvex/spec/worksheet.hpp"
 
+#include "tarvex/concat.hpp"
 #include "tarvex/numeric_format.hpp"
 #include "tarvex/spec/xlsx_names.hpp"
 
@@ -116,16 +117,16 @@ std::string worksheetXml(const std::vector<SheetRow> &rows) {
   std::string data;
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (!rows[i].cells.empty()) data += rowXml(rows[i], static_cast<int>(i + 1));
-  return std::string(XML_DECLARATION) + "<worksheet xmlns=\"" + NS_MAIN + "\" xmlns:r=\"" +
-         NS_OFFICE_REL +
-         "\"><sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr><sheetViews><sheetView "
-         "workbookViewId=\"0\"/></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/><cols><col "
-         "min=\"1\" max=\"1\" width=\"36\" customWidth=\"1\"/><col min=\"2\" max=\"7\" "
-         "width=\"15\" customWidth=\"1\"/></cols><sheetData>" +
-         data +
-         "</sheetData><pageMargins left=\"0.5\" right=\"0.5\" top=\"0.6\" bottom=\"0.6\" "
-         "header=\"0.3\" footer=\"0.3\"/><pageSetup paperSize=\"9\" orientation=\"portrait\" "
-         "fitToWidth=\"1\" fitToHeight=\"0\"/></worksheet>";
+  return concat(
+      {XML_DECLARATION, "<worksheet xmlns=\"", NS_MAIN, "\" xmlns:r=\"", NS_OFFICE_REL,
+       "\"><sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr><sheetViews><sheetView "
+       "workbookViewId=\"0\"/></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/><cols><col "
+       "min=\"1\" max=\"1\" width=\"36\" customWidth=\"1\"/><col min=\"2\" max=\"7\" "
+       "width=\"15\" customWidth=\"1\"/></cols><sheetData>",
+       data,
+       "</sheetData><pageMargins left=\"0.5\" right=\"0.5\" top=\"0.6\" bottom=\"0.6\" "
+       "header=\"0.3\" footer=\"0.3\"/><pageSetup paperSize=\"9\" orientation=\"portrait\" "
+       "fitToWidth=\"1\" fitToHeight=\"0\"/></worksheet>"});
 }
 
 } // namespace tarvex

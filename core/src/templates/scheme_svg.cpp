@@ -1,3 +1,4 @@
+#include "tarvex/concat.hpp"
 #include "tarvex/templates/svg.hpp"
 #include "tarvex/templates/tables.hpp"
 
@@ -80,12 +81,13 @@ Ring pointsToFit(const TplGeom &geom) {
 
 void drawAxes(Scheme &s, const Point &axes) {
   const Point o = s.map({0, 0});
-  const std::string style = std::string("stroke=\"") + AXIS + "\" stroke-width=\"1.3\"";
+  const std::string style = concat({"stroke=\"", AXIS, "\" stroke-width=\"1.3\""});
   s.line(o, s.map({axes.x, 0}), style);
   s.line(o, s.map({0, axes.y}), style);
-  s.body += "<text x=\"" + num(o.x - 7) + "\" y=\"" + num(o.y + 11) +
-            "\" font-size=\"14\" fill=\"" + AXIS + "\" text-anchor=\"middle\" " +
-            "dominant-baseline=\"central\" font-family=\"" + FONT + "\">0</text>";
+  s.body +=
+      concat({"<text x=\"", num(o.x - 7), "\" y=\"", num(o.y + 11), "\" font-size=\"14\" fill=\"",
+              AXIS, "\" text-anchor=\"middle\" dominant-baseline=\"central\" font-family=\"", FONT,
+              "\">0</text>"});
 }
 
 void drawGuide(Scheme &s, const TplGuide &g) {
@@ -96,8 +98,8 @@ void drawGuide(Scheme &s, const TplGuide &g) {
   b.y += shift;
   const bool hi = g.label && s.isHi(*g.label);
   s.line(a, b,
-         std::string("stroke=\"") + (hi ? TPL_HI : "#8a8170") + "\" stroke-width=\"" +
-             (hi ? "2.4" : "1.2") + "\" stroke-dasharray=\"4 3\"");
+         concat({"stroke=\"", hi ? TPL_HI : "#8a8170", "\" stroke-width=\"", hi ? "2.4" : "1.2",
+                 "\" stroke-dasharray=\"4 3\""}));
   if (!g.label) return;
   const bool vertical = std::abs(a.x - b.x) < 1;
   const Point up{0, -1};
@@ -126,8 +128,7 @@ void drawSideName(Scheme &s, const Ring &pts, std::size_t i) {
     ny /= len;
   }
   if (s.isHi(key))
-    s.line(a, b,
-           std::string("stroke=\"") + TPL_HI + "\" stroke-width=\"4.5\" stroke-linecap=\"round\"");
+    s.line(a, b, concat({"stroke=\"", TPL_HI, "\" stroke-width=\"4.5\" stroke-linecap=\"round\""}));
   s.queue(s.letter + std::to_string(i + 1), {(a.x + b.x) / 2 + 14 * nx, (a.y + b.y) / 2 + 14 * ny},
           Anchor::Middle, {nx, ny}, key, false);
 }
@@ -179,9 +180,9 @@ std::string tplSchemeSvg(const std::string &id, const std::vector<std::string> &
            "",
            {}};
   if (geom.axes) drawAxes(s, *geom.axes);
-  s.body += "<path d=\"" + templates::closedPath(geom.pts, s.map) + "\" fill=\"" +
-            (geom.axes ? "#fff" : "rgba(214,162,76,0.14)") +
-            "\" stroke=\"#2b2620\" stroke-width=\"2.2\" stroke-linejoin=\"round\"/>";
+  s.body += concat({"<path d=\"", templates::closedPath(geom.pts, s.map), "\" fill=\"",
+                    geom.axes ? "#fff" : "rgba(214,162,76,0.14)",
+                    "\" stroke=\"#2b2620\" stroke-width=\"2.2\" stroke-linejoin=\"round\"/>"});
   for (const auto &g : geom.guides) drawGuide(s, g);
   for (std::size_t i = 0; i < geom.pts.size(); ++i) drawSideName(s, geom.pts, i);
   templates::pushApart(s.labels);
