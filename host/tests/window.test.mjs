@@ -96,7 +96,8 @@ test('unsaved work keeps the window open with the question; "Не сохраня
     && document.getElementById('confirmBackdrop').classList.contains('open')), 'the question');
   await new Promise((resolve) => setTimeout(resolve, 300));
   assert.equal(program.exitCode, null);
-  await page.evaluate(() => document.getElementById('confirmAlt').click());
+  // The click ends the program, which can close the page before the evaluation answers.
+  await page.evaluate(() => { setTimeout(() => document.getElementById('confirmAlt').click()); });
   assert.equal(await program.exited, 0);
   await session.browser?.close();
 
