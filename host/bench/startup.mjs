@@ -1,10 +1,15 @@
 // Times the program's start: from launch to the page's first script, to `load` and to the
-// first frame after the page's start-up, and the resident memory of its processes once the page has loaded. Usage: node host/bench/startup.mjs [runs]
+// first frame after the page's start-up, and the resident memory of its processes once the
+// page has loaded. Usage: node host/bench/startup.mjs [runs] [program...]
+// With programs named (say a build of main and this one), their starts alternate, each
+// program on a display and with a profile of its own, so that both see the same load.
 import { readFileSync, readdirSync } from 'node:fs';
 import { loadavg } from 'node:os';
-import { startSession } from '../tests/program.mjs';
+import path from 'node:path';
+import { programPath, startSession } from '../tests/program.mjs';
 
 const runs = Number(process.argv[2] ?? 5);
+const programs = process.argv.length > 3 ? process.argv.slice(3).map((p) => path.resolve(p)) : [programPath];
 
 function residentKiB(pid) {
   const status = readFileSync(`/proc/${pid}/status`, 'utf8');
@@ -45,17 +50,27 @@ async function measure(session) {
   };
 }
 
-const session = await startSession();
-try {
-  const results = [];
-  for (let i = 0; i < runs; i += 1) results.push(await measure(session));
+function report(program, results) {
   const pick = (key) => median(results.map((r) => r[key]));
-  console.log(`runs: ${runs} (medians; the first run starts with an empty profile); load average ${loadavg()[0].toFixed(1)}`);
-  console.log(`launch to first script: ${pick('firstScript')} ms`);
-  console.log(`launch to load: ${pick('load')} ms`);
-  console.log(`launch to the first frame after start-up: ${pick('firstFrame')} ms`);
-  console.log(`resident memory, host process: ${Math.round(pick('host') / 1024)} MiB`);
-  console.log(`resident memory, host and web engine processes: ${Math.round(pick('all') / 1024)} MiB`);
+  console.log(`${program}: ${runs} runs (medians; the first run starts with an empty profile)`);
+  console.log(`  launch to first script: ${pick('firstScript')} ms`);
+  console.log(`  launch to load: ${pick('load')} ms`);
+  console.log(`  launch to the first frame after start-up: ${pick('firstFrame')} ms`);
+  console.log(`  resident memory, host process: ${Math.round(pick('host') / 1024)} MiB`);
+  console.log(`  resident memory, host and web engine processes: ${Math.round(pick('all') / 1024)} MiB`);
+}
+
+const sessions = [];
+try {
+  for (const program of programs) sessions.push(await startSession({ program }));
+  const results = programs.map(() => []);
+  const loads = [];
+  for (let i = 0; i < runs; i += 1) {
+    for (const [k, session] of sessions.entries()) results[k].push(await measure(session));
+    loads.push(loadavg()[0]);
+  }
+  programs.forEach((program, k) => report(program, results[k]));
+  console.log(`load average ${Math.min(...loads).toFixed(1)}-${Math.max(...loads).toFixed(1)}`);
 } finally {
-  await session.stop();
+  for (const session of sessions) await session.stop();
 }

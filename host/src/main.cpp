@@ -7,6 +7,7 @@
 #include "single_instance.hpp"
 #include "start_failure.hpp"
 #include "startup_file.hpp"
+#include "web_view_renderer.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +60,7 @@ int main(int argc, char *argv[]) {
   PageScheme::registerScheme();
   QApplication app(argc, argv);
   describeApplication();
+  chooseWebViewRenderer();
   const RussianLocale russian;
   SingleInstance instance(instanceName);
   // A launch started together with another may find it running only now, before any window.

@@ -76,7 +76,8 @@ export async function importSlopes(page) {
   await waitFor(() => page.evaluate(() => window.tarvexPage.projectIsDirty()), 'the import');
 }
 
-export async function startSession() {
+// `program` is the program to start, the one built here unless another is named.
+export async function startSession({ program = programPath } = {}) {
   const base = mkdtempSync(path.join(tmpdir(), 'tarvex-host-'));
   const { xvfb, display } = await startDisplay();
   const windowManager = spawn('openbox', ['--sm-disable'], { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
@@ -92,7 +93,7 @@ export async function startSession() {
     env,
     // Starts the program with these arguments in this folder; resolves with the child.
     launch(args = [], cwd = base) {
-      const child = spawn(programPath, args, { cwd, env, stdio: ['ignore', 'pipe', 'pipe'] });
+      const child = spawn(program, args, { cwd, env, stdio: ['ignore', 'pipe', 'pipe'] });
       child.output = '';
       child.stdout.on('data', (d) => { child.output += d; });
       child.stderr.on('data', (d) => { child.output += d; });
