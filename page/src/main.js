@@ -3,6 +3,7 @@
 // obsolete session store removed), the first drawing, the start-up's project side, then
 // the catalogue.
 import { installCatalogue } from './catalogue/index.js';
+import { coreTables } from './core-tables.js';
 import { projectChanged } from './editor/changed.js';
 import { installEditor, slopesSnapshot } from './editor/index.js';
 import { installHoleSession } from './editor/hole-session-install.js';
@@ -78,6 +79,7 @@ window.tarvexPage = {
   contour: () => JSON.parse(JSON.stringify(editor.currentPoints)),
   missingSeams,
   drawWhole,
+  coreTables,
 };
 window.__tarvexStarted = true;
 // The program's start-up benchmark reads when the started page reached the screen.

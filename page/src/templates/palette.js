@@ -1,17 +1,16 @@
 // The template palette at the left of the canvas: the slope templates in four groups, or
 // the opening templates while an openings session is open; it folds to a thin strip.
-import { core } from '../core.js';
 import { findSkat } from '../layout/slopes.js';
 import { byId } from '../shell/dom.js';
 import { editor, isEditorScreen } from '../editor/state.js';
 import { resize } from '../editor/view.js';
 import { readCollapsed, storeCollapsed } from './memory.js';
-import { HOLE_TEMPLATES, TEMPLATE_GROUPS, TEMPLATES_BY_ID } from './tables.js';
+import { HOLE_TEMPLATES, TEMPLATE_GROUPS, TEMPLATE_ICONS, TEMPLATES_BY_ID } from './tables.js';
 
 const escapeAttr = (text) => String(text).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
 
 function iconButton(tpl, attr) {
-  return `<button type="button" class="tp-btn" ${attr}="${tpl.id}" title="${escapeAttr(tpl.name)}">${core.tplIconSvg(tpl.id)}</button>`;
+  return `<button type="button" class="tp-btn" ${attr}="${tpl.id}" title="${escapeAttr(tpl.name)}">${TEMPLATE_ICONS[tpl.id]}</button>`;
 }
 
 function slopePaletteHtml() {
