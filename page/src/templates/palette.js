@@ -65,6 +65,18 @@ function flashPalette() {
   palette.classList.add('flash');
 }
 
+// The canvas follows the stage when the palette folds or the window changes. The first
+// notice only reports the size the start has just drawn at: a size already drawn needs no
+// second drawing in the first frame.
+function watchStageSize() {
+  const canvas = byId('canvas');
+  new ResizeObserver(([entry]) => {
+    const [box] = entry.borderBoxSize;
+    if (canvas.style.width === `${box.inlineSize}px` && canvas.style.height === `${box.blockSize}px`) return;
+    resize();
+  }).observe(byId('stage'));
+}
+
 export function installPalette({ openTemplateDialog, openHoleTemplateDialog }) {
   byId('app').classList.toggle('pal-collapsed', readCollapsed());
   SKAT_PALETTE_HTML = slopePaletteHtml();
@@ -81,7 +93,7 @@ export function installPalette({ openTemplateDialog, openHoleTemplateDialog }) {
   byId('tplCollapse').addEventListener('click', () => setPaletteCollapsed(true));
   byId('tplExpand').addEventListener('click', () => setPaletteCollapsed(false));
   byId('menuTemplates').addEventListener('click', flashPalette);
-  if (typeof ResizeObserver === 'function') new ResizeObserver(() => resize()).observe(byId('stage'));
+  if (typeof ResizeObserver === 'function') watchStageSize();
   paletteReady = true;
   renderPalette();
 }
