@@ -1,7 +1,8 @@
 // Measures the built page: its size with what it loads, and the time from navigation to the
-// first frame after the page has started, in the test harness's Chromium. In the same run,
-// alternating with it, the same index.html stripped of its scripts, to its first frame after
-// the document is parsed: what the scripts cost over the page itself. Each load in a new tab.
+// end of the first frame after the page has started, its painting included, in the test
+// harness's Chromium. In the same run, alternating with it, the same index.html stripped of
+// its scripts, to the end of its first frame after the document is parsed: what the scripts
+// cost over the page itself. Each load in a new tab.
 // Usage: node page/bench/first-frame.mjs [runs]
 import { readFile, stat } from 'node:fs/promises';
 import { loadavg } from 'node:os';
@@ -10,11 +11,14 @@ import { DIST, startBrowser } from '../tests/harness/index.mjs';
 
 const runs = Number(process.argv[2] ?? 20);
 
-// Records the time of the first animation frame once `ready()` holds.
+// Records when the first frame once `ready()` holds is done: the task after its animation
+// frame callbacks, so the frame's style, layout, resize observers and painting are counted.
 function recordFirstFrame(stripped) {
   const ready = () => (stripped ? document.readyState !== 'loading' : window.__tarvexStarted);
+  const painted = new MessageChannel();
+  painted.port1.onmessage = () => { window.__firstFrameMs = performance.now(); };
   const tick = () => {
-    if (ready()) window.__firstFrameMs = performance.now();
+    if (ready()) painted.port2.postMessage(null);
     else requestAnimationFrame(tick);
   };
   requestAnimationFrame(tick);
