@@ -21,6 +21,7 @@ async function bundle(entry, extra = {}) {
     bundle: true,
     write: false,
     minify: true,
+    charset: 'utf8',
     target,
     logLevel: 'error',
     ...extra,
