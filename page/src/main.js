@@ -1,8 +1,8 @@
 // The page's start, in a fixed order: the filters and the close guard, the listeners (the
 // window's key handlers in their order) and the settings, the first empty project (the
 // obsolete session store removed), the first drawing, the start-up's project side, then
-// the catalogue.
-import { installCatalogue } from './catalogue/index.js';
+// the catalogue, whose stored materials are read after the first frame.
+import { installCatalogue, readMaterials } from './catalogue/index.js';
 import { coreTables } from './core-tables.js';
 import { projectChanged } from './editor/changed.js';
 import { installEditor, slopesSnapshot } from './editor/index.js';
@@ -82,5 +82,12 @@ window.tarvexPage = {
   coreTables,
 };
 window.__tarvexStarted = true;
-// The program's start-up benchmark reads when the started page reached the screen.
-requestAnimationFrame(() => performance.mark('tarvex-first-frame'));
+// The program's start-up benchmark reads when the started page reached the screen. The work
+// the first frame does not show follows it; `__tarvexSettled` tells the tests it is done.
+requestAnimationFrame(() => {
+  performance.mark('tarvex-first-frame');
+  setTimeout(() => {
+    readMaterials();
+    window.__tarvexSettled = true;
+  });
+});
