@@ -3,7 +3,8 @@
 // harness's Chromium. In the same run, alternating with it, the same index.html stripped of
 // its scripts, to the end of its first frame after the document is parsed: what the scripts
 // cost over the page itself. Each load in a new tab. Further pages put beside it (an earlier
-// build's index.html copied into build/dist under another name) are loaded in the same
+// build's index.html copied into build/dist under another name; they load the same
+// tarvex-core.wasm, so only builds of the same core compare) are loaded in the same
 // alternation, for before and after in one run.
 // Usage: node page/bench/first-frame.mjs [runs] [other.html ...]
 import { readFile, stat } from 'node:fs/promises';
