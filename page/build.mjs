@@ -6,8 +6,9 @@
 import { build } from 'esbuild';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { buildCredits } from './credits/build-credits.mjs';
+import { readCoreTables } from './src/core-tables-read.js';
 
 const pageDir = dirname(fileURLToPath(import.meta.url));
 const distDir = join(pageDir, '..', 'build', 'dist');
@@ -20,6 +21,7 @@ async function bundle(entry, extra = {}) {
     bundle: true,
     write: false,
     minify: true,
+    charset: 'utf8',
     target,
     logLevel: 'error',
     ...extra,
@@ -45,6 +47,20 @@ const splitCore = {
   },
 };
 
+// The tables that are the same on every start, asked of the core once here instead of on
+// every start of the page. A string for JSON.parse is read faster than the same literal.
+const coreModule = pathToFileURL(join(pageDir, '..', 'build', 'wasm', 'tarvex-core.mjs')).href;
+const embedCoreTables = {
+  name: 'embed-core-tables',
+  setup(build) {
+    build.onLoad({ filter: /[\\/]src[\\/]core-tables\.js$/ }, async () => {
+      const { default: createTarvexCore } = await import(coreModule);
+      const tables = JSON.stringify(readCoreTables(await createTarvexCore()));
+      return { contents: `export const coreTables = JSON.parse(${JSON.stringify(tables)});`, loader: 'js' };
+    });
+  },
+};
+
 // Inline text must not close its own element early.
 const inlineSafe = (text, tag) => text.replaceAll(`</${tag}`, `<\\/${tag}`);
 
@@ -65,7 +81,7 @@ async function buildMarkup() {
 async function buildIndex() {
   const [template, script, style] = await Promise.all([
     buildMarkup(),
-    bundle('src/main.js', { format: 'esm', plugins: [splitCore] }),
+    bundle('src/main.js', { format: 'esm', plugins: [splitCore, embedCoreTables] }),
     bundle('src/styles.css', { loader: { '.woff': 'dataurl', '.woff2': 'dataurl', '.svg': 'dataurl' } }),
   ]);
   return template

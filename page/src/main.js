@@ -1,8 +1,9 @@
 // The page's start, in a fixed order: the filters and the close guard, the listeners (the
 // window's key handlers in their order) and the settings, the first empty project (the
 // obsolete session store removed), the first drawing, the start-up's project side, then
-// the catalogue.
-import { installCatalogue } from './catalogue/index.js';
+// the catalogue. The stored materials and the requisites' fields follow the first frame.
+import { installCatalogue, readMaterials } from './catalogue/index.js';
+import { coreTables } from './core-tables.js';
 import { projectChanged } from './editor/changed.js';
 import { installEditor, slopesSnapshot } from './editor/index.js';
 import { installHoleSession } from './editor/hole-session-install.js';
@@ -15,7 +16,7 @@ import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js
 import { installPrint } from './print/print-window.js';
 import { projectIsDirty } from './project/title.js';
 import { installProject } from './project/install.js';
-import { installRequisites } from './project/requisites.js';
+import { buildRequisites, installRequisites } from './project/requisites.js';
 import { startProject, startUp } from './project/startup.js';
 import { guardWindowClose } from './shell/close-guard.js';
 import { askConfirm, installConfirm } from './shell/confirm.js';
@@ -78,7 +79,16 @@ window.tarvexPage = {
   contour: () => JSON.parse(JSON.stringify(editor.currentPoints)),
   missingSeams,
   drawWhole,
+  coreTables,
 };
 window.__tarvexStarted = true;
-// The program's start-up benchmark reads when the started page reached the screen.
-requestAnimationFrame(() => performance.mark('tarvex-first-frame'));
+// The program's start-up benchmark reads when the started page reached the screen. The work
+// the first frame does not show follows it; `__tarvexSettled` tells the tests it is done.
+requestAnimationFrame(() => {
+  performance.mark('tarvex-first-frame');
+  setTimeout(() => {
+    readMaterials();
+    buildRequisites();
+    window.__tarvexSettled = true;
+  });
+});

@@ -6,16 +6,22 @@ export const MAKER_KEY = `${STORAGE_KEY}_maker`;
 
 const started = (page) => page.waitForFunction(() => window.__tarvexStarted === true);
 
+// The stored catalogue is read after the first frame; the page's clock must run for it.
+export const settled = (page) => page.waitForFunction(() => window.__tarvexSettled === true);
+
 export async function reload(page) {
   await page.reload();
-  await started(page);
+  await settled(page);
 }
 
 // A page started on empty storage (the profile's storage is shared by the file's pages).
+// The storage is emptied from a page of the same origin that runs no start, so no earlier
+// start can write into it afterwards.
 export async function freshPage(browser, options) {
-  const opened = await browser.open(options);
+  const opened = await browser.open({ ...options, path: 'third-party-licenses.html', waitForStart: false });
   await opened.page.evaluate(() => localStorage.clear());
-  await reload(opened.page);
+  await opened.page.goto(new URL('index.html', opened.page.url()).href);
+  await started(opened.page);
   return opened;
 }
 

@@ -2,7 +2,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
 import {
-  cardNames, FACTORY_KEY, fill, freshPage, MAKER_KEY, openGroup, reload, STORAGE_KEY, stored,
+  cardNames, FACTORY_KEY, fill, freshPage, MAKER_KEY, openGroup, reload, settled, STORAGE_KEY, stored,
 } from './catalogue-steps.mjs';
 
 let browser;
@@ -14,6 +14,7 @@ const groupSizes = (catalog) => Object.fromEntries(Object.entries(catalog).map((
 describe('the catalogue in local storage', () => {
   test('is installed on the first start, with its stamp, and left alone on the next', async () => {
     const { page } = await freshPage(browser);
+    await settled(page);
     const stamp = JSON.parse(await stored(page, FACTORY_KEY));
     const catalog = JSON.parse(await stored(page, STORAGE_KEY));
     assert.equal(stamp.version, 3);
@@ -51,6 +52,7 @@ describe('the catalogue in local storage', () => {
 
   test('writes no catalogue when its stamp cannot be written', async () => {
     const { page } = await freshPage(browser);
+    await settled(page);
     await page.evaluate(() => localStorage.clear()); // a first start again
     await page.addInitScript((key) => {
       const setItem = Storage.prototype.setItem;
@@ -74,6 +76,7 @@ describe('the catalogue in local storage', () => {
   for (const [name, change, message] of broken) {
     test(`sends a stored material with ${name} to its card instead of the set`, async () => {
       const { page, host } = await freshPage(browser);
+      await settled(page);
       const catalog = JSON.parse(await stored(page, STORAGE_KEY));
       catalog.metallocherepitsa.unshift({
         id: 'm_1_aaaaa', maker: 'gl', name: 'Старая черепица', fullWidth: 1.18, usefulWidth: 1.1, lmax: 8, lmin: 0.5,

@@ -3,6 +3,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import createTarvexCore from '../../build/wasm/tarvex-core.mjs';
+import { readCoreTables } from '../src/core-tables-read.js';
 import { startBrowser } from './harness/index.mjs';
 import { pressKey, RU } from './harness/keys.mjs';
 
@@ -56,6 +58,13 @@ describe('the start', () => {
     const { page, host } = await browser.open();
     assert.deepEqual(await page.evaluate(() => window.tarvexPage.missingSeams()), []);
     assert.deepEqual(host.errors, []);
+    await page.close();
+  });
+
+  test('carries in its bundle the tables the core gives', async () => {
+    const { page } = await browser.open();
+    const expected = readCoreTables(await createTarvexCore());
+    assert.deepStrictEqual(await page.evaluate(() => window.tarvexPage.coreTables), expected);
     await page.close();
   });
 

@@ -208,4 +208,17 @@ describe('the palette', () => {
     await page.click('#tplExpand');
     assert.equal(await page.$eval('#app', (el) => el.classList.contains('pal-collapsed')), false);
   });
+
+  test('the canvas follows the stage as the palette folds and unfolds', async () => {
+    const sizes = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
+      const width = (id) => document.getElementById(id).getBoundingClientRect().width;
+      resolve({ stage: width('stage'), canvas: width('canvas') });
+    }))));
+    const unfolded = await sizes();
+    await page.click('#tplCollapse');
+    const folded = await sizes();
+    await page.click('#tplExpand');
+    assert.deepEqual([unfolded.canvas, folded.canvas, (await sizes()).canvas], [unfolded.stage, folded.stage, unfolded.stage]);
+    assert.ok(folded.stage > unfolded.stage);
+  });
 });

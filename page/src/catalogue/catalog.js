@@ -1,9 +1,9 @@
 // Reads of the catalogue in memory: group key -> list of material records.
 import { core } from '../core.js';
+import { coreTables } from '../core-tables.js';
 import { wizard } from './state.js';
 
-export const GROUPS = core.GROUPS();
-export const MAKERS = core.MAKERS();
+export const { GROUPS, MAKERS } = coreTables;
 
 export const groupLabel = (group) => GROUPS[group]?.label ?? '';
 

@@ -1,6 +1,7 @@
 // Slope exchange files: the export of the live set's outlines, and the import of
 // exchange files and of the plug-in's one-list and two-set files.
 import { core } from '../core.js';
+import { coreTables } from '../core-tables.js';
 import { projectChanged } from '../editor/changed.js';
 import { commitCurrentIfAny } from '../editor/commit.js';
 import { editor, lockKind } from '../editor/state.js';
@@ -19,8 +20,7 @@ import { baseName, desktopSaveDialog, desktopWriteText } from './desktop.js';
 import { readJsonText } from './read-json.js';
 import { emptySet, sets } from './sets.js';
 
-const MAX_POLYGONS = core.MAX_POLYGONS();
-const MAX_HOLES = core.MAX_HOLES();
+const { MAX_POLYGONS, MAX_HOLES } = coreTables;
 const slopesRoom = (count) => Math.max(0, MAX_POLYGONS - count);
 
 const two = (n) => String(n).padStart(2, '0');

@@ -60,6 +60,16 @@ function numberRow() {
       el('input', { id: 'reqDate', type: 'date' })])];
 }
 
+let bodyBuilt = false;
+
+// The fields are built in the start's work after the first frame, which shows none of them,
+// or by the dialog if it opens first.
+export function buildRequisites() {
+  if (bodyBuilt) return;
+  bodyBuilt = true;
+  buildBody();
+}
+
 function buildBody() {
   const grid = el('div', { className: 'req-grid' }, numberRow());
   for (const kind of KINDS) grid.append(...comboRow(kind));
@@ -171,6 +181,7 @@ function setStatus(text) {
 }
 
 export function openRequisites(action) {
+  buildRequisites();
   after = action ?? null;
   working = Object.fromEntries(KINDS.map(({ kind }) => [kind, [...appSettings[kind]]]));
   closeDrop();
@@ -252,7 +263,6 @@ export function rcKey(event) {
 }
 
 export function installRequisites() {
-  buildBody();
   byId('reqOk').addEventListener('click', requisitesOk);
   byId('reqCancel').addEventListener('click', closeRequisites);
   byId('reqClose').addEventListener('click', closeRequisites);

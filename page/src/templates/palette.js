@@ -1,17 +1,16 @@
 // The template palette at the left of the canvas: the slope templates in four groups, or
 // the opening templates while an openings session is open; it folds to a thin strip.
-import { core } from '../core.js';
 import { findSkat } from '../layout/slopes.js';
 import { byId } from '../shell/dom.js';
 import { editor, isEditorScreen } from '../editor/state.js';
 import { resize } from '../editor/view.js';
 import { readCollapsed, storeCollapsed } from './memory.js';
-import { HOLE_TEMPLATES, TEMPLATE_GROUPS, TEMPLATES_BY_ID } from './tables.js';
+import { HOLE_TEMPLATES, TEMPLATE_GROUPS, TEMPLATE_ICONS, TEMPLATES_BY_ID } from './tables.js';
 
 const escapeAttr = (text) => String(text).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
 
 function iconButton(tpl, attr) {
-  return `<button type="button" class="tp-btn" ${attr}="${tpl.id}" title="${escapeAttr(tpl.name)}">${core.tplIconSvg(tpl.id)}</button>`;
+  return `<button type="button" class="tp-btn" ${attr}="${tpl.id}" title="${escapeAttr(tpl.name)}">${TEMPLATE_ICONS[tpl.id]}</button>`;
 }
 
 function slopePaletteHtml() {
@@ -66,6 +65,18 @@ function flashPalette() {
   palette.classList.add('flash');
 }
 
+// The canvas follows the stage when the palette folds or the window changes. The first
+// notice only reports the size the start has just drawn at: a size already drawn needs no
+// second drawing in the first frame.
+function watchStageSize() {
+  const canvas = byId('canvas');
+  new ResizeObserver(([entry]) => {
+    const [box] = entry.borderBoxSize;
+    if (canvas.style.width === `${box.inlineSize}px` && canvas.style.height === `${box.blockSize}px`) return;
+    resize();
+  }).observe(byId('stage'));
+}
+
 export function installPalette({ openTemplateDialog, openHoleTemplateDialog }) {
   byId('app').classList.toggle('pal-collapsed', readCollapsed());
   SKAT_PALETTE_HTML = slopePaletteHtml();
@@ -82,7 +93,7 @@ export function installPalette({ openTemplateDialog, openHoleTemplateDialog }) {
   byId('tplCollapse').addEventListener('click', () => setPaletteCollapsed(true));
   byId('tplExpand').addEventListener('click', () => setPaletteCollapsed(false));
   byId('menuTemplates').addEventListener('click', flashPalette);
-  if (typeof ResizeObserver === 'function') new ResizeObserver(() => resize()).observe(byId('stage'));
+  if (typeof ResizeObserver === 'function') watchStageSize();
   paletteReady = true;
   renderPalette();
 }

@@ -1,8 +1,6 @@
-// The template tables, read once from the core.
-import { core } from '../core.js';
+// The template tables, as the core gives them.
+import { coreTables } from '../core-tables.js';
 
-export const TEMPLATES = core.TEMPLATES();
-export const HOLE_TEMPLATES = core.HOLE_TEMPLATES();
-export const TEMPLATE_GROUPS = core.TEMPLATE_GROUPS();
+export const { TEMPLATES, HOLE_TEMPLATES, TEMPLATE_GROUPS, TEMPLATE_ICONS } = coreTables;
 export const TEMPLATES_BY_ID = new Map(TEMPLATES.map((t) => [t.id, t]));
 export const HOLE_TEMPLATES_BY_ID = new Map(HOLE_TEMPLATES.map((t) => [t.id, t]));
