@@ -3,8 +3,9 @@
 // its side names and its number; and the green ring of the vertex move panel's vertex.
 import { core } from '../core.js';
 import { sessionHoleProblems, sessionPointer } from './hole-session.js';
-import { drawingAll, pointsBox, reachesRegion, strokeReach, textBox, textWidthBound } from './paint-region.js';
-import { drawEdgeLabels, drawPolygonShape, drawRingNumber, SIDE_NAME_PX, sideNamePlaces } from './shapes.js';
+import { rememberByText } from './last-call.js';
+import { drawingAll, pointsBox, reachesRegion, strokeReach, textWidthBound } from './paint-region.js';
+import { drawEdgeLabels, drawPolygonShape, drawRingNumber, sideNamePlaces, sideNameReaches } from './shapes.js';
 import { editor } from './state.js';
 import { worldToScreen } from './view.js';
 
@@ -16,6 +17,9 @@ const LOOK = {
 };
 const HANDLE_PX = 8;
 const NUMBER_PX = 13;
+
+// Openings' numbers by label, asked of the core once per label rather than per frame.
+const holeTitle = rememberByText((label) => core.holeTitle(label), 1000);
 
 function drawHandles(ctx, points, look) {
   ctx.lineWidth = 1.3;
@@ -34,7 +38,7 @@ function drawWorkingHole(ctx, hole, look) {
   drawPolygonShape(ctx, hole.points, { ...look, closed: true, dash: [7, 4] });
   drawHandles(ctx, hole.points, look);
   drawEdgeLabels(ctx, hole.points, true, hole.label);
-  drawRingNumber(ctx, hole.points, core.holeTitle(hole.label), NUMBER_PX, look.number);
+  drawRingNumber(ctx, hole.points, holeTitle(hole.label), NUMBER_PX, look.number);
 }
 
 // Whether anything of a working opening reaches the region being drawn (paint-region.js):
@@ -45,11 +49,8 @@ function holeReaches(hole) {
   if (drawingAll()) return true;
   const at = hole.points.map(worldToScreen);
   const reach = Math.max(strokeReach(LOOK.hovered.lineWidth), HANDLE_PX / 2 + 2);
-  const title = core.holeTitle(hole.label);
-  const shape = pointsBox(at, reach + textWidthBound(title, NUMBER_PX));
-  if (reachesRegion(shape)) return true;
-  return sideNamePlaces(hole.points, true, hole.label)
-    .some(({ text, x, y }) => reachesRegion(textBox(x, y, textWidthBound(text, SIDE_NAME_PX), SIDE_NAME_PX)));
+  const shape = pointsBox(at, reach + textWidthBound(holeTitle(hole.label), NUMBER_PX));
+  return reachesRegion(shape) || sideNamePlaces(hole.points, true, hole.label).some(sideNameReaches);
 }
 
 // The working opening under the cursor and the box (canvas CSS pixels) outside which it

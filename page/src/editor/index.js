@@ -45,7 +45,7 @@ function paint(ctx) {
 }
 
 function paintPointer(ctx) {
-  if (isEditorScreen()) paintContourPointer(ctx);
+  return isEditorScreen() && paintContourPointer(ctx);
 }
 
 // A drag or a pan changes the scene with every move: keeping it would only add a copy.

@@ -10,9 +10,12 @@
 // cannot reach the two items' boxes (paint-region.js), and only the boxes are copied into
 // the kept scene. That canvas is never clipped: a clip moves the antialiasing of every
 // path that crosses its edge, so pixels inside the box would differ from a whole frame.
+//
+// While the screen shows the kept scene with no pointer marks over it, a frame copies only
+// what changed in the scene: nothing, or the box drawn again.
 import { setPaintRegion } from './paint-region.js';
 
-const scene = { canvas: null, text: null, hover: null, region: null };
+const scene = { canvas: null, text: null, hover: null, region: null, onScreen: false };
 
 // The drawing state the pointer's marks find after the scene, as if drawn right after it.
 const STATE = [
@@ -55,11 +58,26 @@ function deviceRect(box, dpr, el) {
   return { x: x0, y: y0, w: Math.max(0, x1 - x0), h: Math.max(0, y1 - y0) };
 }
 
+// Copies a rectangle of backing-store pixels from one canvas into another of the same size.
+function copyRect(from, to, r) {
+  to.save();
+  to.setTransform(1, 0, 0, 1, 0, 0);
+  to.beginPath();
+  to.rect(r.x, r.y, r.w, r.h);
+  to.clip();
+  to.globalCompositeOperation = 'copy';
+  to.drawImage(from, r.x, r.y, r.w, r.h, r.x, r.y, r.w, r.h);
+  to.restore();
+}
+
+const WHOLE = 'whole';
+
 // Draws the scene again inside the box only: whole, into the second canvas, passing over
-// what cannot reach the box, then copies the box's pixels into the kept scene.
+// what cannot reach the box, then copies the box's pixels into the kept scene; returns
+// the rectangle of backing-store pixels that changed, or null.
 function paintRegion(sctx, box, dpr, paintScene) {
   const r = deviceRect(box, dpr, sctx.canvas);
-  if (r.w === 0 || r.h === 0) return;
+  if (r.w === 0 || r.h === 0) return null;
   scene.region = fitCanvas(scene.region, sctx.canvas);
   const rctx = scene.region.getContext('2d');
   copyState(sctx, rctx);
@@ -69,44 +87,51 @@ function paintRegion(sctx, box, dpr, paintScene) {
   } finally {
     setPaintRegion(null);
   }
-  sctx.save();
-  sctx.setTransform(1, 0, 0, 1, 0, 0);
-  sctx.beginPath();
-  sctx.rect(r.x, r.y, r.w, r.h);
-  sctx.clip();
-  sctx.globalCompositeOperation = 'copy';
-  sctx.drawImage(scene.region, r.x, r.y, r.w, r.h, r.x, r.y, r.w, r.h);
-  sctx.restore();
+  copyRect(scene.region, sctx, r);
   copyState(rctx, sctx);
+  return r;
 }
 
+// Brings the kept scene up to date; returns what changed: WHOLE, a rectangle or null.
 function renderScene(sctx, key, paintScene) {
+  let changed = null;
   if (scene.text !== key.text) {
     paintScene(sctx);
+    changed = WHOLE;
   } else if (scene.hover?.id !== key.hover?.id) {
-    const changed = union(scene.hover?.box, key.hover?.box);
-    if (changed) paintRegion(sctx, changed, key.dpr, paintScene);
+    const box = union(scene.hover?.box, key.hover?.box);
+    changed = box && paintRegion(sctx, box, key.dpr, paintScene);
   }
   scene.text = key.text;
   scene.hover = key.hover;
+  return changed;
 }
 
-// key: {text, hover, dpr}: the text of everything the scene is drawn from but the item
-// under the cursor; that item, {id, box} or null, the box in canvas CSS pixels; the
-// backing store's pixels per CSS pixel.
-export function paintWithScene(ctx, key, paintScene, paintPointer) {
-  const sctx = sceneContext(ctx.canvas);
-  renderScene(sctx, key, paintScene);
+function showScene(ctx, changed) {
+  if (scene.onScreen && changed !== WHOLE) {
+    if (changed) copyRect(scene.canvas, ctx, changed);
+    return;
+  }
   ctx.save();
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.globalCompositeOperation = 'copy';
   ctx.drawImage(scene.canvas, 0, 0);
   ctx.restore();
-  copyState(sctx, ctx);
-  paintPointer(ctx);
 }
 
-// Frames that are not kept (the layout screen, the template dialog) drop the scene.
+// key: {text, hover, dpr}: the text of everything the scene is drawn from but the item
+// under the cursor; that item, {id, box} or null, the box in canvas CSS pixels; the
+// backing store's pixels per CSS pixel. `paintPointer` returns whether it may have drawn.
+export function paintWithScene(ctx, key, paintScene, paintPointer) {
+  const sctx = sceneContext(ctx.canvas);
+  showScene(ctx, renderScene(sctx, key, paintScene));
+  copyState(sctx, ctx);
+  scene.onScreen = !paintPointer(ctx);
+}
+
+// Frames that are not kept (the layout screen, the template dialog) and a canvas set to a
+// size, which clears it, drop the scene.
 export function forgetScene() {
   scene.text = null;
+  scene.onScreen = false;
 }

@@ -1,7 +1,8 @@
 // Shapes and names on the canvas, shared by the editor, the layout drawing and the
 // printed page: one path for a ring with its openings, and side names beside the sides.
 import { core } from '../core.js';
-import { drawingAll, pointsBox, reachesRegion, strokeReach } from './paint-region.js';
+import { drawingAll, pointsBox, reachesRegion, strokeReach, textBox, textWidthBound } from './paint-region.js';
+import { rememberByText } from './last-call.js';
 import { drawFont, haloText, haloTexts } from './text.js';
 import { view, worldToScreen } from './view.js';
 
@@ -80,22 +81,14 @@ export function drawPolygonShape(ctx, points, opt) {
   if (opt.showVerts) drawVertexDots(ctx, points, shown);
 }
 
-// Side names of the rings of the last frames, by ring, letter and view: a scene drawn
-// again for a change elsewhere (the opening under the cursor, a dragged vertex) takes the
-// unchanged rings' names from here instead of asking the core for each ring.
-const namedSides = new Map();
-const NAMED_SIDES_KEPT = 200;
-
-function sideNames(points, closed, letter) {
-  const key = JSON.stringify([points, closed, letter, viewRecord()]);
-  let labels = namedSides.get(key);
-  if (!labels) {
-    if (namedSides.size >= NAMED_SIDES_KEPT) namedSides.clear();
-    labels = core.edgeLabels(points, closed, letter, viewRecord());
-    namedSides.set(key, labels);
-  }
-  return labels;
-}
+// Side names and vertex averages of the rings of the last frames, by ring (and letter and
+// view): a scene drawn again for a change elsewhere (the opening under the cursor, a
+// dragged vertex) takes the unchanged rings' from here instead of asking the core for
+// each ring.
+const RINGS_KEPT = 200;
+const namedSides = rememberByText((points, closed, letter, view) => core.edgeLabels(points, closed, letter, view), RINGS_KEPT);
+const sideNames = (points, closed, letter) => namedSides(points, closed, letter, viewRecord());
+const ringCentre = rememberByText((points) => core.centroid(points), RINGS_KEPT);
 
 // Where the side names of a ring are drawn, by text, place and size.
 export function sideNamePlaces(points, closed, letter) {
@@ -104,9 +97,13 @@ export function sideNamePlaces(points, closed, letter) {
 
 export const SIDE_NAME_PX = 12.5;
 
+// Whether a side name may reach the region being drawn, before it is measured.
+export const sideNameReaches = ({ text, x, y }) => reachesRegion(textBox(x, y, textWidthBound(text, SIDE_NAME_PX), SIDE_NAME_PX));
+
 export function drawEdgeLabels(ctx, points, closed, letter = 'a') {
-  const labels = sideNamePlaces(points, closed, letter);
-  if (labels.length === 0) return;
+  const places = sideNamePlaces(points, closed, letter);
+  if (places.length === 0) return;
+  const labels = drawingAll() ? places : places.filter(sideNameReaches);
   ctx.font = drawFont(SIDE_NAME_PX);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'middle';
@@ -115,7 +112,7 @@ export function drawEdgeLabels(ctx, points, closed, letter = 'a') {
 
 // A number ("#3", "№1") at the vertex average of a ring.
 export function drawRingNumber(ctx, points, text, px, color) {
-  const s = worldToScreen(core.centroid(points));
+  const s = worldToScreen(ringCentre(points));
   ctx.font = drawFont(px);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'middle';
