@@ -1,6 +1,7 @@
 // The editor keeps the part of its frame that the cursor does not change and draws over
-// it only the cursor's marks, or that part again clipped to the openings whose hover
-// changed. Every such frame must be, pixel for pixel, the frame drawn whole.
+// it only the cursor's marks; when only the opening under the cursor changes, it draws
+// that part again for the two openings' boxes alone. Every such frame must be, pixel for
+// pixel, the frame drawn whole.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
@@ -62,6 +63,13 @@ describe('a kept frame is the frame drawn whole', () => {
     await runTool(page, 1, 'hole');
     for (const ring of OPENINGS) await drawRing(page, ring);
     await assertEachSpot(OVER_OPENINGS);
+  });
+
+  test('the session after the canvas is set to its own size again, which clears it', async () => {
+    await moveTo(page, { x: 2.3, y: 2.3 });
+    await moveTo(page, { x: 8, y: 5 });
+    await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+    await assertEachSpot([{ x: 8.1, y: 5 }, { x: 2.3, y: 2.3 }]);
   });
 
   test('the session after an opening vertex is dragged, and while an opening is drawn', async () => {
