@@ -1,6 +1,6 @@
 // The layers under every frame: background, grid (editor only), rulers and axes.
 import { core } from '../core.js';
-import { lineShown, paintRegion, textShown } from './paint-region.js';
+import { lineShown, regionBox, textShown } from './paint-region.js';
 import { drawFont } from './text.js';
 
 const RULER_INK = '#5a6472';
@@ -103,7 +103,7 @@ export function drawBaseLayers(ctx, view, cw, ch) {
   // colour back as "#rrggbb"): clearing first would only paint the canvas twice. A region
   // drawn again (paint-region.js) lies on whole backing-store pixels: its own background
   // is the same pixels as the canvas's there.
-  const r = paintRegion() ?? { x0: 0, y0: 0, x1: cw, y1: ch };
+  const r = regionBox() ?? { x0: 0, y0: 0, x1: cw, y1: ch };
   if (!String(ctx.fillStyle).startsWith('#')) ctx.clearRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
   ctx.fillRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
   const grid = core.viewGrid(view, cw, ch);

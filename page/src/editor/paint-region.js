@@ -12,7 +12,7 @@ export function setPaintRegion(box) {
 
 export const drawingAll = () => paint.region === null;
 
-export const paintRegion = () => paint.region;
+export const regionBox = () => paint.region;
 
 export function reachesRegion(box) {
   const r = paint.region;
