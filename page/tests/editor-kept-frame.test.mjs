@@ -39,10 +39,14 @@ async function assertEachSpot(spots) {
 }
 
 // Squares side by side and one across two of them: hovered sound ones change, faulty ones
-// do not, and the names of neighbours reach over each other.
+// do not, and the names of neighbours reach over each other. The last stands by the
+// slope's corner, so that its box takes in the slope's outline, the axes and the rulers.
 const square = (x, y, side = 0.6) => [{ x, y }, { x: x + side, y }, { x: x + side, y: y + side }, { x, y: y + side }];
-const OPENINGS = [square(2, 2), square(2.8, 2), square(3.6, 2), square(3.4, 2.3, 0.6), square(2.2, 3.4, 1.2)];
-const OVER_OPENINGS = [{ x: 2.3, y: 2.3 }, { x: 3.1, y: 2.2 }, { x: 3.5, y: 2.5 }, { x: 2.9, y: 2.9 }, { x: 2.8, y: 4 }, { x: 8, y: 5 }, { x: 2.3, y: 2.3 }];
+const OPENINGS = [square(2, 2), square(2.8, 2), square(3.6, 2), square(3.4, 2.3, 0.6), square(2.2, 3.4, 1.2), square(0.25, 0.25)];
+const OVER_OPENINGS = [
+  { x: 2.3, y: 2.3 }, { x: 3.1, y: 2.2 }, { x: 3.5, y: 2.5 }, { x: 2.9, y: 2.9 }, { x: 2.8, y: 4 }, { x: 8, y: 5 },
+  { x: 2.3, y: 2.3 }, { x: 0.55, y: 0.55 }, { x: 2.3, y: 2.3 }, { x: 0.55, y: 0.55 },
+];
 
 describe('a kept frame is the frame drawn whole', () => {
   test('an edited outline with the side under the cursor', async () => {
