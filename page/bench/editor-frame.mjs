@@ -2,7 +2,8 @@
 // Chromium at 1440 x 900: a set of 50 slopes, the shown one an outline of 100 vertices,
 // first edited as a closed outline (also with one of its vertices dragged), then
 // reopened at a side (an open contour with alignment guides and the rubber band), and
-// last in its openings session with 50 openings. Each move's frame is the handling of
+// last in its openings session with 50 openings (also with every move changing the opening
+// under the cursor). Each move's frame is the handling of
 // the event, any animation frame it asked for and the painting of the canvas (forced by
 // reading a pixel), without the wait for the display. With --profile each sweep's CPU
 // profile is summed by function.
@@ -55,4 +56,10 @@ await reopenOutline(page);
 await sweep(`open contour (${await page.textContent('#modeBadge')})`);
 await openingsSession(page);
 await sweep(`openings session (${await page.textContent('#modeBadge')}), 50 openings`);
+// Back and forth between two neighbouring openings (the first two drawn, their centres in
+// metres): every move changes the opening under the cursor.
+const openings = [await screenOf(page, { x: 3.8, y: 7.3 }), await screenOf(page, { x: 5.1, y: 7.3 })];
+await frameTimes(page);
+for (let i = 0; i < moves; i++) await timedMove(page, openings[i % 2].x, openings[i % 2].y);
+console.log(`the opening under the cursor changed: ${summary(await frameTimes(page))} moves`);
 await browser.close();

@@ -1,6 +1,7 @@
 // The editor keeps the part of its frame that the cursor does not change and draws over
-// it only the cursor's marks, or that part again clipped to the openings whose hover
-// changed. Every such frame must be, pixel for pixel, the frame drawn whole.
+// it only the cursor's marks; when only the opening under the cursor changes, it draws
+// that part again for the two openings' boxes alone. Every such frame must be, pixel for
+// pixel, the frame drawn whole.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
@@ -38,10 +39,14 @@ async function assertEachSpot(spots) {
 }
 
 // Squares side by side and one across two of them: hovered sound ones change, faulty ones
-// do not, and the names of neighbours reach over each other.
+// do not, and the names of neighbours reach over each other. The last stands by the
+// slope's corner, so that its box takes in the slope's outline, the axes and the rulers.
 const square = (x, y, side = 0.6) => [{ x, y }, { x: x + side, y }, { x: x + side, y: y + side }, { x, y: y + side }];
-const OPENINGS = [square(2, 2), square(2.8, 2), square(3.6, 2), square(3.4, 2.3, 0.6), square(2.2, 3.4, 1.2)];
-const OVER_OPENINGS = [{ x: 2.3, y: 2.3 }, { x: 3.1, y: 2.2 }, { x: 3.5, y: 2.5 }, { x: 2.9, y: 2.9 }, { x: 2.8, y: 4 }, { x: 8, y: 5 }, { x: 2.3, y: 2.3 }];
+const OPENINGS = [square(2, 2), square(2.8, 2), square(3.6, 2), square(3.4, 2.3, 0.6), square(2.2, 3.4, 1.2), square(0.25, 0.25)];
+const OVER_OPENINGS = [
+  { x: 2.3, y: 2.3 }, { x: 3.1, y: 2.2 }, { x: 3.5, y: 2.5 }, { x: 2.9, y: 2.9 }, { x: 2.8, y: 4 }, { x: 8, y: 5 },
+  { x: 2.3, y: 2.3 }, { x: 0.55, y: 0.55 }, { x: 2.3, y: 2.3 }, { x: 0.55, y: 0.55 },
+];
 
 describe('a kept frame is the frame drawn whole', () => {
   test('an edited outline with the side under the cursor', async () => {
@@ -62,6 +67,13 @@ describe('a kept frame is the frame drawn whole', () => {
     await runTool(page, 1, 'hole');
     for (const ring of OPENINGS) await drawRing(page, ring);
     await assertEachSpot(OVER_OPENINGS);
+  });
+
+  test('the session after the canvas is set to its own size again, which clears it', async () => {
+    await moveTo(page, { x: 2.3, y: 2.3 });
+    await moveTo(page, { x: 8, y: 5 });
+    await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+    await assertEachSpot([{ x: 8.1, y: 5 }, { x: 2.3, y: 2.3 }]);
   });
 
   test('the session after an opening vertex is dragged, and while an opening is drawn', async () => {

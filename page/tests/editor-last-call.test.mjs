@@ -2,7 +2,7 @@
 // place, a new view or other openings must reach the core again, the same ones must not.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { rememberLast } from '../src/editor/last-call.js';
+import { rememberByText, rememberLast } from '../src/editor/last-call.js';
 
 test('asks again exactly when an argument changes, in place or not', () => {
   const calls = [];
@@ -35,4 +35,16 @@ test('a value that is not a number still counts as the same value', () => {
   const remembered = rememberLast(() => ++count);
   assert.equal(remembered([{ x: NaN, y: 0 }]), 1);
   assert.equal(remembered([{ x: NaN, y: 0 }]), 1);
+});
+
+test('answers kept by their arguments\' text: one call each, again after a change in place or once too many are kept', () => {
+  const calls = [];
+  const remembered = rememberByText((points, letter) => { calls.push(letter); return calls.length; }, 2);
+  const a = [{ x: 0, y: 0 }, { x: 4, y: 0 }];
+  const b = [{ x: 1, y: 1 }, { x: 2, y: 2 }];
+  assert.deepEqual([remembered(a, 'a'), remembered(b, 'b'), remembered(a, 'a'), remembered(structuredClone(b), 'b')], [1, 2, 1, 2]);
+  a[1].x = 5;
+  assert.equal(remembered(a, 'a'), 3);
+  assert.equal(remembered(b, 'b'), 4);
+  assert.equal(remembered(a, 'a'), 3);
 });

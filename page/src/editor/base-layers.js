@@ -1,5 +1,6 @@
 // The layers under every frame: background, grid (editor only), rulers and axes.
 import { core } from '../core.js';
+import { lineShown, regionBox, textShown } from './paint-region.js';
 import { drawFont } from './text.js';
 
 const RULER_INK = '#5a6472';
@@ -14,6 +15,7 @@ function themeColours() {
 }
 
 function line(ctx, x0, y0, x1, y1) {
+  if (!lineShown(ctx, { x: x0, y: y0 }, { x: x1, y: y1 })) return;
   ctx.beginPath();
   ctx.moveTo(x0, y0);
   ctx.lineTo(x1, y1);
@@ -40,6 +42,10 @@ function drawGrid(ctx, frame, grid, o, colours) {
   ctx.restore();
 }
 
+function text(ctx, value, x, y) {
+  if (textShown(ctx, value, x, y)) ctx.fillText(value, x, y);
+}
+
 const metres = (value) => String(Math.round(value));
 
 function drawRulers(ctx, frame, grid, o, colours) {
@@ -53,7 +59,7 @@ function drawRulers(ctx, frame, grid, o, colours) {
     if (x < o.x + 2 || x > frame.cw) continue;
     ctx.strokeStyle = colours.axisX;
     line(ctx, x, o.y, x, o.y + 5);
-    ctx.fillText(metres(value), x, Math.min(frame.ch - 4, o.y + 17));
+    text(ctx, metres(value), x, Math.min(frame.ch - 4, o.y + 17));
   }
   ctx.textAlign = 'right';
   const labelX = Math.max(28, o.x - 8);
@@ -62,7 +68,7 @@ function drawRulers(ctx, frame, grid, o, colours) {
     if (y > o.y - 2 || y < 0) continue;
     ctx.strokeStyle = colours.axisY;
     line(ctx, o.x - 5, y, o.x, y);
-    ctx.fillText(metres(value), labelX, y + 3.5);
+    text(ctx, metres(value), labelX, y + 3.5);
   }
 }
 
@@ -75,11 +81,11 @@ function drawAxes(ctx, frame, o, colours) {
   ctx.font = drawFont(12);
   ctx.textAlign = 'left';
   ctx.fillStyle = colours.axisX;
-  ctx.fillText('X, м', frame.cw - 34, o.y - 8);
+  text(ctx, 'X, м', frame.cw - 34, o.y - 8);
   ctx.fillStyle = colours.axisY;
-  ctx.fillText('Y, м', o.x + 8, 14);
+  text(ctx, 'Y, м', o.x + 8, 14);
   ctx.fillStyle = colours.axis;
-  ctx.fillText('0', o.x - 12, o.y + 14);
+  text(ctx, '0', o.x - 12, o.y + 14);
 }
 
 const showsGrid = () => !document.body.classList.contains('layout-mode');
@@ -94,9 +100,12 @@ export function drawBaseLayers(ctx, view, cw, ch) {
   ctx.setTransform(view.dpr, 0, 0, view.dpr, 0, 0);
   ctx.fillStyle = colours.bg;
   // An opaque background covers every pixel by itself (the context writes an opaque
-  // colour back as "#rrggbb"): clearing first would only paint the canvas twice.
-  if (!String(ctx.fillStyle).startsWith('#')) ctx.clearRect(0, 0, cw, ch);
-  ctx.fillRect(0, 0, cw, ch);
+  // colour back as "#rrggbb"): clearing first would only paint the canvas twice. A region
+  // drawn again (paint-region.js) lies on whole backing-store pixels: its own background
+  // is the same pixels as the canvas's there.
+  const r = regionBox() ?? { x0: 0, y0: 0, x1: cw, y1: ch };
+  if (!String(ctx.fillStyle).startsWith('#')) ctx.clearRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+  ctx.fillRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
   const grid = core.viewGrid(view, cw, ch);
   if (showsGrid()) drawGrid(ctx, frame, grid, o, colours);
   drawRulers(ctx, frame, grid, o, colours);

@@ -3,7 +3,9 @@
 // its side names and its number; and the green ring of the vertex move panel's vertex.
 import { core } from '../core.js';
 import { sessionHoleProblems, sessionPointer } from './hole-session.js';
-import { drawEdgeLabels, drawPolygonShape, drawRingNumber } from './shapes.js';
+import { rememberByText } from './last-call.js';
+import { drawingAll, pointsBox, reachesRegion, strokeReach, textWidthBound } from './paint-region.js';
+import { drawEdgeLabels, drawPolygonShape, drawRingNumber, sideNamePlaces, sideNameReaches } from './shapes.js';
 import { editor } from './state.js';
 import { worldToScreen } from './view.js';
 
@@ -14,13 +16,19 @@ const LOOK = {
   faulty: { stroke: '#c0392b', fill: 'rgba(192,57,43,0.20)', lineWidth: 2.6, handle: '#7d1f14', handleFill: '#c0392b', number: '#c0392b' },
 };
 const HANDLE_PX = 8;
+const NUMBER_PX = 13;
+
+// Openings' numbers by label, asked of the core once per label rather than per frame.
+const holeTitle = rememberByText((label) => core.holeTitle(label), 1000);
 
 function drawHandles(ctx, points, look) {
   ctx.lineWidth = 1.3;
   ctx.strokeStyle = look.handle;
   ctx.fillStyle = look.handleFill;
+  const all = drawingAll();
   for (const p of points) {
     const s = worldToScreen(p);
+    if (!all && !reachesRegion(pointsBox([s], HANDLE_PX / 2 + 2))) continue;
     ctx.fillRect(s.x - HANDLE_PX / 2, s.y - HANDLE_PX / 2, HANDLE_PX, HANDLE_PX);
     ctx.strokeRect(s.x - HANDLE_PX / 2, s.y - HANDLE_PX / 2, HANDLE_PX, HANDLE_PX);
   }
@@ -30,16 +38,38 @@ function drawWorkingHole(ctx, hole, look) {
   drawPolygonShape(ctx, hole.points, { ...look, closed: true, dash: [7, 4] });
   drawHandles(ctx, hole.points, look);
   drawEdgeLabels(ctx, hole.points, true, hole.label);
-  drawRingNumber(ctx, hole.points, core.holeTitle(hole.label), 13, look.number);
+  drawRingNumber(ctx, hole.points, holeTitle(hole.label), NUMBER_PX, look.number);
 }
 
-export const sessionHover = () => sessionPointer.holeHover;
+// Whether anything of a working opening reaches the region being drawn (paint-region.js):
+// its outline with its miters and handles, its side names and its number, which stands
+// inside its outline's box. Each part of the drawing sets the state it draws with, so an
+// opening passed over whole leaves the rest as it was.
+function holeReaches(hole) {
+  if (drawingAll()) return true;
+  const at = hole.points.map(worldToScreen);
+  const reach = Math.max(strokeReach(LOOK.hovered.lineWidth), HANDLE_PX / 2 + 2);
+  const shape = pointsBox(at, reach + textWidthBound(holeTitle(hole.label), NUMBER_PX));
+  return reachesRegion(shape) || sideNamePlaces(hole.points, true, hole.label).some(sideNameReaches);
+}
+
+// The working opening under the cursor and the box (canvas CSS pixels) outside which it
+// looks as when not under the cursor, or null when it looks the same either way (a faulty
+// one) or there is none. Its outline's fill and width are all that change.
+export function sessionHover() {
+  const id = sessionPointer.holeHover;
+  const hole = editor.holeSession?.holes[id];
+  if (!hole || hole.points.length === 0 || sessionHoleProblems()[id]) return null;
+  const reach = strokeReach(Math.max(LOOK.hovered.lineWidth, LOOK.sound.lineWidth));
+  return { id, box: pointsBox(hole.points.map(worldToScreen), reach) };
+}
 
 export function paintSession(ctx) {
   const hs = editor.holeSession;
   if (!hs) return;
   const problems = sessionHoleProblems();
   hs.holes.forEach((hole, i) => {
+    if (!holeReaches(hole)) return;
     const look = problems[i] ? LOOK.faulty : i === sessionPointer.holeHover ? LOOK.hovered : LOOK.sound;
     drawWorkingHole(ctx, hole, look);
   });

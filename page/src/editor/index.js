@@ -45,20 +45,20 @@ function paint(ctx) {
 }
 
 function paintPointer(ctx) {
-  if (isEditorScreen()) paintContourPointer(ctx);
+  return isEditorScreen() && paintContourPointer(ctx);
 }
 
 // A drag or a pan changes the scene with every move: keeping it would only add a copy.
 const sceneMoves = () => editor.draggingVertexIdx >= 0 || isHoleDragging() || isPanning();
 
 // Everything `paint` draws in the editor from: the working state (the typed length shows
-// only among the pointer's marks), the shown slope, the edited one and the working
+// only among the pointer's marks), the shown slope and the edited one; apart, the working
 // opening under the cursor. The template dialog's outlines are not kept.
 function sceneKey() {
   if (!isEditorScreen() || tplDialogOpen || sceneMoves()) return null;
   const shown = findSkat(editor.drawingHoleFor ?? editor.selectedId);
   const edited = editor.editingId !== null ? findSkat(editor.editingId) : null;
-  return JSON.stringify([{ ...editor, lengthInput: null }, shown, edited, sessionHover()]);
+  return { text: JSON.stringify([{ ...editor, lengthInput: null }, shown, edited]), hover: sessionHover() };
 }
 
 // The set on screen's slopes as stored, for end-to-end tests and diagnostics.

@@ -35,3 +35,20 @@ export function rememberLast(call) {
     return result;
   };
 }
+
+// A core call whose answers are kept by the text of their arguments, for calls made for
+// many rings in one frame and again in the next; the answers are shared, callers only
+// read them. At `kept` answers all are dropped.
+export function rememberByText(call, kept) {
+  const answers = new Map();
+  return (...args) => {
+    const key = JSON.stringify(args);
+    let answer = answers.get(key);
+    if (answer === undefined) {
+      if (answers.size >= kept) answers.clear();
+      answer = call(...args);
+      answers.set(key, answer);
+    }
+    return answer;
+  };
+}

@@ -157,10 +157,12 @@ export function paintContour(ctx) {
 const isDragging = () => editor.draggingVertexIdx >= 0 && Boolean(editor.currentPoints[editor.draggingVertexIdx]);
 
 // The cursor's marks, the last of the frame: the side a right click would reopen, or the
-// pending edge with its guides, typed length and closing target.
+// pending edge with its guides, typed length and closing target. Returns whether it may
+// have drawn any.
 export function paintContourPointer(ctx) {
   const pts = editor.currentPoints;
-  if (pts.length === 0 || !view.hasMouse || isDragging()) return;
+  if (pts.length === 0 || !view.hasMouse || isDragging()) return false;
   if (editor.currentClosed) paintHoveredSide(ctx, pts);
   else paintPending(ctx, pts);
+  return true;
 }

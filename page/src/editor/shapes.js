@@ -1,6 +1,8 @@
 // Shapes and names on the canvas, shared by the editor, the layout drawing and the
 // printed page: one path for a ring with its openings, and side names beside the sides.
 import { core } from '../core.js';
+import { drawingAll, pointsBox, reachesRegion, strokeReach, textBox, textWidthBound } from './paint-region.js';
+import { rememberByText } from './last-call.js';
 import { drawFont, haloText, haloTexts } from './text.js';
 import { view, worldToScreen } from './view.js';
 
@@ -22,7 +24,7 @@ function tracePath(ctx, points, closed) {
 // wide): on a ring of thousands of vertices it would only cost the frame its painting.
 const DOT_SPACING_PX = 2;
 
-function dotPath(ctx, points, dot) {
+function dotPath(ctx, points, dot, shown) {
   ctx.beginPath();
   let last = null;
   for (const p of points) {
@@ -33,6 +35,7 @@ function dotPath(ctx, points, dot) {
     ctx.arc(s.x, s.y, dot.radius, 0, Math.PI * 2);
   }
   ctx.fillStyle = dot.fill;
+  if (!shown) return;
   ctx.fill();
   ctx.stroke();
 }
@@ -40,18 +43,27 @@ function dotPath(ctx, points, dot) {
 // The other vertices go in one path: thousands of separate fills and strokes would cost
 // a frame, and dots that stand apart look the same either way. Dots that all but cover
 // each other are drawn once.
-function drawVertexDots(ctx, points) {
+function drawVertexDots(ctx, points, shown) {
   ctx.setLineDash([]);
   ctx.lineWidth = 1;
   ctx.strokeStyle = '#22190a';
-  dotPath(ctx, points.slice(0, 1), FIRST_VERTEX);
-  dotPath(ctx, points.slice(1), OTHER_VERTEX);
+  dotPath(ctx, points.slice(0, 1), FIRST_VERTEX, shown);
+  dotPath(ctx, points.slice(1), OTHER_VERTEX, shown);
+}
+
+// Whether any of the shape reaches the region being drawn (paint-region.js).
+function shapeShown(points, opt) {
+  if (drawingAll()) return true;
+  const reach = Math.max(strokeReach(opt.lineWidth ?? 2), opt.showVerts ? FIRST_VERTEX.radius + 2 : 0);
+  const rings = [points, ...(opt.holes ?? [])];
+  return reachesRegion(pointsBox(rings.flat().map(worldToScreen), reach));
 }
 
 // opt: stroke, fill, lineWidth, closed, showVerts, holes (rings), dash.
 export function drawPolygonShape(ctx, points, opt) {
   if (!points || points.length === 0) return;
   const closed = Boolean(opt.closed) && points.length > 2;
+  const shown = shapeShown(points, opt);
   ctx.beginPath();
   tracePath(ctx, points, closed);
   for (const ring of opt.holes ?? []) {
@@ -59,45 +71,48 @@ export function drawPolygonShape(ctx, points, opt) {
   }
   if (opt.fill && closed) {
     ctx.fillStyle = opt.fill;
-    ctx.fill('evenodd');
+    if (shown) ctx.fill('evenodd');
   }
   ctx.setLineDash(opt.dash ?? []);
   ctx.lineWidth = opt.lineWidth ?? 2;
   ctx.strokeStyle = opt.stroke;
-  ctx.stroke();
+  if (shown) ctx.stroke();
   ctx.setLineDash([]);
-  if (opt.showVerts) drawVertexDots(ctx, points);
+  if (opt.showVerts) drawVertexDots(ctx, points, shown);
 }
 
-// Side names of the rings of the last frames, by ring, letter and view: a scene drawn
-// again for a change elsewhere (the opening under the cursor, a dragged vertex) takes the
-// unchanged rings' names from here instead of asking the core for each ring.
-const namedSides = new Map();
-const NAMED_SIDES_KEPT = 200;
+// Side names and vertex averages of the rings of the last frames, by ring (and letter and
+// view): a scene drawn again for a change elsewhere (the opening under the cursor, a
+// dragged vertex) takes the unchanged rings' from here instead of asking the core for
+// each ring.
+const RINGS_KEPT = 200;
+const namedSides = rememberByText((points, closed, letter, view) => core.edgeLabels(points, closed, letter, view), RINGS_KEPT);
+const sideNames = (points, closed, letter) => namedSides(points, closed, letter, viewRecord());
+const ringCentre = rememberByText((points) => core.centroid(points), RINGS_KEPT);
 
-function sideNames(points, closed, letter) {
-  const key = JSON.stringify([points, closed, letter, viewRecord()]);
-  let labels = namedSides.get(key);
-  if (!labels) {
-    if (namedSides.size >= NAMED_SIDES_KEPT) namedSides.clear();
-    labels = core.edgeLabels(points, closed, letter, viewRecord());
-    namedSides.set(key, labels);
-  }
-  return labels;
+// Where the side names of a ring are drawn, by text, place and size.
+export function sideNamePlaces(points, closed, letter) {
+  return sideNames(points, closed, letter).map((label) => ({ text: label.text, x: label.x, y: label.y + 0.5 }));
 }
+
+export const SIDE_NAME_PX = 12.5;
+
+// Whether a side name may reach the region being drawn, before it is measured.
+export const sideNameReaches = ({ text, x, y }) => reachesRegion(textBox(x, y, textWidthBound(text, SIDE_NAME_PX), SIDE_NAME_PX));
 
 export function drawEdgeLabels(ctx, points, closed, letter = 'a') {
-  const labels = sideNames(points, closed, letter);
-  if (labels.length === 0) return;
-  ctx.font = drawFont(12.5);
+  const places = sideNamePlaces(points, closed, letter);
+  if (places.length === 0) return;
+  const labels = drawingAll() ? places : places.filter(sideNameReaches);
+  ctx.font = drawFont(SIDE_NAME_PX);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'middle';
-  haloTexts(ctx, labels.map((label) => ({ text: label.text, x: label.x, y: label.y + 0.5 })), '#2b2620');
+  haloTexts(ctx, labels, '#2b2620');
 }
 
 // A number ("#3", "№1") at the vertex average of a ring.
 export function drawRingNumber(ctx, points, text, px, color) {
-  const s = worldToScreen(core.centroid(points));
+  const s = worldToScreen(ringCentre(points));
   ctx.font = drawFont(px);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'middle';

@@ -1,3 +1,5 @@
+import { textShown } from './paint-region.js';
+
 // Text on the drawing: the embedded drawing font first, always at regular weight (bold
 // closes the counters of 0, 6, 8 and 9 at small sizes).
 export const DRAW_FONT_STACK = "TarvexDrawing, 'PT Sans Narrow', Tahoma, sans-serif";
@@ -21,6 +23,7 @@ export function haloTexts(ctx, items, color) {
   ctx.fillStyle = color;
   ctx.strokeStyle = 'rgba(255,255,255,0.95)';
   for (const { text, x, y } of items) {
+    if (!textShown(ctx, text, x, y)) continue;
     ctx.strokeText(text, x, y);
     ctx.fillText(text, x, y);
   }

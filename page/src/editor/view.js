@@ -24,8 +24,10 @@ export const view = {
 // `framePoints` gives the points `resetView` frames (null for the overview);
 // `extraFramePoints` the points framing adds to a slope's outline (the laid sheets'
 // corners); `paint` draws everything above the base layers that the cursor does not move,
-// `paintPointer` the cursor's marks over it; `sceneKey` gives the text of everything
-// `paint` draws from (see scene-layer.js), or null when the frame is not to be kept.
+// `paintPointer` the cursor's marks over it and returns whether it may have drawn any;
+// `sceneKey` gives the text of everything `paint` draws from but the item under the
+// cursor, and that item ({id, box}, or null), see scene-layer.js; or null when the frame
+// is not to be kept.
 const seams = declareSeams('view', {
   framePoints: 'editor/index.js',
   extraFramePoints: 'layoutview/install.js',
@@ -129,6 +131,7 @@ export function resize() {
   view.dpr = Math.max(window.devicePixelRatio || 1, SCREEN_MIN_DPR);
   el.width = Math.round(rect.width * view.dpr);
   el.height = Math.round(rect.height * view.dpr);
+  forgetScene();
   el.style.width = `${rect.width}px`;
   el.style.height = `${rect.height}px`;
   if (!view.viewInited) {
@@ -157,8 +160,8 @@ export function draw() {
     return;
   }
   // The drawing font arriving changes every label of a kept scene.
-  const text = JSON.stringify([baseLayersKey(view, cw, ch), document.fonts.check(drawFont(12)), key]);
-  paintWithScene(ctx, text, paintScene, hooks.paintPointer);
+  const text = JSON.stringify([baseLayersKey(view, cw, ch), document.fonts.check(drawFont(12)), key.text]);
+  paintWithScene(ctx, { text, hover: key.hover, dpr: view.dpr }, paintScene, hooks.paintPointer);
 }
 
 // The frame drawn whole, nothing kept: what every kept frame must equal, for tests.
