@@ -2,6 +2,7 @@
 // window's key handlers in their order) and the settings, the first empty project (the
 // obsolete session store removed), the first drawing, the start-up's project side, then
 // the catalogue. The stored materials and the requisites' fields follow the first frame.
+import './drawing-font.js';
 import { installCatalogue, readMaterials } from './catalogue/index.js';
 import { coreTables } from './core-tables.js';
 import { projectChanged } from './editor/changed.js';

@@ -1,5 +1,6 @@
 // The view's own controls: the zoom and reset buttons, the wheel, and redrawing once the
 // drawing font has been decoded.
+import { drawingFontLoaded } from '../drawing-font.js';
 import { updateHud } from './hud.js';
 import { draw, onCanvasWheel, resetView, resize, zoomAtCenter } from './view.js';
 
@@ -21,5 +22,5 @@ export function installView({ beforeViewCommand = () => {} } = {}) {
   window.addEventListener('resize', resize);
   updateHud();
   // Neither a failed load nor a failed redraw of a canvas not ready yet matters here.
-  document.fonts.load('12px TarvexDrawing').then(() => draw()).catch(() => {});
+  drawingFontLoaded.then(() => draw()).catch(() => {});
 }
