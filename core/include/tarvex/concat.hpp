@@ -5,8 +5,8 @@
 
 namespace tarvex {
 
-// Joins the pieces with one allocation. Long chains of std::string operator+ also make
-// GCC 12 at -O3 warn falsely (-Warray-bounds) inside the library's inlined copies.
+// Joins the pieces with one allocation, where a chain of operator+ makes a string for
+// each step.
 inline std::string concat(std::initializer_list<std::string_view> parts) {
   std::size_t size = 0;
   for (const std::string_view part : parts) size += part.size();
