@@ -1,6 +1,7 @@
 // What a file can make large besides the layout: the side names of a many-sided outline on
 // the canvas, on the layout screen and on paper, its crossing check, the openings
 // session's checks over many openings, and the remembered names of the stored settings.
+#include "bench_growth.hpp"
 #include "bench_slopes.hpp"
 
 #include "tarvex/editor/contour_checks.hpp"
@@ -17,10 +18,8 @@
 namespace {
 
 using tarvex::bench::circle;
-
-std::size_t sizeOf(const benchmark::State &state) {
-  return static_cast<std::size_t>(state.range(0));
-}
+using tarvex::bench::fromAThousand;
+using tarvex::bench::sizeOf;
 
 const tarvex::View view{20, 100, 800};
 
@@ -96,40 +95,14 @@ void CleanListNames(benchmark::State &state) {
   state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(EdgeLabelsCircle)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(RingEdgeNamesCircle)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(SelfCrossingsCircle)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(SlopePageCircle)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(SessionOpenings)
-    ->RangeMultiplier(10)
-    ->Range(100, 10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(ReadSettingsNames)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(CleanListNames)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(EdgeLabelsCircle)->Apply(fromAThousand);
+BENCHMARK(RingEdgeNamesCircle)->Apply(fromAThousand);
+BENCHMARK(SelfCrossingsCircle)->Apply(fromAThousand);
+BENCHMARK(SlopePageCircle)->Apply(fromAThousand);
+BENCHMARK(SessionOpenings)->Apply([](benchmark::internal::Benchmark *b) {
+  tarvex::bench::overTwoDecades(b, 100);
+});
+BENCHMARK(ReadSettingsNames)->Apply(fromAThousand);
+BENCHMARK(CleanListNames)->Apply(fromAThousand);
 
 } // namespace
