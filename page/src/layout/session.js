@@ -35,12 +35,7 @@ export function manualChangesQuestion(touched) {
   return `${whose}${numbered(touched)} есть ручные правки раскладки. Пересчёт сбросит их.<br><br>Пересчитать?`;
 }
 
-export function tooLargeMessage(ids) {
-  if (ids.length === 1) {
-    return `Скат ${numbered(ids)} не рассчитан: он больше 1000 м или требует больше 20000 листов.`;
-  }
-  return `Скаты ${numbered(ids)} не рассчитаны: они больше 1000 м или требуют больше 20000 листов.`;
-}
+export const tooLargeMessage = (ids) => core.tooLargeMessage(ids);
 
 export const splitTooLargeMessage = (id) =>
   `Листы не разделены: скат №${id} требовал бы больше 20000 листов.`;
