@@ -12,7 +12,8 @@ function copyData(value) {
   return value;
 }
 
-function sameData(a, b) {
+// Plain data equal by value; the order of a record's keys does not count.
+export function sameData(a, b) {
   if (Object.is(a, b)) return true;
   if (Array.isArray(a)) {
     if (!Array.isArray(b) || a.length !== b.length) return false;
