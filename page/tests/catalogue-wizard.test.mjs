@@ -84,6 +84,31 @@ describe('the material wizard', () => {
     assert.deepEqual(host.errors, []);
   });
 
+  test('refuses on Сохранить a wave typed in centimetres and a rounding step too fine to count by', async () => {
+    const { page, host } = await freshPage(browser);
+    await openGroup(page, 'metallocherepitsa', 'other');
+    await page.click('#addNewCard');
+    const refused = [
+      [{ f_waveLength: '35' }, 'Длина волны металлочерепицы не может быть больше Lmax.'],
+      [{ f_waveLength: '7.9' }, 'Длина волны вместе с нахлёстом между листами по длине не может быть больше Lmax.'],
+      [{ f_waveLength: '0.35', f_rounding: '5e-324' }, 'Шаг округления длины листа — 0 (без округления) или не менее 0.001 м.'],
+      [{ f_rounding: '0.0009' }, 'Шаг округления длины листа — 0 (без округления) или не менее 0.001 м.'],
+    ];
+    for (const [values, message] of refused) {
+      await fill(page, values);
+      await page.click('#btnSaveContinue');
+      assert.equal(await text(page, '#formStatus'), message, JSON.stringify(values));
+      assert.equal(await text(page, '#stepTitle'), 'Новый материал');
+    }
+    assert.equal(JSON.parse(await stored(page, STORAGE_KEY)).metallocherepitsa.some((m) => m.maker === 'other'), false);
+
+    await fill(page, { f_rounding: '0.001' });
+    await page.click('#btnSaveContinue');
+    assert.equal(await text(page, '#stepTitle'), 'Металлочерепица');
+    assert.equal(JSON.parse(await stored(page, STORAGE_KEY)).metallocherepitsa.at(-1).rounding, 0.001);
+    assert.deepEqual(host.errors, []);
+  });
+
   test('closes on a click beside the dialog, but not on Esc or on a text selection dragged out of it', async () => {
     const { page } = await freshPage(browser);
     await openGroup(page, 'profnastil');
