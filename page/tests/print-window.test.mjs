@@ -69,6 +69,21 @@ async function dialogsAsked(host, count) {
   assert.equal(host.dialogs.length, count);
 }
 
+// The page printed as Chromium prints it to a PDF file: the size of every sheet (pt) and its text.
+async function printedPdf(page) {
+  const folder = await mkdtemp(join(tmpdir(), 'tarvex-pdf-'));
+  try {
+    const pdf = join(folder, 'job.pdf');
+    await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const info = execFileSync('pdfinfo', ['-f', '1', '-l', '1000', pdf], { encoding: 'utf8' });
+    const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
+    const texts = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).split('\f').slice(0, sizes.length).map((text) => text.trim());
+    return { sizes, texts };
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
 // Width and height of a PNG file from its header.
 const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 
@@ -189,16 +204,7 @@ describe('the print job', () => {
     assert.match(sections[0][1], /Лист 1 из 3$/);
     assert.deepEqual(sections.slice(1).map(([, caption]) => caption), ['Лист 2 из 3', 'Лист 3 из 3']);
 
-    const folder = await mkdtemp(join(tmpdir(), 'tarvex-pdf-'));
-    try {
-      const pdf = join(folder, 'job.pdf');
-      await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
-      const info = execFileSync('pdfinfo', ['-f', '1', '-l', '10', pdf], { encoding: 'utf8' });
-      const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
-      assert.deepEqual(sizes, [[595, 842], [842, 595], [595, 842]]);
-    } finally {
-      await rm(folder, { recursive: true, force: true });
-    }
+    assert.deepEqual((await printedPdf(page)).sizes, [[595, 842], [842, 595], [595, 842]]);
   });
 
   test('the bill-of-materials window prints its page through the same job', async () => {
@@ -235,18 +241,12 @@ describe('a bill of materials longer than a sheet', () => {
     assert.equal(await label(page), 'Скат №30 · лист 32 из 32');
 
     await page.click('#prPrint');
-    const folder = await mkdtemp(join(tmpdir(), 'tarvex-pdf-'));
-    try {
-      const pdf = join(folder, 'job.pdf');
-      await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
-      assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /^Pages:\s+32$/m);
-      const texts = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).split('\f').map((text) => text.trim());
-      assert.match(texts[0], /^Заказ №1/);
-      assert.match(texts[1], / · Лист 1–2 из 32$/);
-      assert.deepEqual([texts[2], texts[31]].map((text) => text.split('\n').at(-1)), ['Лист 3 из 32', 'Лист 32 из 32']);
-    } finally {
-      await rm(folder, { recursive: true, force: true });
-    }
+    const { sizes, texts } = await printedPdf(page);
+    assert.equal(sizes.length, 32);
+    assert.deepEqual(sizes.slice(0, 2), [[595, 842], [595, 842]]);
+    assert.match(texts[0], /^Заказ №1/);
+    assert.match(texts[1], / · Лист 1–2 из 32$/);
+    assert.deepEqual([texts[2], texts[31]].map((text) => text.split('\n').at(-1)), ['Лист 3 из 32', 'Лист 32 из 32']);
 
     // The bill alone, then the slopes alone.
     await page.click('#prNone');
@@ -283,14 +283,7 @@ describe('a bill of materials longer than a sheet', () => {
     assert.equal(sheets.length, 2);
     assert.ok(sheets[0].mm > PORTRAIT_CONTENT_MM - 2 && sheets[0].mm <= PORTRAIT_CONTENT_MM, `a first sheet of ${sheets[0].mm} mm`);
     await page.click('#prPrint');
-    const folder = await mkdtemp(join(tmpdir(), 'tarvex-pdf-'));
-    try {
-      const pdf = join(folder, 'job.pdf');
-      await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
-      assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /^Pages:\s+3$/m);
-    } finally {
-      await rm(folder, { recursive: true, force: true });
-    }
+    assert.equal((await printedPdf(page)).sizes.length, 3);
   });
 });
 
