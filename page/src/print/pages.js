@@ -9,9 +9,11 @@ import { buildSkatPageHTML } from './skat-page.js';
 import { specSheets } from './spec-sheets.js';
 
 // The bill of materials first, then one page per slope in list order. Without a slope id every
-// enabled page is ticked; with one, only that slope's page.
+// enabled page is ticked; with one, only that slope's page. `sheets` is what the page took when
+// last counted.
 export function prBuildItems(onlySkatId) {
-  const items = [{ key: 'spec', title: 'Спецификация', enabled: true, checked: onlySkatId === undefined, note: '', sheets: 1 }];
+  const spec = { key: 'spec', title: 'Спецификация', enabled: true, checked: onlySkatId === undefined, note: '', sheets: 1 };
+  const items = [spec];
   for (const skat of slopes.polygons) {
     const enabled = layout.layoutMaterial !== null && isComputed(skat.id);
     items.push({

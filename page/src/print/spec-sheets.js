@@ -63,7 +63,8 @@ function markBlocks(spec) {
       element.dataset.block = index;
       return element.getBoundingClientRect();
     });
-    return { top: Math.min(...boxes.map((box) => box.top)) - top, bottom: Math.max(...boxes.map((box) => box.bottom)) - top, lead };
+    const [first, last] = [Math.min(...boxes.map((box) => box.top)), Math.max(...boxes.map((box) => box.bottom))];
+    return { top: first - top, bottom: last - top, lead };
   });
 }
 
@@ -101,7 +102,8 @@ function cut(inner, section, limit) {
     if (!laid.has(key)) laid.set(key, lay(section, template, start, end));
     return laid.get(key);
   };
-  const runs = sheetRuns(blocks.length, (start) => reach(blocks, start, limit), (start, end) => sheet(start, end).height <= limit);
+  const fits = (start, end) => sheet(start, end).height <= limit;
+  const runs = sheetRuns(blocks.length, (start) => reach(blocks, start, limit), fits);
   return runs.map(([start, end]) => {
     const { height, markup } = sheet(start, end);
     // Only a block taller than a whole sheet (a head with names thousands of characters long)
@@ -112,7 +114,7 @@ function cut(inner, section, limit) {
 
 function measure(inner) {
   const probe = document.createElement('div');
-  probe.style.cssText = 'position:fixed;left:-10000px;top:0;visibility:hidden;contain:strict;width:300mm;height:300mm';
+  probe.style.cssText = 'position:fixed;left:-10000px;top:0;visibility:hidden';
   probe.innerHTML = prPaper(specSection(inner));
   document.body.append(probe);
   try {
