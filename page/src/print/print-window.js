@@ -16,7 +16,6 @@ import { picturesSaving, savePictures } from './save-pictures.js';
 
 const pr = { items: [], active: 0 };
 
-export const prItems = () => pr.items;
 const isPrintOpen = () => isOpen('prBackdrop');
 const enabledIndices = () => pr.items.flatMap((item, i) => (item.enabled ? [i] : []));
 
