@@ -3,7 +3,7 @@
 // its side names and its number; and the green ring of the vertex move panel's vertex.
 import { core } from '../core.js';
 import { sessionHoleProblems, sessionPointer } from './hole-session.js';
-import { rememberByText } from './last-call.js';
+import { rememberMany } from './last-call.js';
 import { drawingAll, pointsBox, reachesRegion, strokeReach, textWidthBound } from './paint-region.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, sideNamePlaces, sideNameReaches } from './shapes.js';
 import { editor } from './state.js';
@@ -19,7 +19,7 @@ const HANDLE_PX = 8;
 const NUMBER_PX = 13;
 
 // Openings' numbers by label, asked of the core once per label rather than per frame.
-const holeTitle = rememberByText((label) => core.holeTitle(label), 1000);
+const holeTitle = rememberMany((label) => core.holeTitle(label), 1000);
 
 function drawHandles(ctx, points, look) {
   ctx.lineWidth = 1.3;

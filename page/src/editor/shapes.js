@@ -2,7 +2,7 @@
 // printed page: one path for a ring with its openings, and side names beside the sides.
 import { core } from '../core.js';
 import { drawingAll, pointsBox, reachesRegion, strokeReach, textBox, textWidthBound } from './paint-region.js';
-import { rememberByText } from './last-call.js';
+import { rememberMany } from './last-call.js';
 import { drawFont, haloText, haloTexts } from './text.js';
 import { view, worldToScreen } from './view.js';
 
@@ -86,9 +86,9 @@ export function drawPolygonShape(ctx, points, opt) {
 // dragged vertex) takes the unchanged rings' from here instead of asking the core for
 // each ring.
 const RINGS_KEPT = 200;
-const namedSides = rememberByText((points, closed, letter, view) => core.edgeLabels(points, closed, letter, view), RINGS_KEPT);
+const namedSides = rememberMany((points, closed, letter, view) => core.edgeLabels(points, closed, letter, view), RINGS_KEPT);
 const sideNames = (points, closed, letter) => namedSides(points, closed, letter, viewRecord());
-const ringCentre = rememberByText((points) => core.centroid(points), RINGS_KEPT);
+const ringCentre = rememberMany((points) => core.centroid(points), RINGS_KEPT);
 
 // Where the side names of a ring are drawn, by text, place and size.
 export function sideNamePlaces(points, closed, letter) {
