@@ -47,9 +47,8 @@ function drawWorkingHole(ctx, hole, look) {
 // opening passed over whole leaves the rest as it was.
 function holeReaches(hole) {
   if (drawingAll()) return true;
-  const at = hole.points.map(worldToScreen);
   const reach = Math.max(strokeReach(LOOK.hovered.lineWidth), HANDLE_PX / 2 + 2);
-  const shape = pointsBox(at, reach + textWidthBound(holeTitle(hole.label), NUMBER_PX));
+  const shape = pointsBox(hole.points, reach + textWidthBound(holeTitle(hole.label), NUMBER_PX), worldToScreen);
   return reachesRegion(shape) || sideNamePlaces(hole.points, true, hole.label).some(sideNameReaches);
 }
 
@@ -61,7 +60,7 @@ export function sessionHover() {
   const hole = editor.holeSession?.holes[id];
   if (!hole || hole.points.length === 0 || sessionHoleProblems()[id]) return null;
   const reach = strokeReach(Math.max(LOOK.hovered.lineWidth, LOOK.sound.lineWidth));
-  return { id, box: pointsBox(hole.points.map(worldToScreen), reach) };
+  return { id, box: pointsBox(hole.points, reach, worldToScreen) };
 }
 
 export function paintSession(ctx) {
