@@ -1,9 +1,10 @@
 // A 64-bit digest of plain data (numbers, text, booleans, null, arrays and records of
 // them), taken by walking the data once: what the remembered core calls and the kept scene
 // compare instead of a copy or the JSON text of rings of tens of thousands of vertices.
-// Data equal by value gives the same digest; two MurmurHash3 lanes over the numbers' bits,
-// the text's characters, lengths and type tags make other data meet in one only by a
-// chance of about 2^-64.
+// The same data gives the same digest (0 and -0 count as different data: at worst a call
+// is made again); two lanes of MurmurHash3's mixing over the numbers' bits, the text's
+// characters, lengths and type tags make other data meet in one only by a chance of about
+// 2^-64.
 
 const TAG = { number: 1, string: 2, true: 3, false: 4, null: 5, other: 6, array: 7, record: 8, end: 9 };
 
