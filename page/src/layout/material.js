@@ -2,7 +2,7 @@
 // drops every layout of the set and its undo steps, since each was laid for the old
 // material; layouts tuned by hand are asked about first, as the calculation commands do.
 import { projectChanged } from '../editor/changed.js';
-import { sameData } from '../editor/last-call.js';
+import { sameData } from '../same-data.js';
 import { refresh } from '../refresh.js';
 import { byId } from '../shell/dom.js';
 import { clearHistory } from './history.js';
