@@ -20,10 +20,12 @@ inline constexpr int PROJECT_VERSION = 2;
 // slope of more than MAX_HOLES openings, gives {refused: the message} instead.
 Json setFromFile(const Json &stored);
 
-// A parsed project document to {activeSet, meta, sets: [set, set], openingsLeftOut};
-// null when it is not an object whose `format` is PROJECT_FORMAT; {refused: the message}
-// when a set is beyond the limits (nothing of it is to be taken). A document without
-// usable `sets` is the first version's single set.
+// A parsed project document to {activeSet, meta, sets: [set, set], openingsLeftOut,
+// materialsLeftOut}; null when it is not an object whose `format` is PROJECT_FORMAT;
+// {refused: the message} when a set is beyond the limits (nothing of it is to be taken).
+// A document without usable `sets` is the first version's single set. materialsLeftOut
+// lists {set: 1 or 2, reason} for each set whose stored material was not taken: of an
+// unknown group, unreadable, or refused by validateMaterial (the reason is its message).
 Json readProject(const Json &doc, const AppSettings &settings, const std::string &today);
 
 } // namespace tarvex
