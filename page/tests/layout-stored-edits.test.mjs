@@ -98,7 +98,7 @@ describe('a wall just under the sheets the layout lays', () => {
     assert.deepEqual(host.errors, []);
   });
 
-  test('a file that splits every panel: the layout screen and the bill name the slope and the bound', { timeout: 120000 }, async () => {
+  test('a file that splits every panel: the layout screen and the bill name the slope and the bound, and it prints no page', { timeout: 120000 }, async () => {
     const panels = core.buildSheets(wall, siding, 'siding', null, 0).sheets;
     const mods = Object.fromEntries(panels.map((sheet) => [sheet.id, { split: true }]));
     const { page, host } = await openLaid(mods, { material: siding, groupKey: 'siding', groupLabel: 'Сайдинг', slope: wall });
@@ -113,6 +113,13 @@ describe('a wall just under the sheets the layout lays', () => {
     assert.equal(await page.textContent('#specPaper .sp-warn'),
       `Внимание: скат №1 не рассчитан и не вошёл в спецификацию.${refusal}`);
     assert.equal(await page.$('#specPaper .sp-table'), null); // no row of 20,500 m² with 0 sheets
+
+    await page.click('#specClose');
+    await page.click('#btnResPrint');
+    await page.waitForSelector('#prBackdrop.open');
+    assert.deepEqual(await page.$$eval('#prList .pr-row', (rows) => rows.map((row) => [row.className, row.textContent])),
+      [['pr-row spec-row active', 'Спецификация'], ['pr-row off', 'Скат №1не рассчитан']]);
+    assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 1');
     assert.deepEqual(host.errors, []);
   });
 });

@@ -2,11 +2,18 @@
 // with their captions, and the sections each page prints as.
 import { isComputed, layout } from '../layout/state.js';
 import { slopes } from '../layout/slopes.js';
-import { specHTML } from '../spec/spec-window.js';
+import { specHTML, specView } from '../spec/spec-window.js';
 import { pageTitle } from './names.js';
 import { sheetPlan } from './sheet-plan.js';
 import { buildSkatPageHTML } from './skat-page.js';
 import { specSheets } from './spec-sheets.js';
+
+// A calculated slope whose stored edits take it past the sheet bound is laid as nothing: the
+// bill lists it as not calculated, and its page would be a drawing without sheets.
+function refusedSlopes() {
+  if (layout.layoutMaterial === null) return new Set();
+  return new Set(specView().spec?.tooLarge ?? []);
+}
 
 // The bill of materials first, then one page per slope in list order. Without a slope id every
 // enabled page is ticked; with one, only that slope's page. `sheets` is what the page took when
@@ -14,8 +21,9 @@ import { specSheets } from './spec-sheets.js';
 export function prBuildItems(onlySkatId) {
   const spec = { key: 'spec', title: 'Спецификация', enabled: true, checked: onlySkatId === undefined, note: '', sheets: 1 };
   const items = [spec];
+  const refused = refusedSlopes();
   for (const skat of slopes.polygons) {
-    const enabled = layout.layoutMaterial !== null && isComputed(skat.id);
+    const enabled = layout.layoutMaterial !== null && isComputed(skat.id) && !refused.has(skat.id);
     items.push({
       key: 'skat',
       id: skat.id,
