@@ -2,7 +2,7 @@
 // second installation all fail loudly, naming the seam.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { callGlobal, declareGlobal, declareSeams, missingSeams } from '../src/seams.js';
+import { callGlobal, declareGlobal, declareSeams, missingSeams } from '../src/base/seams.js';
 
 globalThis.window ??= globalThis;
 

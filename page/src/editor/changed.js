@@ -6,7 +6,7 @@
 import { saveToLocalStorage } from '../project/recovery.js';
 import { renderList } from '../slopelist/list.js';
 import { updateUI } from './ui.js';
-import { draw } from './view.js';
+import { draw } from '../canvas/view.js';
 
 // `redrawCanvas` replaces the plain redraw when the change also reframes the view.
 export function projectChanged(redrawCanvas = draw) {

@@ -1,13 +1,13 @@
 // The editor's commands: the toolbar's buttons, the slope tool "edit", and settling a
 // half-drawn contour before another screen or command takes over.
-import { findSkat, slopes } from '../layout/slopes.js';
+import { findSkat, slopes } from '../state/slopes.js';
 import { projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
 import { cancelHoleSession, endHoleSession, saveHoleSession } from './hole-session.js';
 import { closeVertexMovePanel } from './move-panel.js';
-import { clearContour, editor, isEditorScreen } from './state.js';
+import { clearContour, editor, isEditorScreen } from '../state/editor.js';
 import { updateUI } from './ui.js';
-import { draw } from './view.js';
+import { draw } from '../canvas/view.js';
 
 export function startNew() {
   closeVertexMovePanel();

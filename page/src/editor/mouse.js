@@ -1,17 +1,17 @@
 // The canvas's mouse: pan and zoom, placing, dragging, closing, reopening and removing
 // vertices, and on the layout screen the hand-over to the sheet picking.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { endBand, moveBand, startBand } from '../layoutview/picking.js';
-import { slopes } from '../layout/slopes.js';
+import { slopes } from '../state/slopes.js';
 import { closeContour } from './commit.js';
 import { endHoleDrag, isHoleDragging, moveHoleDrag, setHoleHover, startHoleDrag } from './hole-drag.js';
 import { findSessionHoleVertexNear, removeSessionHole, sessionAddRing, sessionHoleAt } from './hole-session.js';
 import { closeVertexMovePanel, hideVertexCoordTooltip, openVertexMovePanel, showVertexCoordTooltip } from './move-panel.js';
-import { viewRecord } from './shapes.js';
-import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from './state.js';
-import { updateHud } from './hud.js';
+import { viewRecord } from '../canvas/shapes.js';
+import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from '../state/editor.js';
+import { updateHud } from '../canvas/hud.js';
 import { updateUI } from './ui.js';
-import { draw, endPan, getScreenPos, isPanning, panTo, screenToWorld, startPan, view } from './view.js';
+import { draw, endPan, getScreenPos, isPanning, panTo, screenToWorld, startPan, view } from '../canvas/view.js';
 import { keyState } from './keys-state.js';
 
 const CLICK_PX = 3;

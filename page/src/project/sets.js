@@ -1,14 +1,14 @@
 // The project's two sets of slopes. One is live: its content sits in the working state
 // that the editor, the layout and the bill of materials use; the other is parked whole in
 // its slot until the user switches to it.
-import { editor, lockKind } from '../editor/state.js';
-import { draw, resetView } from '../editor/view.js';
+import { editor, lockKind } from '../state/editor.js';
+import { draw, resetView } from '../canvas/view.js';
 import { clearHistory } from '../layout/history.js';
-import { slopes } from '../layout/slopes.js';
-import { layout } from '../layout/state.js';
-import { refresh } from '../refresh.js';
-import { showIoStatus } from '../shell/status.js';
-import { checkedSkaty } from '../slopelist/checked.js';
+import { slopes } from '../state/slopes.js';
+import { layout } from '../state/layout.js';
+import { refresh } from '../base/refresh.js';
+import { showIoStatus } from '../base/status.js';
+import { checkedSkaty } from '../state/checked.js';
 
 export const sets = {
   activeSet: 0,

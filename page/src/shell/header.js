@@ -1,9 +1,9 @@
 // The header's two set boxes and the mode switch. The layout session imports this module,
 // so it takes the mode switch's clicks through `setHeaderSource`.
-import { layout } from '../layout/state.js';
+import { layout } from '../state/layout.js';
 import { setAt, sets, switchSet } from '../project/sets.js';
-import { callGlobal, declareSeams } from '../seams.js';
-import { byId } from './dom.js';
+import { callGlobal, declareSeams } from '../base/seams.js';
+import { byId } from '../base/dom.js';
 
 const seams = declareSeams('header', {
   openLayoutView: 'layoutview/install.js',

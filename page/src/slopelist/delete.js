@@ -1,11 +1,11 @@
 // Deleting slopes from the list or from a card on the layout screen, and what the screen
 // shows after.
 import { closeVertexMovePanel } from '../editor/move-panel.js';
-import { refresh } from '../refresh.js';
+import { refresh } from '../base/refresh.js';
 import { recomputeLayout } from '../layout/recompute.js';
-import { slopes } from '../layout/slopes.js';
-import { isComputed, layout } from '../layout/state.js';
-import { checkedSkaty } from './checked.js';
+import { slopes } from '../state/slopes.js';
+import { isComputed, layout } from '../state/layout.js';
+import { checkedSkaty } from '../state/checked.js';
 import { listState } from './list-state.js';
 import { removePolygons } from './renumber.js';
 

@@ -1,23 +1,23 @@
 // The layout session of the set on screen: the three calculation commands (which ask
 // before dropping manual edits, `manual-changes.js`), and entering and leaving the layout
 // screen.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { projectChanged } from '../editor/changed.js';
 import { leaveEditorDrawing } from '../editor/commands.js';
-import { editor } from '../editor/state.js';
-import { draw, fitViewToSkat, resetView } from '../editor/view.js';
-import { resetPanelToLayoutTab } from '../layoutview/panel.js';
-import { refresh } from '../refresh.js';
-import { byId } from '../shell/dom.js';
-import { showIoStatus } from '../shell/status.js';
-import { checkedSkaty } from '../slopelist/checked.js';
-import { dropBand } from '../layoutview/picking.js';
-import { clearHistory } from './history.js';
-import { confirmDroppingEdits, numbered } from './manual-changes.js';
+import { editor } from '../state/editor.js';
+import { draw, fitViewToSkat, resetView } from '../canvas/view.js';
+import { resetPanelToLayoutTab } from './panel.js';
+import { refresh } from '../base/refresh.js';
+import { byId } from '../base/dom.js';
+import { showIoStatus } from '../base/status.js';
+import { checkedSkaty } from '../state/checked.js';
+import { dropBand } from './picking.js';
+import { clearHistory } from '../layout/history.js';
+import { confirmDroppingEdits, numbered } from '../layout/manual-changes.js';
 import { writeMaterialName } from './material.js';
-import { recomputeLayout } from './recompute.js';
-import { findSkat, slopes } from './slopes.js';
-import { freshSkatState, isComputed, layout } from './state.js';
+import { recomputeLayout } from '../layout/recompute.js';
+import { findSkat, slopes } from '../state/slopes.js';
+import { freshSkatState, isComputed, layout } from '../state/layout.js';
 
 export function tooLargeMessage(ids) {
   if (ids.length === 1) {

@@ -1,6 +1,6 @@
 // The view's own controls: the zoom and reset buttons, the wheel, and redrawing once the
 // drawing font has been decoded.
-import { drawingFontLoaded } from '../drawing-font.js';
+import { drawingFontLoaded } from '../base/drawing-font.js';
 import { updateHud } from './hud.js';
 import { draw, onCanvasWheel, resetView, resize, zoomAtCenter } from './view.js';
 
