@@ -2,10 +2,9 @@ import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { hasManualChanges, manualChangesQuestion } from '../src/layout/manual-changes.js';
 import { commandTargets, tooLargeMessage } from '../src/layoutview/session.js';
-import { slopes } from '../src/state/slopes.js';
+import { checkedSkaty, slopes } from '../src/state/slopes.js';
 import { freshSkatState, layout } from '../src/state/layout.js';
 import { editor } from '../src/state/editor.js';
-import { checkedSkaty } from '../src/state/checked.js';
 import { setUpLayout } from './layout_setup.mjs';
 
 beforeEach(setUpLayout);

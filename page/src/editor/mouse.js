@@ -10,16 +10,15 @@ import { closeVertexMovePanel, hideVertexCoordTooltip, openVertexMovePanel, show
 import { viewRecord } from '../canvas/shapes.js';
 import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from '../state/editor.js';
 import { updateHud } from '../canvas/hud.js';
-import { updateUI } from './ui.js';
+import { editorChanged } from './changed.js';
 import { draw, endPan, getScreenPos, isPanning, panTo, screenToWorld, startPan, view } from '../canvas/view.js';
-import { keyState } from './keys-state.js';
+import { keyState } from './keys.js';
 
 const CLICK_PX = 3;
 const press = { at: null, wasVertex: -1 };
 
 function refreshAll() {
-  updateUI();
-  draw();
+  editorChanged();
   updateHud();
 }
 
@@ -104,8 +103,7 @@ function closeByClick() {
   } else {
     closeContour();
   }
-  updateUI();
-  draw();
+  editorChanged();
 }
 
 function releaseVertex(idx, moved) {
@@ -124,8 +122,7 @@ function placeVertex(pos) {
   const beginsOutline = pts.length === 0 && editor.editingId === null && !editor.holeSession;
   if (beginsOutline && slopes.polygons.length >= MAX_POLYGONS) return;
   pts.push(core.pendingTarget(pts, false, screenToWorld(pos.x, pos.y)));
-  updateUI();
-  draw();
+  editorChanged();
 }
 
 function onUp(evt) {
@@ -148,8 +145,7 @@ function onUp(evt) {
   if (isHoleDragging()) {
     endHoleDrag();
     hideVertexCoordTooltip();
-    updateUI();
-    draw();
+    editorChanged();
     return;
   }
   if (editor.draggingVertexIdx >= 0) {
@@ -193,8 +189,7 @@ function onContextMenu(evt) {
   } else {
     return;
   }
-  updateUI();
-  draw();
+  editorChanged();
 }
 
 export function installMouse() {

@@ -5,7 +5,7 @@ import { core } from '../base/core.js';
 import { byId } from '../base/dom.js';
 import { bindHoldButton, stopActiveHold } from './hold-button.js';
 import { editor } from '../state/editor.js';
-import { updateUI } from './ui.js';
+import { editorChanged } from './changed.js';
 import { draw, worldToScreen } from '../canvas/view.js';
 
 // "cm" or "mm"; kept for the rest of the page's life, across vertices and slopes.
@@ -69,8 +69,7 @@ export function nudgeVertex(dx, dy) {
   if (!p) return;
   points[editor.moveVertexIdx] = core.clampFirstQuadrant({ x: p.x + dx, y: p.y + dy });
   updateVmpCoord();
-  updateUI();
-  draw();
+  editorChanged();
 }
 
 function setStepUnit(unit) {

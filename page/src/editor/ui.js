@@ -1,8 +1,8 @@
 // Keeps the toolbar, the mode badge, the counter and the lock in step with the state.
 import { core } from '../base/core.js';
+import { refresh } from '../base/refresh.js';
 import { findSkat, slopes } from '../state/slopes.js';
 import { byId } from '../base/dom.js';
-import { renderPalette } from '../templates/palette.js';
 import { editedHoles } from './commit.js';
 import { updateHud } from '../canvas/hud.js';
 import { rememberLast } from '../canvas/last-call.js';
@@ -81,7 +81,7 @@ export function placeModeBadge() {
 }
 
 export function updateUI() {
-  renderPalette();
+  refresh.renderPalette();
   const save = byId('btnFinish');
   const badge = byId('modeBadge');
   const pts = editor.currentPoints;

@@ -9,8 +9,10 @@ import { showIoStatus } from '../base/status.js';
 import { finishLayoutChange } from './ending.js';
 import { pushHistory } from './history.js';
 import { context, shownSkatState } from './params.js';
-import { splitTooLargeMessage } from '../layoutview/session.js';
 import { layout } from '../state/layout.js';
+
+const splitTooLargeMessage = (id) =>
+  `Листы не разделены: скат №${id} требовал бы больше 20000 листов.`;
 
 function take(change, options) {
   if (!change.moved || layout.layoutSkatId === null) return false;

@@ -3,12 +3,11 @@
 import { viewRecord } from '../canvas/shapes.js';
 import { setViewHooks } from '../canvas/view.js';
 import {
-  exitLayoutMode, layoutAllSkaty, layoutCheckedSkaty, layoutNewSkaty, openLayoutView, selectLayoutSkat,
+  exitLayoutMode, layoutAllSkaty, layoutCheckedSkaty, layoutNewSkaty, openLayoutView,
 } from './session.js';
 import { layout } from '../state/layout.js';
 import { setRefreshHooks } from '../base/refresh.js';
 import { byId } from '../base/dom.js';
-import { setHeaderSource } from '../shell/header.js';
 import { registerCommand, runCommand } from '../shell/menu.js';
 import { drawLayout } from './draw.js';
 import { renderEdgeFootnote } from './footnote.js';
@@ -51,8 +50,7 @@ export const layoutScreenSnapshot = () => JSON.parse(JSON.stringify({
 }));
 
 export function installLayoutView() {
-  setRefreshHooks({ updateSheetPanel, exitLayoutMode, openLayoutView, selectLayoutSkat });
-  setHeaderSource({ openLayoutView, exitLayoutMode });
+  setRefreshHooks({ updateSheetPanel, exitLayoutMode, openLayoutView });
   setViewHooks({ extraFramePoints: layoutFramePoints });
   for (const [name, [buttonId, run]] of Object.entries(COMMANDS)) {
     registerCommand(name, run);

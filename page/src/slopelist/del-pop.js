@@ -2,7 +2,7 @@
 import { core } from '../base/core.js';
 import { layout } from '../state/layout.js';
 import { byId } from '../base/dom.js';
-import { checkedSkaty } from '../state/checked.js';
+import { checkedSkaty } from '../state/slopes.js';
 import { deleteAndRefresh } from './delete.js';
 import { listState } from './list-state.js';
 

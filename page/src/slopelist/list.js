@@ -6,11 +6,11 @@ import { slopeColor } from '../canvas/palette.js';
 import { editor } from '../state/editor.js';
 import { fitViewToSkat } from '../canvas/view.js';
 import { refresh } from '../base/refresh.js';
-import { findSkat, slopes } from '../state/slopes.js';
+import { selectLayoutSkat } from '../layoutview/session.js';
+import { checkedSkaty, findSkat, slopes } from '../state/slopes.js';
 import { isComputed, layout } from '../state/layout.js';
 import { byId } from '../base/dom.js';
 import { updateModeSwitch } from '../shell/header.js';
-import { checkedSkaty } from '../state/checked.js';
 import { deleteAndRefresh } from './delete.js';
 import { listState } from './list-state.js';
 import { updateSkatTools } from './tool-state.js';
@@ -107,7 +107,7 @@ function editorCard(card, skat) {
 
 function onCardClick(id) {
   if (inLayout()) {
-    if (layout.layoutSkatId !== id) refresh.selectLayoutSkat(id);
+    if (layout.layoutSkatId !== id) selectLayoutSkat(id);
     return;
   }
   const deselect = editor.selectedId === id;

@@ -4,9 +4,8 @@
 import { core } from '../base/core.js';
 import { clearContour, editor } from '../state/editor.js';
 import { clearHistory } from '../layout/history.js';
-import { slopes } from '../state/slopes.js';
+import { checkedSkaty, slopes } from '../state/slopes.js';
 import { layout } from '../state/layout.js';
-import { checkedSkaty } from '../state/checked.js';
 import { listState } from './list-state.js';
 
 // Ties every id-keyed reference to its slope record before the ids change.

@@ -1,8 +1,7 @@
 // The slope tools' look: which tools the ticks allow, the tick-all box and the delete pop-up.
 import { layout } from '../state/layout.js';
-import { slopes } from '../state/slopes.js';
+import { checkedSkaty, slopes } from '../state/slopes.js';
 import { byId } from '../base/dom.js';
-import { checkedSkaty } from '../state/checked.js';
 import { renderDelPop } from './del-pop.js';
 
 const inLayout = () => layout.appMode === 'layout';
