@@ -10,18 +10,13 @@ import { byId } from '../base/dom.js';
 import { showIoStatus } from '../base/status.js';
 import { dropBand } from './picking.js';
 import { clearHistory } from '../layout/history.js';
-import { confirmDroppingEdits, numbered } from '../layout/manual-changes.js';
+import { confirmDroppingEdits } from '../layout/manual-changes.js';
 import { writeMaterialName } from './material.js';
 import { recomputeLayout } from '../layout/recompute.js';
 import { checkedSkaty, findSkat, slopes } from '../state/slopes.js';
 import { freshSkatState, isComputed, layout } from '../state/layout.js';
 
-export function tooLargeMessage(ids) {
-  if (ids.length === 1) {
-    return `Скат ${numbered(ids)} не рассчитан: он больше 1000 м или требует больше 20000 листов.`;
-  }
-  return `Скаты ${numbered(ids)} не рассчитаны: они больше 1000 м или требуют больше 20000 листов.`;
-}
+export const tooLargeMessage = (ids) => core.tooLargeMessage(ids);
 
 // The engine lays nothing for a slope too large to lay in bounded time and memory; such a
 // slope stays uncalculated.
