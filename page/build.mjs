@@ -1,5 +1,5 @@
 // Builds the page into three files: build/dist/index.html (markup, styles, fonts and script
-// inline), build/dist/tarvex-core.wasm (the core's code, loaded by page/src/core.js) and
+// inline), build/dist/tarvex-core.wasm (the core's code, loaded by page/src/base/core.js) and
 // build/dist/third-party-licenses.html (the credits, generated from the components
 // shipped). The fonts are inlined as committed; their script (page/fonts/make-fonts.py) is
 // not part of the build.
@@ -8,7 +8,7 @@ import { mkdir, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { buildCredits } from './credits/build-credits.mjs';
-import { readCoreTables } from './src/core-tables-read.js';
+import { readCoreTables } from './src/base/core-tables-read.js';
 
 const pageDir = dirname(fileURLToPath(import.meta.url));
 const distDir = join(pageDir, '..', 'build', 'dist');
@@ -53,7 +53,7 @@ const coreModule = pathToFileURL(join(pageDir, '..', 'build', 'wasm', 'tarvex-co
 const embedCoreTables = {
   name: 'embed-core-tables',
   setup(build) {
-    build.onLoad({ filter: /[\\/]src[\\/]core-tables\.js$/ }, async () => {
+    build.onLoad({ filter: /[\\/]base[\\/]core-tables\.js$/ }, async () => {
       const { default: createTarvexCore } = await import(coreModule);
       const tables = JSON.stringify(readCoreTables(await createTarvexCore()));
       return { contents: `export const coreTables = JSON.parse(${JSON.stringify(tables)});`, loader: 'js' };

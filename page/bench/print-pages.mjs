@@ -9,8 +9,8 @@ const runs = Number(process.argv[2] ?? 5);
 
 const ENTRY = `
 import '../src/main.js';
-import { slopes } from '../src/layout/slopes.js';
-import { layout } from '../src/layout/state.js';
+import { slopes } from '../src/state/slopes.js';
+import { layout } from '../src/state/layout.js';
 import { prBuildItems, prChecked, prPageSections } from '../src/print/pages.js';
 const set = window.__benchSet;
 slopes.polygons = set.polygons;

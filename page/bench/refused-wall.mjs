@@ -4,7 +4,7 @@
 // its status line, and from the key "Спецификация" to the frame after the bill is shown;
 // medians over the runs, with the status line's text.
 // Usage, after scripts/build.sh: node page/bench/refused-wall.mjs [runs]
-import { core } from '../src/core.js';
+import { core } from '../src/base/core.js';
 import { startBrowser } from '../tests/harness/index.mjs';
 import { installFrameTimer } from './frame-timer.mjs';
 

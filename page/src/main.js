@@ -2,31 +2,31 @@
 // window's key handlers in their order) and the settings, the first empty project (the
 // obsolete session store removed), the first drawing, the start-up's project side, then
 // the catalogue. The stored materials and the requisites' fields follow the first frame.
-import './drawing-font.js';
+import './base/drawing-font.js';
 import { installCatalogue, readMaterials } from './catalogue/index.js';
-import { coreTables } from './core-tables.js';
+import { coreTables } from './base/core-tables.js';
 import { projectChanged } from './editor/changed.js';
 import { installEditor, slopesSnapshot } from './editor/index.js';
 import { installHoleSession } from './editor/hole-session-install.js';
-import { installView } from './editor/install.js';
+import { installView } from './canvas/install.js';
 import { closeVertexMovePanel } from './editor/move-panel.js';
-import { editor } from './editor/state.js';
-import { drawWhole, resize, worldToScreen } from './editor/view.js';
-import { installSetMaterial } from './layout/material.js';
+import { editor } from './state/editor.js';
+import { drawWhole, resize, worldToScreen } from './canvas/view.js';
+import { installSetMaterial } from './layoutview/material.js';
 import { installLayoutView, layoutScreenSnapshot } from './layoutview/install.js';
 import { installPrint } from './print/print-window.js';
 import { projectIsDirty } from './project/title.js';
-import { installProject } from './project/install.js';
-import { buildRequisites, installRequisites } from './project/requisites.js';
-import { startProject, startUp } from './project/startup.js';
-import { guardWindowClose } from './shell/close-guard.js';
-import { askConfirm, installConfirm } from './shell/confirm.js';
-import { declareGlobal, missingSeams } from './seams.js';
+import { installProject } from './files/install.js';
+import { buildRequisites, installRequisites } from './files/requisites.js';
+import { startProject, startUp } from './files/startup.js';
+import { guardWindowClose } from './files/close-guard.js';
+import { askConfirm, installConfirm } from './base/confirm.js';
+import { declareGlobal, missingSeams } from './base/seams.js';
 import { installFilters } from './shell/filters.js';
 import { installHeader } from './shell/header.js';
 import { installShellKeys } from './shell/keys.js';
 import { installMenu } from './shell/menu.js';
-import { showIoStatus } from './shell/status.js';
+import { showIoStatus } from './base/status.js';
 import { installWindows } from './shell/windows.js';
 import { installSpecExport } from './spec/export-xlsx.js';
 import { installSpec } from './spec/spec-window.js';

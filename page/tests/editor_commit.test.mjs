@@ -1,10 +1,10 @@
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { core } from '../src/core.js';
+import { core } from '../src/base/core.js';
 import { closeContour, commitCurrentIfAny, editedHoles } from '../src/editor/commit.js';
-import { clearContour, editor } from '../src/editor/state.js';
-import { slopes } from '../src/layout/slopes.js';
-import { layout } from '../src/layout/state.js';
+import { clearContour, editor } from '../src/state/editor.js';
+import { slopes } from '../src/state/slopes.js';
+import { layout } from '../src/state/layout.js';
 
 const opening = () => ({ label: 'b', points: [{ x: 2, y: 1 }, { x: 3, y: 1 }, { x: 3, y: 2 }] });
 const rect = (x0, x1) => [{ x: x0, y: 0 }, { x: x1, y: 0 }, { x: x1, y: 4 }, { x: x0, y: 4 }];

@@ -4,7 +4,7 @@
 // whose every panel is split, on the panel or in the stored file.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { core } from '../src/core.js';
+import { core } from '../src/base/core.js';
 import { startBrowser } from './harness/index.mjs';
 import { sheetsOnScreen } from './layout-steps.mjs';
 

@@ -10,8 +10,8 @@ import {
 } from '../src/layout/history.js';
 import { moveSelectedEdge, nudgeHorizontal, nudgeVertical } from '../src/layout/operations.js';
 import { recomputeLayout } from '../src/layout/recompute.js';
-import { slopes } from '../src/layout/slopes.js';
-import { layout } from '../src/layout/state.js';
+import { slopes } from '../src/state/slopes.js';
+import { layout } from '../src/state/layout.js';
 import { setUpLayout } from './layout_setup.mjs';
 
 beforeEach(setUpLayout);

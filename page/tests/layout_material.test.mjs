@@ -2,8 +2,8 @@
 // changes, neither its layouts nor their undo steps.
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { holdsMaterial } from '../src/layout/material.js';
-import { layout } from '../src/layout/state.js';
+import { holdsMaterial } from '../src/layoutview/material.js';
+import { layout } from '../src/state/layout.js';
 import { profiledSheet, setUpLayout } from './layout_setup.mjs';
 
 beforeEach(setUpLayout);

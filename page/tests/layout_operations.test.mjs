@@ -4,7 +4,7 @@ import { undoLayout, redoLayout, undoStack } from '../src/layout/history.js';
 import * as ops from '../src/layout/operations.js';
 import { activeRowHeight } from '../src/layout/params.js';
 import { recomputeLayout } from '../src/layout/recompute.js';
-import { invalidateLayoutFor, isComputed, layout } from '../src/layout/state.js';
+import { invalidateLayoutFor, isComputed, layout } from '../src/state/layout.js';
 import { calls, resetCalls, setUpLayout } from './layout_setup.mjs';
 
 // Slope 1 laid (one sheet s_0_0_0 from -0.05 to 5.0) and that sheet picked.

@@ -1,11 +1,10 @@
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { hasManualChanges, manualChangesQuestion } from '../src/layout/manual-changes.js';
-import { commandTargets, tooLargeMessage } from '../src/layout/session.js';
-import { slopes } from '../src/layout/slopes.js';
-import { freshSkatState, layout } from '../src/layout/state.js';
-import { editor } from '../src/editor/state.js';
-import { checkedSkaty } from '../src/slopelist/checked.js';
+import { commandTargets, tooLargeMessage } from '../src/layoutview/session.js';
+import { checkedSkaty, slopes } from '../src/state/slopes.js';
+import { freshSkatState, layout } from '../src/state/layout.js';
+import { editor } from '../src/state/editor.js';
 import { setUpLayout } from './layout_setup.mjs';
 
 beforeEach(setUpLayout);

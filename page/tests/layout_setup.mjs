@@ -1,9 +1,9 @@
 // A set on screen with two calculated slopes of profiled sheet, slope 1 shown, and refresh
 // hooks that count their calls.
-import { setRefreshHooks } from '../src/refresh.js';
+import { setRefreshHooks } from '../src/base/refresh.js';
 import { clearHistory } from '../src/layout/history.js';
-import { slopes } from '../src/layout/slopes.js';
-import { freshSkatState, layout } from '../src/layout/state.js';
+import { slopes } from '../src/state/slopes.js';
+import { freshSkatState, layout } from '../src/state/layout.js';
 
 export const profiledSheet = {
   id: 'm_test',

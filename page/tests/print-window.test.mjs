@@ -14,8 +14,8 @@ import { startBrowser } from './harness/index.mjs';
 // replace the set later, as opening another project does.
 const ENTRY = `
 import '../src/main.js';
-import { slopes } from '../src/layout/slopes.js';
-import { layout } from '../src/layout/state.js';
+import { slopes } from '../src/state/slopes.js';
+import { layout } from '../src/state/layout.js';
 window.__applySet = (set) => {
   slopes.polygons = set.polygons;
   Object.assign(layout, { layoutMaterial: set.material, layoutGroupKey: set.groupKey, layoutState: set.layoutState, computedSkaty: new Set(set.computed) });

@@ -4,7 +4,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import createTarvexCore from '../../build/wasm/tarvex-core.mjs';
-import { readCoreTables } from '../src/core-tables-read.js';
+import { readCoreTables } from '../src/base/core-tables-read.js';
 import { startBrowser } from './harness/index.mjs';
 import { pressKey, RU } from './harness/keys.mjs';
 

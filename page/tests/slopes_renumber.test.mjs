@@ -1,10 +1,9 @@
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { clearHistory, pushHistory, redoStack, undoStack } from '../src/layout/history.js';
-import { slopes } from '../src/layout/slopes.js';
-import { layout } from '../src/layout/state.js';
-import { editor } from '../src/editor/state.js';
-import { checkedSkaty } from '../src/slopelist/checked.js';
+import { checkedSkaty, slopes } from '../src/state/slopes.js';
+import { layout } from '../src/state/layout.js';
+import { editor } from '../src/state/editor.js';
 import { removePolygons, renumberPolygons } from '../src/slopelist/renumber.js';
 
 const square = [{ x: 0, y: 0 }, { x: 1, y: 0 }, { x: 1, y: 1 }];

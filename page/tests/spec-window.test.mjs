@@ -12,8 +12,8 @@ import { drawOutline, slopesOf } from './editor-steps.mjs';
 // paths to them closed, yet a command must still settle it first.
 const ENTRY = `
 import '../src/main.js';
-import { slopes } from '../src/layout/slopes.js';
-import { layout } from '../src/layout/state.js';
+import { slopes } from '../src/state/slopes.js';
+import { layout } from '../src/state/layout.js';
 import { runCommand } from '../src/shell/menu.js';
 window.__runCommand = runCommand;
 const set = window.__specSet;

@@ -1,5 +1,5 @@
 // The markup of step 2: the intro, the cards of one maker's materials and the restore box.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { groupHasFactory, groupLabel, makerHasFactory, MAKERS } from './catalog.js';
 import { wizard } from './state.js';
 import { escapeAttr, escapeHtml, fmt } from './text.js';

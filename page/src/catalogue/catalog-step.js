@@ -1,6 +1,6 @@
 // Step 2: one maker's materials of the chosen group; pick, add, edit, delete, switch the
 // maker, restore the factory materials.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { groupLabel, listedMaterials, writableGroupList } from './catalog.js';
 import { catalogBody } from './catalog-markup.js';
 import { wizard } from './state.js';

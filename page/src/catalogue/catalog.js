@@ -1,6 +1,6 @@
 // Reads of the catalogue in memory: group key -> list of material records.
-import { core } from '../core.js';
-import { coreTables } from '../core-tables.js';
+import { core } from '../base/core.js';
+import { coreTables } from '../base/core-tables.js';
 import { wizard } from './state.js';
 
 export const { GROUPS, MAKERS } = coreTables;

@@ -1,5 +1,5 @@
 // The markup of the material card's form: common fields, then the group's own.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { groupLabel } from './catalog.js';
 import { escapeAttr, escapeHtml } from './text.js';
 

@@ -1,5 +1,5 @@
 // Step 3: the card of one material, new or stored; saving checks it and stores it at once.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { findMaterial, groupLabel, groupList, writableGroupList } from './catalog.js';
 import { formBody } from './form-fields.js';
 import { wizard } from './state.js';

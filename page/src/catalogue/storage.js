@@ -1,6 +1,6 @@
 // The catalogue, its factory stamp and the chosen maker in the web view's local storage.
 // A failed write is ignored: the data then lives only until the page closes.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 
 export const STORAGE_KEY = 'roof_materials_v1_' + 'default';
 export const FACTORY_KEY = STORAGE_KEY + '_factory';

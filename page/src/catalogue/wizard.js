@@ -1,7 +1,7 @@
 // The material wizard: three steps in one dialog, opened by `openMaterialWizard()`; the
 // picked material goes to the set on screen through `setRoofMaterial`, which closes the
 // wizard once the set takes it.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { findMaterial, groupLabel } from './catalog.js';
 import { renderCatalogStep } from './catalog-step.js';
 import { renderFormStep } from './form-step.js';

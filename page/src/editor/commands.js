@@ -1,13 +1,11 @@
 // The editor's commands: the toolbar's buttons, the slope tool "edit", and settling a
 // half-drawn contour before another screen or command takes over.
-import { findSkat, slopes } from '../layout/slopes.js';
-import { projectChanged } from './changed.js';
+import { findSkat, slopes } from '../state/slopes.js';
+import { editorChanged, projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
 import { cancelHoleSession, endHoleSession, saveHoleSession } from './hole-session.js';
 import { closeVertexMovePanel } from './move-panel.js';
-import { clearContour, editor, isEditorScreen } from './state.js';
-import { updateUI } from './ui.js';
-import { draw } from './view.js';
+import { clearContour, editor, isEditorScreen } from '../state/editor.js';
 
 export function startNew() {
   closeVertexMovePanel();
@@ -44,8 +42,7 @@ export function cancelDrawing() {
   editor.lengthInput = null;
   closeVertexMovePanel();
   clearContour();
-  updateUI();
-  draw();
+  editorChanged();
 }
 
 export function editPolygon(id) {

@@ -1,11 +1,11 @@
 // Storing the contour: a drawn outline becomes a new slope, an edited one the slope's new
 // outline (with its openings moved along), unless it would leave an opening outside.
-import { core } from '../core.js';
-import { findSkat, slopes } from '../layout/slopes.js';
-import { invalidateLayoutFor } from '../layout/state.js';
-import { PALETTE } from './palette.js';
-import { editor, MAX_POLYGONS } from './state.js';
-import { showToast } from './toast.js';
+import { core } from '../base/core.js';
+import { findSkat, slopes } from '../state/slopes.js';
+import { invalidateLayoutFor } from '../state/layout.js';
+import { PALETTE } from '../canvas/palette.js';
+import { editor, MAX_POLYGONS } from '../state/editor.js';
+import { showToast } from '../base/toast.js';
 
 const copyRing = (ring) => ring.map((p) => ({ x: p.x, y: p.y }));
 const copyHoles = (holes) => holes.map((h) => ({ label: h.label, points: copyRing(h.points) }));

@@ -2,7 +2,7 @@
 // the opening's other vertices and the slope's outline; the checks follow it live.
 import { alignHoleVertex, sessionPointer } from './hole-session.js';
 import { showVertexCoordTooltip } from './move-panel.js';
-import { editor } from './state.js';
+import { editor } from '../state/editor.js';
 
 export function startHoleDrag(ref) {
   sessionPointer.holeDrag = { h: ref.h, v: ref.v, moved: false };

@@ -1,13 +1,13 @@
 // The openings session's layer of the frame: each working opening dashed over its slope,
 // red when faulty and stronger under the cursor, with a square handle on every vertex,
 // its side names and its number; and the green ring of the vertex move panel's vertex.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { sessionHoleProblems, sessionPointer } from './hole-session.js';
-import { rememberMany } from './last-call.js';
-import { drawingAll, pointsBox, reachesRegion, strokeReach, textWidthBound } from './paint-region.js';
-import { drawEdgeLabels, drawPolygonShape, drawRingNumber, sideNamePlaces, sideNameReaches } from './shapes.js';
-import { editor } from './state.js';
-import { worldToScreen } from './view.js';
+import { rememberMany } from '../canvas/last-call.js';
+import { drawingAll, pointsBox, reachesRegion, strokeReach, textWidthBound } from '../canvas/paint-region.js';
+import { drawEdgeLabels, drawPolygonShape, drawRingNumber, sideNamePlaces, sideNameReaches } from '../canvas/shapes.js';
+import { editor } from '../state/editor.js';
+import { worldToScreen } from '../canvas/view.js';
 
 const SOUND = { stroke: '#b8791a', fill: 'rgba(214,162,76,0.30)', lineWidth: 2, handle: '#8a5a12', handleFill: '#fff', number: '#7a5a1f' };
 const LOOK = {

@@ -1,20 +1,20 @@
 // The openings session: every opening of one slope is added, reshaped and deleted on a
 // working copy (`editor.holeSession.holes`), which replaces the slope's openings only on
 // "Сохранить в список". Each opening keeps its letter for life.
-import { core } from '../core.js';
-import { findSkat } from '../layout/slopes.js';
-import { invalidateLayoutFor } from '../layout/state.js';
-import { askConfirm } from '../shell/confirm.js';
-import { showIoStatus } from '../shell/status.js';
-import { projectChanged } from './changed.js';
+import { core } from '../base/core.js';
+import { findSkat } from '../state/slopes.js';
+import { invalidateLayoutFor } from '../state/layout.js';
+import { askConfirm } from '../base/confirm.js';
+import { showIoStatus } from '../base/status.js';
+import { editorChanged, projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
-import { rememberLast } from './last-call.js';
+import { rememberLast } from '../canvas/last-call.js';
 import { closeVertexMovePanel } from './move-panel.js';
-import { viewRecord } from './shapes.js';
-import { clearContour, editor } from './state.js';
-import { showToast } from './toast.js';
-import { updateLock, updateUI } from './ui.js';
-import { draw, fitViewToSkat, screenToWorld, view } from './view.js';
+import { viewRecord } from '../canvas/shapes.js';
+import { clearContour, editor } from '../state/editor.js';
+import { showToast } from '../base/toast.js';
+import { updateLock } from './ui.js';
+import { fitViewToSkat, screenToWorld, view } from '../canvas/view.js';
 
 // The working opening vertex being dragged ({h, v, moved}) and the opening under the
 // cursor (drawn stronger).
@@ -131,8 +131,7 @@ export function removeSessionHole(h) {
     hs.holes.splice(at, 1);
     hs.removed.push(hole.label);
     sessionPointer.holeHover = -1;
-    updateUI();
-    draw();
+    editorChanged();
   }, { title: 'Удаление выреза', yes: 'Удалить' });
 }
 

@@ -1,25 +1,27 @@
 // Starts the slope editor and its list: the toolbar, the lock guard, the canvas's mouse
 // and keys, the editor's layers of the frame, and the hooks other areas call.
 import { paintLayoutScreen } from '../layoutview/install.js';
-import { setRefreshHooks } from '../refresh.js';
-import { findSkat, slopes } from '../layout/slopes.js';
-import { layout } from '../layout/state.js';
-import { tplDialogOpen } from '../templates/state.js';
+import { setRefreshHooks } from '../base/refresh.js';
+import { findSkat, slopes } from '../state/slopes.js';
+import { layout } from '../state/layout.js';
+import { tplDialogOpen } from '../state/templates.js';
 import { installDelPop } from '../slopelist/del-pop.js';
-import { installSkatTools } from '../slopelist/tools.js';
+import { installSkatTools } from './slope-tools.js';
 import { projectChanged } from './changed.js';
-import { digestOf } from './digest.js';
+import { leaveEditorDrawing } from './commands.js';
+import { digestOf } from '../canvas/digest.js';
 import { isHoleDragging } from './hole-drag.js';
 import { sessionHover } from './hole-session-draw.js';
 import { installKeys } from './keys.js';
 import { installLockGuard } from './lock-guard.js';
 import { installMouse } from './mouse.js';
+import { closeVertexMovePanel } from './move-panel.js';
 import { paintContour, paintContourPointer } from './paint-contour.js';
 import { paintSlope } from './paint-slope.js';
-import { editor, isEditorScreen } from './state.js';
+import { editor, isEditorScreen } from '../state/editor.js';
 import { installToolbar } from './toolbar.js';
 import { placeModeBadge } from './ui.js';
-import { draw, isPanning, setViewHooks, skatFramePoints } from './view.js';
+import { isPanning, setViewHooks, skatFramePoints } from '../canvas/view.js';
 
 const outlineOf = (id) => findSkat(id)?.points ?? null;
 
@@ -74,7 +76,7 @@ export function slopesSnapshot() {
 
 export function installEditor() {
   setViewHooks({ framePoints, paint, paintPointer, sceneKey });
-  setRefreshHooks({ draw, projectChanged });
+  setRefreshHooks({ projectChanged, leaveEditorDrawing, closeVertexMovePanel });
   installToolbar();
   installLockGuard();
   installMouse();

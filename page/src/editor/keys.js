@@ -1,18 +1,21 @@
 // The editor's key handler (window, bubble phase): a typed edge length, Space for the pan,
 // Esc, and on the layout screen undo, redo and the deletion of picked sheets. It does
 // nothing while a window is open over the page: those keys belong to the window.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { clearPick } from '../layoutview/picking.js';
 import { redoLayout, undoLayout } from '../layout/history.js';
-import { layout } from '../layout/state.js';
+import { layout } from '../state/layout.js';
 import { dialogOpen } from '../shell/busy.js';
-import { byId } from '../shell/dom.js';
+import { byId } from '../base/dom.js';
 import { cancelDrawing } from './commands.js';
-import { keyState } from './keys-state.js';
 import { closeVertexMovePanel } from './move-panel.js';
-import { clearContour, editor, isEditorScreen } from './state.js';
+import { clearContour, editor, isEditorScreen } from '../state/editor.js';
+import { editorChanged } from './changed.js';
 import { updateUI } from './ui.js';
-import { draw, view } from './view.js';
+import { draw, view } from '../canvas/view.js';
+
+// The Space key held down (by key position): a left press then pans.
+export const keyState = { spaceHeld: false };
 
 const typingActive = () => isEditorScreen() && !editor.currentClosed && editor.currentPoints.length > 0 && view.hasMouse;
 
@@ -48,8 +51,7 @@ function onEscape() {
   } else if (editor.holeSession) {
     if (editor.currentPoints.length === 0) return;
     clearContour();
-    updateUI();
-    draw();
+    editorChanged();
   } else if (editor.editingId === null) {
     cancelDrawing();
   }

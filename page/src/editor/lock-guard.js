@@ -1,7 +1,7 @@
 // While a contour or an openings session is open, every unrelated control is muted: a
 // press on it does nothing, a click says why.
-import { showToast } from './toast.js';
-import { lockKind, lockMessage } from './state.js';
+import { showToast } from '../base/toast.js';
+import { lockKind, lockMessage } from '../state/editor.js';
 
 const HOLE_LOCK_BLOCK = [
   '.menubar .mb-menu:not(.mb-help)',

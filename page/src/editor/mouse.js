@@ -1,25 +1,24 @@
 // The canvas's mouse: pan and zoom, placing, dragging, closing, reopening and removing
 // vertices, and on the layout screen the hand-over to the sheet picking.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { endBand, moveBand, startBand } from '../layoutview/picking.js';
-import { slopes } from '../layout/slopes.js';
+import { slopes } from '../state/slopes.js';
 import { closeContour } from './commit.js';
 import { endHoleDrag, isHoleDragging, moveHoleDrag, setHoleHover, startHoleDrag } from './hole-drag.js';
 import { findSessionHoleVertexNear, removeSessionHole, sessionAddRing, sessionHoleAt } from './hole-session.js';
 import { closeVertexMovePanel, hideVertexCoordTooltip, openVertexMovePanel, showVertexCoordTooltip } from './move-panel.js';
-import { viewRecord } from './shapes.js';
-import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from './state.js';
-import { updateHud } from './hud.js';
-import { updateUI } from './ui.js';
-import { draw, endPan, getScreenPos, isPanning, panTo, screenToWorld, startPan, view } from './view.js';
-import { keyState } from './keys-state.js';
+import { viewRecord } from '../canvas/shapes.js';
+import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from '../state/editor.js';
+import { updateHud } from '../canvas/hud.js';
+import { editorChanged } from './changed.js';
+import { draw, endPan, getScreenPos, isPanning, panTo, screenToWorld, startPan, view } from '../canvas/view.js';
+import { keyState } from './keys.js';
 
 const CLICK_PX = 3;
 const press = { at: null, wasVertex: -1 };
 
 function refreshAll() {
-  updateUI();
-  draw();
+  editorChanged();
   updateHud();
 }
 
@@ -104,8 +103,7 @@ function closeByClick() {
   } else {
     closeContour();
   }
-  updateUI();
-  draw();
+  editorChanged();
 }
 
 function releaseVertex(idx, moved) {
@@ -124,8 +122,7 @@ function placeVertex(pos) {
   const beginsOutline = pts.length === 0 && editor.editingId === null && !editor.holeSession;
   if (beginsOutline && slopes.polygons.length >= MAX_POLYGONS) return;
   pts.push(core.pendingTarget(pts, false, screenToWorld(pos.x, pos.y)));
-  updateUI();
-  draw();
+  editorChanged();
 }
 
 function onUp(evt) {
@@ -148,8 +145,7 @@ function onUp(evt) {
   if (isHoleDragging()) {
     endHoleDrag();
     hideVertexCoordTooltip();
-    updateUI();
-    draw();
+    editorChanged();
     return;
   }
   if (editor.draggingVertexIdx >= 0) {
@@ -193,8 +189,7 @@ function onContextMenu(evt) {
   } else {
     return;
   }
-  updateUI();
-  draw();
+  editorChanged();
 }
 
 export function installMouse() {

@@ -1,12 +1,12 @@
 // The vertex move panel: moves one vertex of the contour, or of a working opening, by
 // exact steps, with the vertex's coordinates shown above it. The same readout follows a
 // vertex while it is dragged.
-import { core } from '../core.js';
-import { byId } from '../shell/dom.js';
+import { core } from '../base/core.js';
+import { byId } from '../base/dom.js';
 import { bindHoldButton, stopActiveHold } from './hold-button.js';
-import { editor } from './state.js';
-import { updateUI } from './ui.js';
-import { draw, worldToScreen } from './view.js';
+import { editor } from '../state/editor.js';
+import { editorChanged } from './changed.js';
+import { draw, worldToScreen } from '../canvas/view.js';
 
 // "cm" or "mm"; kept for the rest of the page's life, across vertices and slopes.
 export const movePanel = { moveStepUnit: 'cm' };
@@ -69,8 +69,7 @@ export function nudgeVertex(dx, dy) {
   if (!p) return;
   points[editor.moveVertexIdx] = core.clampFirstQuadrant({ x: p.x + dx, y: p.y + dy });
   updateVmpCoord();
-  updateUI();
-  draw();
+  editorChanged();
 }
 
 function setStepUnit(unit) {

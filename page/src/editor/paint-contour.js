@@ -1,13 +1,13 @@
 // The contour layer: the outline or opening being drawn or edited, its live problems, side
 // names, snapping aids, the typed-length readout and the closing target.
-import { core } from '../core.js';
-import { findSkat } from '../layout/slopes.js';
+import { core } from '../base/core.js';
+import { findSkat } from '../state/slopes.js';
 import { editedHoles } from './commit.js';
 import { sessionNextLetter } from './hole-session.js';
-import { drawEdgeLabels, drawPolygonShape, drawRingNumber, firstInCell, viewRecord } from './shapes.js';
-import { rememberLast } from './last-call.js';
-import { editor } from './state.js';
-import { view, worldToScreen } from './view.js';
+import { drawEdgeLabels, drawPolygonShape, drawRingNumber, firstInCell, viewRecord } from '../canvas/shapes.js';
+import { rememberLast } from '../canvas/last-call.js';
+import { editor } from '../state/editor.js';
+import { view, worldToScreen } from '../canvas/view.js';
 
 const CONTOUR = '#d6a24c';
 const BAD = '#c0392b';

@@ -1,12 +1,12 @@
 // The slope layer of the editor: the shown slope (selected, or the openings session's),
 // or the slope template's outline while its dialog is open.
-import { core } from '../core.js';
-import { findSkat } from '../layout/slopes.js';
-import { paintTemplateOpening, paintTemplateSlope } from '../templates/ghost.js';
+import { core } from '../base/core.js';
+import { findSkat } from '../state/slopes.js';
+import { paintTemplateOpening, paintTemplateSlope } from '../canvas/ghost.js';
 import { paintSession } from './hole-session-draw.js';
-import { slopeColor } from './palette.js';
-import { drawEdgeLabels, drawPolygonShape, drawRingNumber, hexToRgba } from './shapes.js';
-import { editor } from './state.js';
+import { slopeColor } from '../canvas/palette.js';
+import { drawEdgeLabels, drawPolygonShape, drawRingNumber, hexToRgba } from '../canvas/shapes.js';
+import { editor } from '../state/editor.js';
 
 const holesOf = (skat) => (Array.isArray(skat.holes) ? skat.holes : []);
 

@@ -1,5 +1,5 @@
 // The toolbar's commands and the «Новый скат» split button with its drop-down.
-import { byId } from '../shell/dom.js';
+import { byId } from '../base/dom.js';
 import { cancelDrawing, finishPolygon, startNew } from './commands.js';
 
 function closeNewMenu() {

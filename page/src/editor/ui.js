@@ -1,13 +1,13 @@
 // Keeps the toolbar, the mode badge, the counter and the lock in step with the state.
-import { core } from '../core.js';
-import { findSkat, slopes } from '../layout/slopes.js';
-import { byId } from '../shell/dom.js';
-import { renderPalette } from '../templates/palette.js';
+import { core } from '../base/core.js';
+import { refresh } from '../base/refresh.js';
+import { findSkat, slopes } from '../state/slopes.js';
+import { byId } from '../base/dom.js';
 import { editedHoles } from './commit.js';
-import { updateHud } from './hud.js';
-import { rememberLast } from './last-call.js';
+import { updateHud } from '../canvas/hud.js';
+import { rememberLast } from '../canvas/last-call.js';
 import { session } from './session-hooks.js';
-import { editor, lockKind, MAX_POLYGONS } from './state.js';
+import { editor, lockKind, MAX_POLYGONS } from '../state/editor.js';
 
 const BADGE_GAP_PX = 14;
 const BADGE_MIN_ROOM_PX = 220;
@@ -81,7 +81,7 @@ export function placeModeBadge() {
 }
 
 export function updateUI() {
-  renderPalette();
+  refresh.renderPalette();
   const save = byId('btnFinish');
   const badge = byId('modeBadge');
   const pts = editor.currentPoints;

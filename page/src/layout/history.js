@@ -1,7 +1,7 @@
 // Undo and redo of layout changes: snapshots of the whole layout state of the set on
 // screen, so an undo restores the state before the last edit on whichever slope it was.
 import { finishLayoutChange } from './ending.js';
-import { layout } from './state.js';
+import { layout } from '../state/layout.js';
 
 export const HISTORY_LIMIT = 100;
 export const undoStack = [];

@@ -1,7 +1,7 @@
 // Which calculated slopes carry hand edits of their layout, and the question asked before
 // an act that would drop them: laying the slopes again, or a new material for the set.
-import { askConfirm } from '../shell/confirm.js';
-import { isComputed, layout } from './state.js';
+import { askConfirm } from '../base/confirm.js';
+import { isComputed, layout } from '../state/layout.js';
 
 export function hasManualChanges(id) {
   const st = isComputed(id) ? layout.layoutState[id] : null;

@@ -2,15 +2,17 @@
 // state; when something moved it records an undo step, takes the new state and ends as
 // every layout change does. Those a held key repeats return false when nothing moved,
 // so a key held at a limit neither spins nor fills the history.
-import { core } from '../core.js';
-import { panel } from '../layoutview/panel-state.js';
-import { refresh } from '../refresh.js';
-import { showIoStatus } from '../shell/status.js';
+import { core } from '../base/core.js';
+import { panel } from '../state/panel.js';
+import { refresh } from '../base/refresh.js';
+import { showIoStatus } from '../base/status.js';
 import { finishLayoutChange } from './ending.js';
 import { pushHistory } from './history.js';
 import { context, shownSkatState } from './params.js';
-import { splitTooLargeMessage } from './session.js';
-import { layout } from './state.js';
+import { layout } from '../state/layout.js';
+
+const splitTooLargeMessage = (id) =>
+  `Листы не разделены: скат №${id} требовал бы больше 20000 листов.`;
 
 function take(change, options) {
   if (!change.moved || layout.layoutSkatId === null) return false;

@@ -1,7 +1,7 @@
 // The layout parameters in force for the slope on screen, computed by the core from the
 // set's material and the slope's layout state.
-import { core } from '../core.js';
-import { layout, skatState } from './state.js';
+import { core } from '../base/core.js';
+import { layout, skatState } from '../state/layout.js';
 
 // The layout state of the slope on screen; null when none is shown.
 export const shownSkatState = () =>

@@ -1,9 +1,9 @@
 // Lays the slope on screen again with its manual edits.
-import { core } from '../core.js';
-import { showIoStatus } from '../shell/status.js';
+import { core } from '../base/core.js';
+import { showIoStatus } from '../base/status.js';
 import { context } from './params.js';
-import { findSkat } from './slopes.js';
-import { layout, setLaidPack } from './state.js';
+import { findSkat } from '../state/slopes.js';
+import { layout, setLaidPack } from '../state/layout.js';
 
 export function recomputeLayout() {
   const skat = findSkat(layout.layoutSkatId);

@@ -1,11 +1,11 @@
 // The layout screen's picture: the sheets with their wave steps and length labels, the
 // outline and openings in red with their side names and numbers, and the rubber band.
-import { core } from '../core.js';
-import { drawPolygonShape, drawRingNumber, viewRecord } from '../editor/shapes.js';
-import { drawFont, haloText, haloTexts } from '../editor/text.js';
-import { screenToWorld, view, worldToScreen } from '../editor/view.js';
-import { findSkat } from '../layout/slopes.js';
-import { layout } from '../layout/state.js';
+import { core } from '../base/core.js';
+import { drawPolygonShape, drawRingNumber, viewRecord } from '../canvas/shapes.js';
+import { drawFont, haloText, haloTexts } from '../canvas/text.js';
+import { screenToWorld, view, worldToScreen } from '../canvas/view.js';
+import { findSkat } from '../state/slopes.js';
+import { layout } from '../state/layout.js';
 import { picking } from './picking.js';
 import { sheetFrame } from './sheet-frame.js';
 

@@ -1,9 +1,9 @@
 // The totals strip under the drawing and the side-length column beside it. Slope ids and
 // opening labels may come from files: every text goes in as a text node, never as markup.
-import { core } from '../core.js';
-import { findSkat } from '../layout/slopes.js';
-import { layout, layoutRefused } from '../layout/state.js';
-import { byId } from '../shell/dom.js';
+import { core } from '../base/core.js';
+import { findSkat } from '../state/slopes.js';
+import { layout, layoutRefused } from '../state/layout.js';
+import { byId } from '../base/dom.js';
 import { sheetFigures } from './sheet-frame.js';
 
 function element(tag, className, text) {

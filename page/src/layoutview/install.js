@@ -1,14 +1,13 @@
 // Wires the layout screen: the session's commands and buttons, the drawing as the view's
 // layer on the layout screen, the panel's keys, and the hooks other areas call it through.
-import { viewRecord } from '../editor/shapes.js';
-import { setViewHooks } from '../editor/view.js';
+import { viewRecord } from '../canvas/shapes.js';
+import { setViewHooks } from '../canvas/view.js';
 import {
-  exitLayoutMode, layoutAllSkaty, layoutCheckedSkaty, layoutNewSkaty, openLayoutView, selectLayoutSkat,
-} from '../layout/session.js';
-import { layout } from '../layout/state.js';
-import { setRefreshHooks } from '../refresh.js';
-import { byId } from '../shell/dom.js';
-import { setHeaderSource } from '../shell/header.js';
+  exitLayoutMode, layoutAllSkaty, layoutCheckedSkaty, layoutNewSkaty, openLayoutView,
+} from './session.js';
+import { layout } from '../state/layout.js';
+import { setRefreshHooks } from '../base/refresh.js';
+import { byId } from '../base/dom.js';
 import { registerCommand, runCommand } from '../shell/menu.js';
 import { drawLayout } from './draw.js';
 import { renderEdgeFootnote } from './footnote.js';
@@ -51,8 +50,7 @@ export const layoutScreenSnapshot = () => JSON.parse(JSON.stringify({
 }));
 
 export function installLayoutView() {
-  setRefreshHooks({ updateSheetPanel, exitLayoutMode, openLayoutView, selectLayoutSkat });
-  setHeaderSource({ openLayoutView, exitLayoutMode });
+  setRefreshHooks({ updateSheetPanel, exitLayoutMode, openLayoutView });
   setViewHooks({ extraFramePoints: layoutFramePoints });
   for (const [name, [buttonId, run]] of Object.entries(COMMANDS)) {
     registerCommand(name, run);

@@ -1,5 +1,5 @@
 // Dragging the sheet panel by its title strip, kept 4 px inside the stage.
-import { byId } from '../shell/dom.js';
+import { byId } from '../base/dom.js';
 
 const INSET_PX = 4;
 

@@ -1,15 +1,15 @@
 // What each key of the sheet panel runs. The panel changes no layout itself: every key
 // calls one layout operation, which records the undo step, lays the slope again, refreshes
 // the panel and redraws.
-import { draw } from '../editor/view.js';
+import { draw } from '../canvas/view.js';
 import { redoLayout, undoLayout } from '../layout/history.js';
 import * as ops from '../layout/operations.js';
 import { activeWave } from '../layout/params.js';
-import { layout } from '../layout/state.js';
-import { byId } from '../shell/dom.js';
+import { layout } from '../state/layout.js';
+import { byId } from '../base/dom.js';
 import { bindHold } from './hold.js';
 import { openTab, updateSheetPanel } from './panel.js';
-import { panel } from './panel-state.js';
+import { panel } from '../state/panel.js';
 
 // The lower end of a metal-tile sheet sits on a wave gridline: it moves a wave at a time.
 function bottomStep() {

@@ -1,11 +1,11 @@
 // The sheet panel's readouts, captions, tooltips, greying and visible boxes, brought up to
 // date with the slope on screen after every change.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { redoStack, undoStack } from '../layout/history.js';
 import * as params from '../layout/params.js';
-import { layout, skatState } from '../layout/state.js';
-import { byId } from '../shell/dom.js';
-import { panel } from './panel-state.js';
+import { layout, skatState } from '../state/layout.js';
+import { byId } from '../base/dom.js';
+import { panel } from '../state/panel.js';
 import { dropBand } from './picking.js';
 
 const EPS = 1e-9;

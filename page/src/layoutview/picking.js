@@ -1,12 +1,12 @@
 // Picking sheets on the layout screen: a click toggles the sheet under it, a drag draws a
 // rubber band that adds every sheet it touches, a click beside the sheets and Esc clear.
 // The canvas handlers hand their events here on the layout screen.
-import { core } from '../core.js';
-import { viewRecord } from '../editor/shapes.js';
-import { draw } from '../editor/view.js';
-import { layout } from '../layout/state.js';
-import { refresh } from '../refresh.js';
-import { panel } from './panel-state.js';
+import { core } from '../base/core.js';
+import { viewRecord } from '../canvas/shapes.js';
+import { draw } from '../canvas/view.js';
+import { layout } from '../state/layout.js';
+import { refresh } from '../base/refresh.js';
+import { panel } from '../state/panel.js';
 
 // Beyond this distance from the press point a press is a drag for good.
 const DRAG_PX = 4;

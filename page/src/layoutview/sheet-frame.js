@@ -1,9 +1,9 @@
 // What the drawing reads of the laid sheets, derived once per layout rather than once per
 // frame: their bounds and label texts. Each frame then asks the core once for all label
 // fits and once for the wave lines on screen.
-import { core } from '../core.js';
-import { drawFont } from '../editor/text.js';
-import { laidPack, layout } from '../layout/state.js';
+import { core } from '../base/core.js';
+import { drawFont } from '../canvas/text.js';
+import { laidPack, layout } from '../state/layout.js';
 
 const METAL_TILE = 'metallocherepitsa';
 

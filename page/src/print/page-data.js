@@ -1,9 +1,9 @@
 // What one slope's printed page is made of: the slope laid through the core's pipeline with
 // the set's material and the slope's own layout state, so the sheets are those of the
 // layout screen, manual edits included, and nothing on screen is touched.
-import { core } from '../core.js';
-import { findSkat } from '../layout/slopes.js';
-import { freshSkatState, layout } from '../layout/state.js';
+import { core } from '../base/core.js';
+import { findSkat } from '../state/slopes.js';
+import { freshSkatState, layout } from '../state/layout.js';
 
 export function skatPageData(id) {
   const skat = findSkat(id);

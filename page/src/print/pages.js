@@ -1,7 +1,7 @@
 // The printable pages of the set on screen: the page list, the sheets the ticked ones take
 // with their captions, and the sections each page prints as.
-import { isComputed, layout } from '../layout/state.js';
-import { slopes } from '../layout/slopes.js';
+import { isComputed, layout } from '../state/layout.js';
+import { slopes } from '../state/slopes.js';
 import { specHTML, specView } from '../spec/spec-window.js';
 import { pageTitle } from './names.js';
 import { sheetPlan } from './sheet-plan.js';

@@ -1,17 +1,17 @@
 // The print window "Печать и PDF": the page list with ticks, the preview of one page on its
 // paper, printing the ticked pages in one job and saving them as pictures.
 import { leaveEditorDrawingIfEditor } from '../editor/commands.js';
-import { layout } from '../layout/state.js';
+import { layout } from '../state/layout.js';
 import { escapeHtmlMain as esc } from '../project/desktop.js';
 import { orderTitle } from '../project/meta.js';
-import { openRequisites } from '../project/requisites.js';
-import { setRefreshHooks } from '../refresh.js';
-import { byId, closeOverlay, isOpen, openOverlay } from '../shell/dom.js';
+import { openRequisites } from '../files/requisites.js';
+import { setRefreshHooks } from '../base/refresh.js';
+import { byId, closeOverlay, isOpen, openOverlay } from '../base/dom.js';
 import { setEscCloser } from '../shell/keys.js';
 import { registerCommand } from '../shell/menu.js';
 import { prBuildItems, prPageSections, prPlan } from './pages.js';
 import { paperSize, prPaper } from './paper.js';
-import { printPages } from './print-job.js';
+import { printPages } from '../base/print-job.js';
 import { picturesSaving, savePictures } from './save-pictures.js';
 
 const pr = { items: [], active: 0 };

@@ -3,9 +3,9 @@
 // closing the window, deleting a slope or opening another project meanwhile changes none
 // of it; one save runs at a time.
 import { desktop, desktopWriteBlob, joinPath } from '../project/desktop.js';
-import { askConfirm } from '../shell/confirm.js';
-import { isOpen } from '../shell/dom.js';
-import { showIoStatus } from '../shell/status.js';
+import { askConfirm } from '../base/confirm.js';
+import { isOpen } from '../base/dom.js';
+import { showIoStatus } from '../base/status.js';
 import { pictureNames, replaceQuestion } from './names.js';
 import { prPageSections } from './pages.js';
 import { prPageToBlob } from './picture.js';

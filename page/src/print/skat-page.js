@@ -1,6 +1,6 @@
 // The printed page of one slope: the heading, the core's drawing and the footer. Every text
 // that comes from the user or a file is escaped here; the drawing escapes its own.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { escapeHtmlMain as esc } from '../project/desktop.js';
 import { orderTitle, projectMeta } from '../project/meta.js';
 import { skatPageData } from './page-data.js';

@@ -1,5 +1,5 @@
 // The order's requisites of the open project, shared by both sets.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { appSettings } from './settings.js';
 
 const two = (n) => String(n).padStart(2, '0');

@@ -3,8 +3,8 @@
 // Chromium writes local storage to disk only seconds after a change, so the copy is also
 // written through the host into the program's data folder; a start takes the newer of
 // the two. A stored copy is never removed or replaced before it has been offered.
-import { askConfirm } from '../shell/confirm.js';
-import { showIoStatus } from '../shell/status.js';
+import { askConfirm } from '../base/confirm.js';
+import { showIoStatus } from '../base/status.js';
 import { desktop, escapeHtmlMain } from './desktop.js';
 import { projectData } from './document.js';
 import { leftOutNotes, withNotes } from './left-out.js';

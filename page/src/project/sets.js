@@ -1,14 +1,10 @@
 // The project's two sets of slopes. One is live: its content sits in the working state
 // that the editor, the layout and the bill of materials use; the other is parked whole in
 // its slot until the user switches to it.
-import { editor, lockKind } from '../editor/state.js';
-import { draw, resetView } from '../editor/view.js';
+import { editor } from '../state/editor.js';
 import { clearHistory } from '../layout/history.js';
-import { slopes } from '../layout/slopes.js';
-import { layout } from '../layout/state.js';
-import { refresh } from '../refresh.js';
-import { showIoStatus } from '../shell/status.js';
-import { checkedSkaty } from '../slopelist/checked.js';
+import { checkedSkaty, slopes } from '../state/slopes.js';
+import { layout } from '../state/layout.js';
 
 export const sets = {
   activeSet: 0,
@@ -57,29 +53,4 @@ export const setAt = (i) => (i === sets.activeSet ? captureLiveSet() : sets.slot
 export function initSets() {
   sets.activeSet = 0;
   sets.slots = [null, null];
-}
-
-function switchReport(i) {
-  const material = layout.layoutMaterial;
-  const what = material ? `: ${material.name || 'без названия'}` : ' — материал не выбран';
-  return `Набор ${i + 1}${what}.`;
-}
-
-export function switchSet(i) {
-  if (i === sets.activeSet || lockKind() !== null) return false;
-  const wasLayout = layout.appMode === 'layout';
-  if (wasLayout) refresh.exitLayoutMode();
-  sets.slots[sets.activeSet] = captureLiveSet();
-  const target = sets.slots[i] ?? emptySet();
-  sets.slots[i] = null;
-  sets.activeSet = i;
-  applyLiveSet(target);
-  // Through the seam: the change hook's module reads the sets.
-  refresh.projectChanged(() => {
-    resetView();
-    draw();
-  });
-  if (wasLayout && layout.layoutMaterial && layout.computedSkaty.size > 0) refresh.openLayoutView();
-  showIoStatus(switchReport(i));
-  return true;
 }

@@ -1,6 +1,6 @@
 // The program settings: names remembered for the requisites, and the highest order number
 // of a saved project. Read once when the page starts, written on every change.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 
 export const SETTINGS_KEY = 'tarvex_settings_v1';
 

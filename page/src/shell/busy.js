@@ -1,9 +1,9 @@
 // What the shell asks before a shortcut or a close acts: whether a window lies over the
 // page, and whether closing now would lose work.
-import { lockKind } from '../editor/state.js';
+import { lockKind } from '../state/editor.js';
 import { projectIsDirty } from '../project/title.js';
-import { tplDialogOpen } from '../templates/state.js';
-import { anyDialogOpen } from './dom.js';
+import { tplDialogOpen } from '../state/templates.js';
+import { anyDialogOpen } from '../base/dom.js';
 
 // Any overlay of the shared frame, or the template dialog, which has a frame of its own.
 export const dialogOpen = () => anyDialogOpen() || tplDialogOpen;

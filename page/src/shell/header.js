@@ -1,17 +1,11 @@
-// The header's two set boxes and the mode switch. The layout session imports this module,
-// so it takes the mode switch's clicks through `setHeaderSource`.
-import { layout } from '../layout/state.js';
-import { setAt, sets, switchSet } from '../project/sets.js';
-import { callGlobal, declareSeams } from '../seams.js';
-import { byId } from './dom.js';
-
-const seams = declareSeams('header', {
-  openLayoutView: 'layoutview/install.js',
-  exitLayoutMode: 'layoutview/install.js',
-});
-const source = seams.table;
-
-export const setHeaderSource = seams.install;
+// The header's two set boxes and the mode switch. The layout screen sits above the shell,
+// so the mode switch reaches it through `refresh`.
+import { layout } from '../state/layout.js';
+import { refresh } from '../base/refresh.js';
+import { setAt, sets } from '../project/sets.js';
+import { callGlobal } from '../base/seams.js';
+import { byId } from '../base/dom.js';
+import { switchSet } from './switch-set.js';
 
 // The set on screen and the material of each set.
 const shownSets = () => ({
@@ -88,10 +82,10 @@ export function installHeader() {
     });
   }
   byId('tabSkaty').addEventListener('click', () => {
-    if (byId('tabLayout').classList.contains('active')) source.exitLayoutMode();
+    if (byId('tabLayout').classList.contains('active')) refresh.exitLayoutMode();
   });
   byId('tabLayout').addEventListener('click', (event) => {
     const tab = event.currentTarget;
-    if (!tab.classList.contains('active') && !tab.classList.contains('muted')) source.openLayoutView();
+    if (!tab.classList.contains('active') && !tab.classList.contains('muted')) refresh.openLayoutView();
   });
 }

@@ -3,12 +3,12 @@
 // handling; a rule that stops a key keeps it from every later handler of the page.
 // Shortcuts are matched by the key's position (`code`), so they work in the Russian layout
 // too; Esc, Enter and the arrows by the key itself.
-import { lockKind, lockMessage } from '../editor/state.js';
-import { showToast } from '../editor/toast.js';
-import { refresh } from '../refresh.js';
-import { declareSeams } from '../seams.js';
+import { lockKind, lockMessage } from '../state/editor.js';
+import { showToast } from '../base/toast.js';
+import { refresh } from '../base/refresh.js';
+import { declareSeams } from '../base/seams.js';
 import { dialogOpen } from './busy.js';
-import { closeOverlay, isOpen } from './dom.js';
+import { closeOverlay, isOpen } from '../base/dom.js';
 import { closeMenus, isMenuOpen, runCommand } from './menu.js';
 import { closeAbout } from './windows.js';
 

@@ -1,8 +1,8 @@
 // The menu bar and the command dispatcher. Each command is declared here with the part of
 // the page that registers it through `registerCommand`; running one nobody registered, or
 // a name never declared, throws.
-import { callGlobal, declareSeams } from '../seams.js';
-import { byId } from './dom.js';
+import { callGlobal, declareSeams } from '../base/seams.js';
+import { byId } from '../base/dom.js';
 import { openAbout, openHelp } from './windows.js';
 
 const PROJECT = 'project/install.js';

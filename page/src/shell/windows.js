@@ -2,7 +2,7 @@
 // handler and the credits window through its own; the help window ignores Esc but closes
 // on a click beside it.
 import { desktop } from '../project/desktop.js';
-import { byId, closeOverlay, isOpen, openOverlay } from './dom.js';
+import { byId, closeOverlay, isOpen, openOverlay } from '../base/dom.js';
 
 export function openAbout() {
   byId('aboutThirdP').hidden = !desktop();

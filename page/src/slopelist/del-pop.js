@@ -1,8 +1,8 @@
 // The question bubble over the delete tool: which ticked slopes go, "Отмена" or "Удалить".
-import { core } from '../core.js';
-import { layout } from '../layout/state.js';
-import { byId } from '../shell/dom.js';
-import { checkedSkaty } from './checked.js';
+import { core } from '../base/core.js';
+import { layout } from '../state/layout.js';
+import { byId } from '../base/dom.js';
+import { checkedSkaty } from '../state/slopes.js';
 import { deleteAndRefresh } from './delete.js';
 import { listState } from './list-state.js';
 

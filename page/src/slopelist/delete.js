@@ -1,11 +1,10 @@
 // Deleting slopes from the list or from a card on the layout screen, and what the screen
 // shows after.
-import { closeVertexMovePanel } from '../editor/move-panel.js';
-import { refresh } from '../refresh.js';
+import { refresh } from '../base/refresh.js';
+import { exitLayoutMode, selectLayoutSkat } from '../layoutview/session.js';
 import { recomputeLayout } from '../layout/recompute.js';
-import { slopes } from '../layout/slopes.js';
-import { isComputed, layout } from '../layout/state.js';
-import { checkedSkaty } from './checked.js';
+import { checkedSkaty, slopes } from '../state/slopes.js';
+import { isComputed, layout } from '../state/layout.js';
 import { listState } from './list-state.js';
 import { removePolygons } from './renumber.js';
 
@@ -14,11 +13,11 @@ function settleLayoutScreen(shownDeleted) {
   if (layout.appMode !== 'layout') return false;
   const firstComputed = slopes.polygons.find((skat) => isComputed(skat.id));
   if (!firstComputed) {
-    refresh.exitLayoutMode();
+    exitLayoutMode();
     return true;
   }
   if (shownDeleted) {
-    refresh.selectLayoutSkat(firstComputed.id);
+    selectLayoutSkat(firstComputed.id);
     return true;
   }
   recomputeLayout();
@@ -27,7 +26,7 @@ function settleLayoutScreen(shownDeleted) {
 
 export function deletePolygons(ids) {
   if (ids.length === 0) return;
-  closeVertexMovePanel();
+  refresh.closeVertexMovePanel();
   const shownDeleted = removePolygons(ids);
   if (settleLayoutScreen(shownDeleted)) return;
   refresh.projectChanged();

@@ -1,16 +1,16 @@
 // The slope list: the calculation buttons' states and one card per slope. It is drawn again
 // as part of "the project changed" (`editor/changed.js`), which imports it: the list's own
 // clicks reach that through `refresh.projectChanged`.
-import { core } from '../core.js';
-import { slopeColor } from '../editor/palette.js';
-import { editor } from '../editor/state.js';
-import { fitViewToSkat } from '../editor/view.js';
-import { refresh } from '../refresh.js';
-import { findSkat, slopes } from '../layout/slopes.js';
-import { isComputed, layout } from '../layout/state.js';
-import { byId } from '../shell/dom.js';
+import { core } from '../base/core.js';
+import { slopeColor } from '../canvas/palette.js';
+import { editor } from '../state/editor.js';
+import { fitViewToSkat } from '../canvas/view.js';
+import { refresh } from '../base/refresh.js';
+import { selectLayoutSkat } from '../layoutview/session.js';
+import { checkedSkaty, findSkat, slopes } from '../state/slopes.js';
+import { isComputed, layout } from '../state/layout.js';
+import { byId } from '../base/dom.js';
 import { updateModeSwitch } from '../shell/header.js';
-import { checkedSkaty } from './checked.js';
 import { deleteAndRefresh } from './delete.js';
 import { listState } from './list-state.js';
 import { updateSkatTools } from './tool-state.js';
@@ -107,7 +107,7 @@ function editorCard(card, skat) {
 
 function onCardClick(id) {
   if (inLayout()) {
-    if (layout.layoutSkatId !== id) refresh.selectLayoutSkat(id);
+    if (layout.layoutSkatId !== id) selectLayoutSkat(id);
     return;
   }
   const deselect = editor.selectedId === id;

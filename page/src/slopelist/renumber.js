@@ -1,12 +1,11 @@
 // Removing slopes and keeping ids 1..n: every reference to a slope (ticks, calculated
 // marks, layout states, selection, edit, card question, the slope on the layout screen)
 // follows its slope through a renumbering. State only; the callers redraw.
-import { core } from '../core.js';
-import { clearContour, editor } from '../editor/state.js';
+import { core } from '../base/core.js';
+import { clearContour, editor } from '../state/editor.js';
 import { clearHistory } from '../layout/history.js';
-import { slopes } from '../layout/slopes.js';
-import { layout } from '../layout/state.js';
-import { checkedSkaty } from './checked.js';
+import { checkedSkaty, slopes } from '../state/slopes.js';
+import { layout } from '../state/layout.js';
 import { listState } from './list-state.js';
 
 // Ties every id-keyed reference to its slope record before the ids change.

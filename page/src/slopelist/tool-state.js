@@ -1,8 +1,7 @@
 // The slope tools' look: which tools the ticks allow, the tick-all box and the delete pop-up.
-import { layout } from '../layout/state.js';
-import { slopes } from '../layout/slopes.js';
-import { byId } from '../shell/dom.js';
-import { checkedSkaty } from './checked.js';
+import { layout } from '../state/layout.js';
+import { checkedSkaty, slopes } from '../state/slopes.js';
+import { byId } from '../base/dom.js';
 import { renderDelPop } from './del-pop.js';
 
 const inLayout = () => layout.appMode === 'layout';

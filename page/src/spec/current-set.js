@@ -1,7 +1,7 @@
 // The set on screen as the core's bill of materials takes it. Only this set is ever used,
 // never the parked one.
-import { slopes } from '../layout/slopes.js';
-import { layout } from '../layout/state.js';
+import { slopes } from '../state/slopes.js';
+import { layout } from '../state/layout.js';
 
 export const currentSet = () => ({
   polygons: slopes.polygons,

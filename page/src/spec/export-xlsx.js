@@ -1,11 +1,11 @@
 // Export of the bill of materials as an Excel workbook through the native save dialog.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { leaveEditorDrawingIfEditor } from '../editor/commands.js';
 import { baseName, desktopSaveDialog, desktopWriteBlob, safeFileName } from '../project/desktop.js';
 import { orderTitle, projectMeta, todayISO } from '../project/meta.js';
-import { byId } from '../shell/dom.js';
+import { byId } from '../base/dom.js';
 import { registerCommand } from '../shell/menu.js';
-import { showIoStatus } from '../shell/status.js';
+import { showIoStatus } from '../base/status.js';
 import { currentSet } from './current-set.js';
 
 function localStamp(now) {

@@ -1,6 +1,6 @@
 // The bill-of-materials page as markup: the same block in the window, in the print window and
 // on paper. Every text that comes from the user or from a file is escaped.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { escapeHtmlMain as esc } from '../project/desktop.js';
 
 const f3 = (value) => Number(value ?? 0).toFixed(3);

@@ -1,11 +1,11 @@
 // The bill-of-materials window: the page of the set on screen on a sheet of A4, computed afresh
 // every time it is shown.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { leaveEditorDrawingIfEditor } from '../editor/commands.js';
-import { printPages } from '../print/print-job.js';
+import { printPages } from '../base/print-job.js';
 import { fmtDate, orderTitle, projectMeta, todayISO } from '../project/meta.js';
-import { openRequisites } from '../project/requisites.js';
-import { byId, closeOverlay, openOverlay } from '../shell/dom.js';
+import { openRequisites } from '../files/requisites.js';
+import { byId, closeOverlay, openOverlay } from '../base/dom.js';
 import { registerCommand } from '../shell/menu.js';
 import { currentSet } from './current-set.js';
 import { buildSpecHTML } from './spec-html.js';

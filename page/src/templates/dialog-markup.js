@@ -1,6 +1,6 @@
 // The dimensions dialog's markup: the fixed frame once, the rows of the current mode on
 // every render.
-import { byId } from '../shell/dom.js';
+import { byId } from '../base/dom.js';
 import { dispKey, optWord, tplDerivedKeys } from './tpl-text.js';
 
 const esc = (text) => String(text).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');

@@ -1,21 +1,20 @@
 // The dimensions dialog: every keystroke rebuilds the figure and shows it as a ghost on
 // the canvas; OK adds equal slopes to the list, or an opening to the openings session.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { leaveEditorDrawing } from '../editor/commands.js';
 import { sessionNextLetter } from '../editor/hole-session.js';
 import { closeVertexMovePanel } from '../editor/move-panel.js';
-import { updateUI } from '../editor/ui.js';
-import { findSkat, slopes } from '../layout/slopes.js';
-import { byId } from '../shell/dom.js';
-import { showIoStatus } from '../shell/status.js';
-import { projectChanged } from '../editor/changed.js';
-import { PALETTE } from '../editor/palette.js';
-import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from '../editor/state.js';
-import { showToast } from '../editor/toast.js';
-import { draw, fitViewToSkat, frameView, view } from '../editor/view.js';
+import { findSkat, slopes } from '../state/slopes.js';
+import { byId } from '../base/dom.js';
+import { showIoStatus } from '../base/status.js';
+import { editorChanged, projectChanged } from '../editor/changed.js';
+import { PALETTE } from '../canvas/palette.js';
+import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from '../state/editor.js';
+import { showToast } from '../base/toast.js';
+import { draw, fitViewToSkat, frameView, view } from '../canvas/view.js';
 import { buildDialogFrame, fieldsHtml, modesHtml } from './dialog-markup.js';
 import { recallHoleInputs, recallSlopeInputs, rememberHoleInputs, rememberSlopeInputs } from './memory.js';
-import { setTplState, tplCur } from './state.js';
+import { setTplState, tplCur } from '../state/templates.js';
 import { HOLE_TEMPLATES_BY_ID, TEMPLATES_BY_ID } from './tables.js';
 import {
   addedMessage, holeTitle, limitMessage, okCaption, optWord, placeholderText, readFields, readQuantity, slopeTitle,
@@ -99,8 +98,7 @@ export function openHoleTemplateDialog(id) {
   const letter = sessionNextLetter();
   if (!letter) {
     showToast(core.sessionLetterRefusal(editor.holeSession.removed));
-    updateUI();
-    draw();
+    editorChanged();
     return;
   }
   const { mode, raw } = recallHoleInputs(skat, tpl);
@@ -109,9 +107,10 @@ export function openHoleTemplateDialog(id) {
     { tpl, mode, raw, built: null, qty: 1, focusKey: null, kind: 'hole', skatId: skat.id, ring: null, letter },
     { tplHoleMode: true },
   );
-  updateUI();
-  fitViewToPoints(skat.points);
-  draw();
+  editorChanged(() => {
+    fitViewToPoints(skat.points);
+    draw();
+  });
   focusFirstField(true);
 }
 
@@ -257,8 +256,7 @@ function addHoleFromTemplate() {
   rememberHoleInputs(skat, cur.tpl.id, cur.mode, cur.raw);
   closeTemplateDialog();
   editor.holeSession.holes.push({ label: cur.letter, points: cur.ring.map((p) => ({ x: p.x, y: p.y })) });
-  updateUI();
-  draw();
+  editorChanged();
   showIoStatus(`Вырез №${core.holeNumber(cur.letter)} добавлен — сохраните или отмените изменения.`);
 }
 

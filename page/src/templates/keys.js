@@ -2,7 +2,7 @@
 // browser-reaction filter. It acts only while the dialog is the topmost open window: a
 // window opened over it from the menu bar gets its own keys (the editor's handler leaves
 // every key alone while the dialog is open anyway).
-import { anyDialogOpen, isOpen } from '../shell/dom.js';
+import { anyDialogOpen, isOpen } from '../base/dom.js';
 import { addFromTemplate, closeTemplateDialog } from './dialog.js';
 
 const dialogOnTop = () => isOpen('tplBackdrop') && !anyDialogOpen();

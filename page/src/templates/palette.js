@@ -1,9 +1,9 @@
 // The template palette at the left of the canvas: the slope templates in four groups, or
 // the opening templates while an openings session is open; it folds to a thin strip.
-import { findSkat } from '../layout/slopes.js';
-import { byId } from '../shell/dom.js';
-import { editor, isEditorScreen } from '../editor/state.js';
-import { resize } from '../editor/view.js';
+import { findSkat } from '../state/slopes.js';
+import { byId } from '../base/dom.js';
+import { editor, isEditorScreen } from '../state/editor.js';
+import { resize } from '../canvas/view.js';
 import { readCollapsed, storeCollapsed } from './memory.js';
 import { HOLE_TEMPLATES, TEMPLATE_GROUPS, TEMPLATE_ICONS, TEMPLATES_BY_ID } from './tables.js';
 

@@ -1,15 +1,14 @@
 // The slope tools over the list: tick-all, edit, mirrors, turn, openings and delete.
-import { core } from '../core.js';
-import { projectChanged } from '../editor/changed.js';
-import { editPolygon } from '../editor/commands.js';
-import { startHole } from '../editor/hole-session.js';
-import { findSkat, slopes } from '../layout/slopes.js';
-import { invalidateLayoutFor } from '../layout/state.js';
-import { byId } from '../shell/dom.js';
-import { checkedSkaty } from './checked.js';
-import { closeDelPop, openDelPop } from './del-pop.js';
-import { listState } from './list-state.js';
-import { updateSkatTools } from './tool-state.js';
+import { core } from '../base/core.js';
+import { projectChanged } from './changed.js';
+import { editPolygon } from './commands.js';
+import { startHole } from './hole-session.js';
+import { checkedSkaty, findSkat, slopes } from '../state/slopes.js';
+import { invalidateLayoutFor } from '../state/layout.js';
+import { byId } from '../base/dom.js';
+import { closeDelPop, openDelPop } from '../slopelist/del-pop.js';
+import { listState } from '../slopelist/list-state.js';
+import { updateSkatTools } from '../slopelist/tool-state.js';
 
 // A mirror or a turn: outline and openings mapped and moved back onto the axes. The
 // record keeps its id and colour as they are.

@@ -1,6 +1,7 @@
-// The view's own controls: the zoom and reset buttons, the wheel, and redrawing once the
+// The view's own controls and the layout's redraw: the zoom and reset buttons, the wheel, and redrawing once the
 // drawing font has been decoded.
-import { drawingFontLoaded } from '../drawing-font.js';
+import { drawingFontLoaded } from '../base/drawing-font.js';
+import { setRefreshHooks } from '../base/refresh.js';
 import { updateHud } from './hud.js';
 import { draw, onCanvasWheel, resetView, resize, zoomAtCenter } from './view.js';
 
@@ -12,6 +13,7 @@ const viewCommands = {
 
 // `beforeViewCommand` lets the vertex move panel close itself first.
 export function installView({ beforeViewCommand = () => {} } = {}) {
+  setRefreshHooks({ draw });
   for (const [id, run] of Object.entries(viewCommands)) {
     document.getElementById(id).addEventListener('click', () => { beforeViewCommand(); run(); });
   }

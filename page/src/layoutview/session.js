@@ -1,28 +1,22 @@
 // The layout session of the set on screen: the three calculation commands (which ask
 // before dropping manual edits, `manual-changes.js`), and entering and leaving the layout
 // screen.
-import { core } from '../core.js';
-import { projectChanged } from '../editor/changed.js';
-import { leaveEditorDrawing } from '../editor/commands.js';
-import { editor } from '../editor/state.js';
-import { draw, fitViewToSkat, resetView } from '../editor/view.js';
-import { resetPanelToLayoutTab } from '../layoutview/panel.js';
-import { refresh } from '../refresh.js';
-import { byId } from '../shell/dom.js';
-import { showIoStatus } from '../shell/status.js';
-import { checkedSkaty } from '../slopelist/checked.js';
-import { dropBand } from '../layoutview/picking.js';
-import { clearHistory } from './history.js';
-import { confirmDroppingEdits } from './manual-changes.js';
+import { core } from '../base/core.js';
+import { editor } from '../state/editor.js';
+import { draw, fitViewToSkat, resetView } from '../canvas/view.js';
+import { resetPanelToLayoutTab, updateSheetPanel } from './panel.js';
+import { refresh } from '../base/refresh.js';
+import { byId } from '../base/dom.js';
+import { showIoStatus } from '../base/status.js';
+import { dropBand } from './picking.js';
+import { clearHistory } from '../layout/history.js';
+import { confirmDroppingEdits } from '../layout/manual-changes.js';
 import { writeMaterialName } from './material.js';
-import { recomputeLayout } from './recompute.js';
-import { findSkat, slopes } from './slopes.js';
-import { freshSkatState, isComputed, layout } from './state.js';
+import { recomputeLayout } from '../layout/recompute.js';
+import { checkedSkaty, findSkat, slopes } from '../state/slopes.js';
+import { freshSkatState, isComputed, layout } from '../state/layout.js';
 
 export const tooLargeMessage = (ids) => core.tooLargeMessage(ids);
-
-export const splitTooLargeMessage = (id) =>
-  `Листы не разделены: скат №${id} требовал бы больше 20000 листов.`;
 
 // The engine lays nothing for a slope too large to lay in bounded time and memory; such a
 // slope stays uncalculated.
@@ -50,18 +44,18 @@ export function showLayoutScreen(activeId, ids) {
   writeMaterialName();
   setPanelParked();
   resetPanelToLayoutTab();
-  refresh.updateSheetPanel();
-  projectChanged(() => fitViewToSkat(findSkat(layout.layoutSkatId)));
+  updateSheetPanel();
+  refresh.projectChanged(() => fitViewToSkat(findSkat(layout.layoutSkatId)));
 }
 
 export function enterLayoutMode(ids, activeId) {
   if (!layout.layoutMaterial || ids.length === 0) return;
-  leaveEditorDrawing();
+  refresh.leaveEditorDrawing();
   const tooLarge = ids.filter(isTooLarge);
   if (tooLarge.length > 0) showIoStatus(tooLargeMessage(tooLarge), true);
   const taken = ids.filter((id) => !tooLarge.includes(id));
   if (taken.length === 0) {
-    projectChanged();
+    refresh.projectChanged();
     return;
   }
   for (const id of taken) {
@@ -76,10 +70,10 @@ const computedInOrder = () => slopes.polygons.map((p) => p.id).filter(isComputed
 
 export function openLayoutView() {
   if (layout.appMode === 'layout' || !layout.layoutMaterial) return;
-  leaveEditorDrawing();
+  refresh.leaveEditorDrawing();
   const ids = computedInOrder();
   if (ids.length === 0) {
-    projectChanged();
+    refresh.projectChanged();
     return;
   }
   showLayoutScreen(editor.selectedId, ids);
@@ -90,8 +84,8 @@ export function selectLayoutSkat(id) {
   editor.selectedId = id;
   resetPanelToLayoutTab();
   recomputeLayout();
-  refresh.updateSheetPanel();
-  projectChanged(() => fitViewToSkat(findSkat(id)));
+  updateSheetPanel();
+  refresh.projectChanged(() => fitViewToSkat(findSkat(id)));
 }
 
 export function exitLayoutMode() {
@@ -103,7 +97,7 @@ export function exitLayoutMode() {
   for (const id of ['layoutBar', 'dimList', 'edgeFootnote', 'sheetPanel']) byId(id).style.display = 'none';
   layout.selectedSheets.clear();
   dropBand();
-  projectChanged(() => {
+  refresh.projectChanged(() => {
     resetView();
     draw();
   });
@@ -132,7 +126,7 @@ export function commandTargets(kind) {
 // way is laid too.
 function runCommand(kind) {
   if (!layout.layoutMaterial) return;
-  leaveEditorDrawing();
+  refresh.leaveEditorDrawing();
   const { ids, active, ask } = commandTargets(kind);
   if (ids.length === 0) return;
   if (ask) recalcWithConfirm(ids, active);

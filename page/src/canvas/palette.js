@@ -1,5 +1,5 @@
 // The slope colours, read once from the core.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 
 export const PALETTE = core.PALETTE();
 

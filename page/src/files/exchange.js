@@ -1,25 +1,24 @@
 // Slope exchange files: the export of the live set's outlines, and the import of
 // exchange files and of the plug-in's one-list and two-set files.
-import { core } from '../core.js';
-import { coreTables } from '../core-tables.js';
+import { core } from '../base/core.js';
+import { coreTables } from '../base/core-tables.js';
 import { projectChanged } from '../editor/changed.js';
 import { commitCurrentIfAny } from '../editor/commit.js';
-import { editor, lockKind } from '../editor/state.js';
-import { draw, fitViewToSkat } from '../editor/view.js';
+import { editor, lockKind } from '../state/editor.js';
+import { draw, fitViewToSkat } from '../canvas/view.js';
 import { clearHistory } from '../layout/history.js';
-import { exitLayoutMode } from '../layout/session.js';
-import { findSkat, slopes } from '../layout/slopes.js';
-import { layout } from '../layout/state.js';
-import { askConfirm } from '../shell/confirm.js';
-import { byId } from '../shell/dom.js';
+import { exitLayoutMode } from '../layoutview/session.js';
+import { checkedSkaty, findSkat, slopes } from '../state/slopes.js';
+import { layout } from '../state/layout.js';
+import { askConfirm } from '../base/confirm.js';
+import { byId } from '../base/dom.js';
 import { updateMaterialButton } from '../shell/header.js';
-import { showIoStatus } from '../shell/status.js';
-import { checkedSkaty } from '../slopelist/checked.js';
+import { showIoStatus } from '../base/status.js';
 import { renumberPolygons } from '../slopelist/renumber.js';
-import { baseName, desktopSaveDialog, desktopWriteText } from './desktop.js';
-import { readJsonText } from './read-json.js';
-import { emptySet, sets } from './sets.js';
-import { MAX_FILE_CHARS, tooLargeText } from './size-cap.js';
+import { baseName, desktopSaveDialog, desktopWriteText } from '../project/desktop.js';
+import { readJsonText } from '../project/read-json.js';
+import { emptySet, sets } from '../project/sets.js';
+import { MAX_FILE_CHARS, tooLargeText } from '../project/size-cap.js';
 
 const { MAX_POLYGONS, MAX_HOLES } = coreTables;
 const slopesRoom = (count) => Math.max(0, MAX_POLYGONS - count);

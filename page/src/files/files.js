@@ -1,27 +1,27 @@
 // The open project's file: New, Open, Save and Save as, the question about unsaved
 // changes, and the project's name in the menu bar.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { projectChanged } from '../editor/changed.js';
 import { dropEditorDrawing, leaveEditorDrawingIfEditor } from '../editor/commands.js';
 import { endHoleSession } from '../editor/hole-session.js';
-import { editor } from '../editor/state.js';
-import { draw, fitViewToSkat, resetView } from '../editor/view.js';
-import { exitLayoutMode } from '../layout/session.js';
-import { findSkat, slopes } from '../layout/slopes.js';
-import { layout } from '../layout/state.js';
-import { askConfirm } from '../shell/confirm.js';
-import { byId } from '../shell/dom.js';
-import { showIoStatus } from '../shell/status.js';
-import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from './desktop.js';
-import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from './document.js';
-import { leftOutNotes, withNotes } from './left-out.js';
-import { freshMeta, orderTitle, projectMeta, setProjectMeta, todayISO } from './meta.js';
-import { readJsonText } from './read-json.js';
-import { saveRecoveryNow } from './recovery.js';
-import { appSettings, saveSettings } from './settings.js';
-import { applyLiveSet, emptySet, sets } from './sets.js';
-import { MAX_FILE_CHARS, tooLargeText } from './size-cap.js';
-import { project, projectIsDirty, projectName, updateWindowTitle } from './title.js';
+import { editor } from '../state/editor.js';
+import { draw, fitViewToSkat, resetView } from '../canvas/view.js';
+import { exitLayoutMode } from '../layoutview/session.js';
+import { findSkat, slopes } from '../state/slopes.js';
+import { layout } from '../state/layout.js';
+import { askConfirm } from '../base/confirm.js';
+import { byId } from '../base/dom.js';
+import { showIoStatus } from '../base/status.js';
+import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from '../project/desktop.js';
+import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from '../project/document.js';
+import { leftOutNotes, withNotes } from '../project/left-out.js';
+import { freshMeta, orderTitle, projectMeta, setProjectMeta, todayISO } from '../project/meta.js';
+import { readJsonText } from '../project/read-json.js';
+import { saveRecoveryNow } from '../project/recovery.js';
+import { appSettings, saveSettings } from '../project/settings.js';
+import { applyLiveSet, emptySet, sets } from '../project/sets.js';
+import { MAX_FILE_CHARS, tooLargeText } from '../project/size-cap.js';
+import { project, projectIsDirty, projectName, updateWindowTitle } from '../project/title.js';
 
 export function updateProjectLabel() {
   // One inline box, so that the label's flex line keeps the space before the name.

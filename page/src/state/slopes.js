@@ -3,3 +3,7 @@
 export const slopes = { polygons: [], nextId: 1 };
 
 export const findSkat = (id) => slopes.polygons.find((p) => p.id === id) ?? null;
+
+// The ticked slopes of the list: a one-off pick for the slope tools and for the command
+// "Отмеченные". A Set keeps the order in which they were ticked.
+export const checkedSkaty = new Set();

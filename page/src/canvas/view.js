@@ -1,8 +1,8 @@
 // The canvas view: one uniform scale in CSS pixels per metre and the screen position of
 // the world origin. The arithmetic of framing and zoom lives in the core; this module
 // holds the state, the backing store and the frame's drawing order.
-import { core } from '../core.js';
-import { declareSeams } from '../seams.js';
+import { core } from '../base/core.js';
+import { declareSeams } from '../base/seams.js';
 import { baseLayersKey, drawBaseLayers } from './base-layers.js';
 import { forgetScene, paintWithScene } from './scene-layer.js';
 import { drawFont } from './text.js';

@@ -1,14 +1,13 @@
 // The material of the set on screen, as the material wizard hands it over. Changing it
 // drops every layout of the set and its undo steps, since each was laid for the old
 // material; layouts tuned by hand are asked about first, as the calculation commands do.
-import { projectChanged } from '../editor/changed.js';
-import { sameData } from '../same-data.js';
-import { refresh } from '../refresh.js';
-import { byId } from '../shell/dom.js';
-import { clearHistory } from './history.js';
-import { confirmDroppingEdits } from './manual-changes.js';
-import { slopes } from './slopes.js';
-import { layout } from './state.js';
+import { sameData } from '../base/same-data.js';
+import { refresh } from '../base/refresh.js';
+import { byId } from '../base/dom.js';
+import { clearHistory } from '../layout/history.js';
+import { confirmDroppingEdits } from '../layout/manual-changes.js';
+import { slopes } from '../state/slopes.js';
+import { layout } from '../state/layout.js';
 
 // The name may come from a file: it goes in as text, never as markup.
 export function writeMaterialName() {
@@ -30,7 +29,7 @@ function takeMaterial(material, groupLabel, groupKey) {
   clearHistory();
   writeMaterialName();
   refresh.exitLayoutMode();
-  projectChanged();
+  refresh.projectChanged();
 }
 
 // `onTaken` runs once the set has the material: at once, or on a yes to the question about

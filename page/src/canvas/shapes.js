@@ -1,6 +1,6 @@
 // Shapes and names on the canvas, shared by the editor, the layout drawing and the
 // printed page: one path for a ring with its openings, and side names beside the sides.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { drawingAll, pointsBox, reachesRegion, strokeReach, textBox, textWidthBound } from './paint-region.js';
 import { rememberMany } from './last-call.js';
 import { drawFont, haloText, haloTexts } from './text.js';

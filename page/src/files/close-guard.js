@@ -2,11 +2,11 @@
 // being drawn or edited, an openings session) counts as unsaved work even in a clean
 // project: closing at once would lose it without a word.
 import { desktop, escapeHtmlMain } from '../project/desktop.js';
-import { saveProject } from '../project/files.js';
+import { saveProject } from './files.js';
 import { projectName } from '../project/title.js';
 import { clearRecovery } from '../project/recovery.js';
-import { unsavedWork } from './busy.js';
-import { askConfirm } from './confirm.js';
+import { unsavedWork } from '../shell/busy.js';
+import { askConfirm } from '../base/confirm.js';
 
 const currentWindow = () => desktop().window.getCurrentWindow();
 

@@ -1,13 +1,13 @@
 // The requisites dialog: order number and date, customer, own company and responsible
 // person. Names are picked from remembered lists (own drop-downs, since the browser's
 // would filter by the text already typed) or typed anew and remembered on OK.
-import { byId, closeOverlay, openOverlay } from '../shell/dom.js';
+import { byId, closeOverlay, openOverlay } from '../base/dom.js';
 import { setEscCloser } from '../shell/keys.js';
-import { setRefreshHooks } from '../refresh.js';
+import { setRefreshHooks } from '../base/refresh.js';
 import { updateProjectLabel } from './files.js';
-import { projectMeta, setProjectMeta } from './meta.js';
-import { saveToLocalStorage } from './recovery.js';
-import { appSettings, cleanList, saveSettings } from './settings.js';
+import { projectMeta, setProjectMeta } from '../project/meta.js';
+import { saveToLocalStorage } from '../project/recovery.js';
+import { appSettings, cleanList, saveSettings } from '../project/settings.js';
 
 const KINDS = [
   { field: 'reqCustomer', kind: 'customers', label: 'Заказчик', listTip: 'Список заказчиков', title: 'Заказчики' },

@@ -1,13 +1,13 @@
 // The project side of the page's start: settings, the first empty project, the start-up
 // file, the recovery offer, and projects handed over later by a second launch.
-import { lockKind, lockMessage } from '../editor/state.js';
-import { showToast } from '../editor/toast.js';
-import { anyDialogOpen } from '../shell/dom.js';
-import { desktop } from './desktop.js';
+import { lockKind, lockMessage } from '../state/editor.js';
+import { showToast } from '../base/toast.js';
+import { anyDialogOpen } from '../base/dom.js';
+import { desktop } from '../project/desktop.js';
 import { applyProjectData, askSaveThen, markRestored, openProjectPath, updateProjectLabel } from './files.js';
-import { freshMeta, setProjectMeta } from './meta.js';
-import { offerRecovery } from './recovery.js';
-import { initSets } from './sets.js';
+import { freshMeta, setProjectMeta } from '../project/meta.js';
+import { offerRecovery } from '../project/recovery.js';
+import { initSets } from '../project/sets.js';
 
 // The key of an automatic session store of earlier versions; only ever removed.
 const STORAGE_KEY = 'polygon_editor_v1_default';

@@ -1,8 +1,8 @@
 // The dialog's ghost on the editor's canvas: the slope template's outline in place of the
 // shown slope, or the opening template's outline over its slope.
-import { drawEdgeLabels, drawPolygonShape } from '../editor/shapes.js';
-import { worldToScreen } from '../editor/view.js';
-import { tplCur, tplDialogOpen, tplGhost, tplGhostBad, tplGhostHi, tplHoleMode } from './state.js';
+import { drawEdgeLabels, drawPolygonShape } from './shapes.js';
+import { worldToScreen } from './view.js';
+import { tplCur, tplDialogOpen, tplGhost, tplGhostBad, tplGhostHi, tplHoleMode } from '../state/templates.js';
 
 const TPL_HI = '#1a73e8';
 

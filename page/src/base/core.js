@@ -2,7 +2,7 @@
 // (page/build.mjs puts it there), read with XMLHttpRequest because the host's web engine
 // gives fetch() nothing on its own scheme. Compilation is asynchronous: Chromium refuses
 // to compile a large module synchronously on the main thread.
-import createTarvexCore from '../../build/wasm/tarvex-core.mjs';
+import createTarvexCore from '../../../build/wasm/tarvex-core.mjs';
 
 const CORE_FILE = 'tarvex-core.wasm';
 

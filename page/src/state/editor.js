@@ -1,7 +1,7 @@
 // The editor's working state and the modes derived from it. One record, so every module
 // of the editor (and the openings session, the templates and the project files) reads and
 // writes the same fields: `editor.currentPoints = []`.
-import { layout } from '../layout/state.js';
+import { layout } from './layout.js';
 
 // The most slopes one set may hold.
 export const MAX_POLYGONS = 50;

@@ -1,6 +1,6 @@
 // The red note over the canvas that explains a refused action. One timer: a new toast
 // replaces the text and restarts the time.
-import { byId } from '../shell/dom.js';
+import { byId } from './dom.js';
 
 let hideTimer = null;
 

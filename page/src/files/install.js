@@ -1,13 +1,13 @@
 // Wires the project area into the page: its commands and its hook.
-import { lockKind, lockMessage } from '../editor/state.js';
-import { showToast } from '../editor/toast.js';
-import { setRefreshHooks } from '../refresh.js';
+import { lockKind, lockMessage } from '../state/editor.js';
+import { showToast } from '../base/toast.js';
+import { setRefreshHooks } from '../base/refresh.js';
 import { registerCommand } from '../shell/menu.js';
 import { chooseImportFile, exportToFile, installExchange } from './exchange.js';
 import { newProject, openProject, saveProject } from './files.js';
-import { saveToLocalStorage } from './recovery.js';
+import { saveToLocalStorage } from '../project/recovery.js';
 import { openRequisites } from './requisites.js';
-import { loadSettings } from './settings.js';
+import { loadSettings } from '../project/settings.js';
 
 // Imports add slopes, which a locked edit must be finished before.
 function unlessLocked(run) {

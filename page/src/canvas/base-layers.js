@@ -1,5 +1,5 @@
 // The layers under every frame: background, grid (editor only), rulers and axes.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 import { lineShown, regionBox, textShown } from './paint-region.js';
 import { drawFont } from './text.js';
 

@@ -1,6 +1,6 @@
 // The layout working state of the set on screen. The set model parks and restores it with
 // the other set; the project file keeps the material, the computed marks and the states.
-import { core } from '../core.js';
+import { core } from '../base/core.js';
 
 // The laid sheets arrive as one pack (core `buildSheetsPacked`) that the drawing and the
 // hit tests read directly; sheet records are built from it only when something reads
