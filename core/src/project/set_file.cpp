@@ -7,6 +7,7 @@
 #include "tarvex/model/holes.hpp"
 #include "tarvex/model/openings_read.hpp"
 #include "tarvex/model/ring_measure.hpp"
+#include "tarvex/model/ring_simplicity.hpp"
 
 #include <cmath>
 #include <map>
@@ -57,6 +58,7 @@ struct KeptSlope {
 
 struct SlopesRead {
   std::vector<KeptSlope> kept;
+  int selfCrossing = 0; // outlines left out for sides that meet
   int openingsLeftOut = 0;
   std::optional<std::string> refusal; // a set that no one could have drawn
 };
@@ -81,6 +83,10 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
     const Json *points = member(poly, "points");
     auto ring = points ? convertedRing(*points) : std::nullopt;
     if (!ring) continue;
+    if (!isSimpleRing(*ring)) {
+      ++read.selfCrossing;
+      continue;
+    }
     const int index = static_cast<int>(kept.size());
     if (index == MAX_POLYGONS) {
       read.refusal =
@@ -245,13 +251,14 @@ Json firstVersionSet(const Json &doc) {
 
 struct SetRead {
   Json set;
+  int selfCrossing = 0;
   int openingsLeftOut = 0;
   std::optional<std::string> refusal;
 };
 
 SetRead readSet(const Json &stored, int setNumber) {
   auto slopes = keptSlopes(stored, setNumber);
-  if (slopes.refusal) return {Json(), 0, std::move(slopes.refusal)};
+  if (slopes.refusal) return {Json(), 0, 0, std::move(slopes.refusal)};
   const auto material = keptMaterial(stored);
   std::map<double, int> idMap;
   Json polygons = Json::array();
@@ -268,7 +275,7 @@ SetRead readSet(const Json &stored, int setNumber) {
            {"computed", material ? computedMarks(stored, idMap) : Json::array()},
            {"layoutState", layoutStates(stored, idMap, material)},
            {"selectedId", count > 0 ? Json(1) : Json()}};
-  return {std::move(set), slopes.openingsLeftOut, std::nullopt};
+  return {std::move(set), slopes.selfCrossing, slopes.openingsLeftOut, std::nullopt};
 }
 
 Json refused(const std::string &message) {
@@ -301,6 +308,7 @@ Json readProject(const Json &doc, const AppSettings &settings, const std::string
   return Json{{"activeSet", secondOnScreen ? 1 : 0},
               {"meta", requisites.value_or(freshMeta(settings, today))},
               {"sets", Json::array({std::move(firstSet.set), std::move(secondSet.set)})},
+              {"selfCrossing", firstSet.selfCrossing + secondSet.selfCrossing},
               {"openingsLeftOut", firstSet.openingsLeftOut + secondSet.openingsLeftOut}};
 }
 
