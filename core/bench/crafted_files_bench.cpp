@@ -17,6 +17,8 @@ namespace {
 using tarvex::Json;
 namespace bench = tarvex::bench;
 
+// From the text, as the host's reader gives it; the page parses the text itself, and the
+// reader's own share is the time of BM_ReadManySlopesOnCombsParsed against the text's.
 void readProjectText(benchmark::State &state, const Json &doc) {
   const std::string text = doc.dump();
   state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
@@ -40,6 +42,12 @@ void BM_ReadManySlopesOnCombs(benchmark::State &state) {
   readProjectText(state, bench::manySlopesOnCombs());
 }
 BENCHMARK(BM_ReadManySlopesOnCombs)->Unit(benchmark::kMillisecond);
+
+void BM_ReadManySlopesOnCombsParsed(benchmark::State &state) {
+  const Json doc = bench::manySlopesOnCombs();
+  for (auto _ : state) benchmark::DoNotOptimize(tarvex::readProject(doc, {}, "2026-12-17"));
+}
+BENCHMARK(BM_ReadManySlopesOnCombsParsed)->Unit(benchmark::kMillisecond);
 
 void BM_ImportBigOpenings(benchmark::State &state) {
   const std::string text = bench::exchangeOfBigOpenings().dump();

@@ -294,8 +294,12 @@ Json readProject(const Json &doc, const AppSettings &settings, const std::string
   if (!format || *format != PROJECT_FORMAT) return nullptr;
   const Json *sets = member(doc, "sets");
   const bool secondVersion = sets && sets->is_array() && !sets->empty();
-  const Json first = secondVersion ? (*sets)[0] : firstVersionSet(doc);
-  const Json second = secondVersion && sets->size() > 1 ? (*sets)[1] : Json();
+  // The sets are read where they stand: a copy of a file of many vertices costs as much
+  // as reading it.
+  const Json firstVersion = secondVersion ? Json() : firstVersionSet(doc);
+  const Json none;
+  const Json &first = secondVersion ? (*sets)[0] : firstVersion;
+  const Json &second = secondVersion && sets->size() > 1 ? (*sets)[1] : none;
   const Json *active = member(doc, "activeSet");
   const Json *meta = member(doc, "meta");
   const auto requisites = normalizeMeta(meta ? *meta : Json(), settings, today);

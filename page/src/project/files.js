@@ -14,7 +14,7 @@ import { byId } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
 import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from './desktop.js';
 import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from './document.js';
-import { openingsLeftOutText } from './left-out.js';
+import { leftOutText } from './left-out.js';
 import { freshMeta, orderTitle, projectMeta, setProjectMeta, todayISO } from './meta.js';
 import { readJsonText } from './read-json.js';
 import { saveRecoveryNow } from './recovery.js';
@@ -91,7 +91,8 @@ export async function openProjectPath(path) {
       return false;
     }
     const opened = `Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`;
-    showIoStatus(read.openingsLeftOut > 0 ? `${opened}.${openingsLeftOutText(read.openingsLeftOut)}` : opened);
+    const leftOut = leftOutText(read);
+    showIoStatus(leftOut ? `${opened}.${leftOut}` : opened);
     return true;
   } catch {
     showIoStatus('Не удалось открыть проект: файл повреждён или не читается.', true);
