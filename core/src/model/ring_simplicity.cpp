@@ -107,17 +107,26 @@ SidesMeet RingSides::meeting(std::size_t i, std::size_t j) const {
 
 namespace {
 
-// Every pair of sides that meet, each pair once, until `found` asks to stop.
+// Every pair of sides that meet, each pair once, until `found` asks to stop. The sides
+// near a group of neighbouring sides are looked up once for the whole group.
 template <typename Found> void eachMeeting(const RingSides &sides, Found found) {
   const BoxTree tree(sides.boxes());
-  for (std::size_t i = 0; i < sides.count(); ++i) {
-    const bool stopped = tree.search(sides.boxes()[i], [&](std::size_t j) {
-      if (j <= i) return false;
-      const SidesMeet how = sides.meeting(i, j);
-      return how != SidesMeet::no && found(i, j, how);
+  const auto &boxes = sides.boxes();
+  std::vector<std::size_t> near;
+  tree.eachGroup([&](const Box &group, auto first, auto last) {
+    near.clear();
+    tree.search(group, [&](std::size_t j) {
+      near.push_back(j);
+      return false;
     });
-    if (stopped) return;
-  }
+    for (auto i = first; i != last; ++i)
+      for (const std::size_t j : near) {
+        if (j <= *i || !meet(boxes[*i], boxes[j])) continue;
+        const SidesMeet how = sides.meeting(*i, j);
+        if (how != SidesMeet::no && found(*i, j, how)) return true;
+      }
+    return false;
+  });
 }
 
 } // namespace

@@ -31,6 +31,12 @@ public:
   // particular order, until a call returns true; returns whether one did.
   template <typename Visit> bool search(const Box &query, Visit visit) const;
 
+  // The boxes in groups of up to sixteen that lie near each other, each group with the box
+  // around it: visit(group box, first, last) with the positions in the list given
+  // from the iterator first up to last, until a call returns true; returns whether one did. Asking
+  // about a whole group at once spares a walk down the tree for each of its boxes.
+  template <typename Visit> bool eachGroup(Visit visit) const;
+
 private:
   static constexpr std::size_t fanOut = 16;
   std::vector<Box> boxes_;              // level 0 (the boxes, sorted), then each level up
@@ -63,6 +69,18 @@ template <typename Visit> bool BoxTree::search(const Box &query, Visit visit) co
       stack[depth++] = level - 1;
       stack[depth++] = child;
     }
+  }
+  return false;
+}
+
+template <typename Visit> bool BoxTree::eachGroup(Visit visit) const {
+  if (ids_.empty()) return false;
+  const std::size_t groups = levelStart_[2] - levelStart_[1];
+  for (std::size_t g = 0; g < groups; ++g) {
+    const auto first = ids_.begin() + static_cast<std::ptrdiff_t>(g * fanOut);
+    const auto last =
+        ids_.begin() + static_cast<std::ptrdiff_t>(std::min((g + 1) * fanOut, ids_.size()));
+    if (visit(boxes_[levelStart_[1] + g], first, last)) return true;
   }
   return false;
 }
