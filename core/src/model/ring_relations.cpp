@@ -3,14 +3,10 @@
 #include "tarvex/model/indexed_ring.hpp"
 
 namespace tarvex {
-namespace {
-
 bool strictlyOpposite(double d1, double d2) {
   return (d1 > SIGN_TOLERANCE && d2 < -SIGN_TOLERANCE) ||
          (d1 < -SIGN_TOLERANCE && d2 > SIGN_TOLERANCE);
 }
-
-} // namespace
 
 double orient(const Point &a, const Point &b, const Point &c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);

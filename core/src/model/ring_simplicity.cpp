@@ -4,18 +4,15 @@
 #include "tarvex/model/ring_measure.hpp"
 #include "tarvex/model/ring_relations.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarvex {
 namespace {
 
 bool onLine(double orientation) {
   return std::abs(orientation) <= SIGN_TOLERANCE;
-}
-
-bool strictlyOpposite(double d1, double d2) {
-  return (d1 > SIGN_TOLERANCE && d2 < -SIGN_TOLERANCE) ||
-         (d1 < -SIGN_TOLERANCE && d2 > SIGN_TOLERANCE);
 }
 
 double dot(const Point &o, const Point &a, const Point &b) {

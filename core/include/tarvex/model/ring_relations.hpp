@@ -19,6 +19,9 @@ inline constexpr double SIGN_TOLERANCE = 1e-12;
 // from a to b.
 double orient(const Point &a, const Point &b, const Point &c);
 
+// Two orientations on strictly opposite sides, each beyond SIGN_TOLERANCE.
+bool strictlyOpposite(double d1, double d2);
+
 // A proper crossing only: touching at an end, an end on the other segment and collinear
 // overlap are not crossings.
 bool segmentsCross(const Point &p1, const Point &p2, const Point &p3, const Point &p4);
