@@ -164,6 +164,11 @@ TEST(RingSimplicity, SmallRingsAgreeWithAScanOfEveryPair) {
     for (int k = 0; k < size; ++k) ring.push_back({coarse(random, cells), coarse(random, cells)});
     simple += tarvex::isSimpleRing(ring);
     expectAsTheScan(ring, "round " + std::to_string(round));
+    // Whichever side is asked first, the answer is the same.
+    const tarvex::RingSides sides(ring, true);
+    for (std::size_t i = 0; i < sides.count(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        ASSERT_EQ(sides.meeting(i, j), sides.meeting(j, i)) << round << ": " << i << " " << j;
   }
   EXPECT_GT(simple, 60); // the rounds really test both answers
 }

@@ -83,6 +83,7 @@ bool RingSides::passesThrough(std::size_t i, std::size_t j) const {
 }
 
 SidesMeet RingSides::meeting(std::size_t i, std::size_t j) const {
+  if (i > j) std::swap(i, j); // the same answer whichever is asked first, to the last bit
   if (i == j || turn_[i] < 0 || turn_[j] < 0 || !meet(boxes_[i], boxes_[j])) return SidesMeet::no;
   const Point &a = start(i);
   const Point &b = end(i);
