@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 build_packages=(
   g++ cmake ninja-build nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   emscripten qt6-base-dev qt6-declarative-dev qt6-webengine-dev qt6-webchannel-dev qt6-translations-l10n
+  libqpdf-dev
   xvfb xauth
 )
 test_packages=(chromium libreoffice-calc unzip openbox wmctrl x11-utils x11-apps xdotool clang libclang-rt-14-dev libexpat1-dev poppler-utils)

@@ -1,6 +1,7 @@
 // What a file, an import or a stored material can ask for at its worst, bounded: every
-// split of a wall just under the sheet bound, stored edits far off the slope, the wave
-// lines of a frame with the shortest wave, and the printed page of a sheet left far off.
+// split of a wall just under the sheet bound, asked for or stored, stored edits far off the
+// slope, the wave lines of a frame with the shortest wave, and the printed page of a sheet
+// left far off.
 #include "tarvex/layout/edits.hpp"
 #include "tarvex/layout/recompute.hpp"
 #include "tarvex/layoutview/hit_test.hpp"
@@ -59,6 +60,30 @@ void MoveEveryPanelEndOfAWall(benchmark::State &state) {
   state.counters["sheets"] = static_cast<double>(wall.sheets.size());
 }
 
+// The same splits stored in a file: the pipeline refuses the wall as past the sheets the
+// engine lays, and the state crosses to the page and back whole.
+struct StoredSplits {
+  PickedWall wall;
+  tarvex::SkatState state;
+  StoredSplits() {
+    for (const auto &id : wall.picked) state.mods[id].split = true;
+  }
+};
+
+void StoredSplitsOfEveryPanelLaid(benchmark::State &state) {
+  const StoredSplits stored;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        tarvex::buildSheets(rectangle(1000, 20.5), stored.wall.m, "siding", stored.state, 0));
+  state.counters["edits"] = static_cast<double>(stored.state.mods.size());
+}
+
+void StoredSplitsOfEveryPanelAsJson(benchmark::State &state) {
+  const StoredSplits stored;
+  for (auto _ : state) benchmark::DoNotOptimize(tarvex::Json(stored.state));
+  state.counters["edits"] = static_cast<double>(stored.state.mods.size());
+}
+
 // A metal-tile slope whose stored edits move sheets 10^16 m up and a million km down:
 // laid, one frame's wave lines and the printed drawing.
 void FarOffEditsLaidDrawnAndPrinted(benchmark::State &state) {
@@ -101,6 +126,8 @@ void PrintedPageOfASheetFarOff(benchmark::State &state) {
 }
 
 BENCHMARK(SplitEveryPanelOfAWall)->Unit(benchmark::kMillisecond);
+BENCHMARK(StoredSplitsOfEveryPanelLaid)->Unit(benchmark::kMillisecond);
+BENCHMARK(StoredSplitsOfEveryPanelAsJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(MoveEveryPanelEndOfAWall)->Unit(benchmark::kMillisecond);
 BENCHMARK(FarOffEditsLaidDrawnAndPrinted)->Unit(benchmark::kMillisecond);
 BENCHMARK(WaveLinesOfAFrameWithTheShortestWave)->Unit(benchmark::kMillisecond);

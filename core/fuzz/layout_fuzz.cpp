@@ -1,11 +1,22 @@
-// The layout engine on {"points", "params", "holes"} as the page hands them over.
+// The layout engine on {"points", "params", "holes"} as the page hands them over; and, when
+// the record also holds {"material", "groupKey"}, the untouched layout of that material on
+// the same slope, which must cover it (coverage_check.hpp) whenever the page could lay it:
+// the engine's sheets, and the sheets as the screen shows them.
 #include "call_record.hpp"
+#include "coverage_check.hpp"
+#include "tarvex/editor/contour_checks.hpp"
 #include "tarvex/layout/engine.hpp"
+#include "tarvex/layout/params.hpp"
+#include "tarvex/layout/recompute.hpp"
+#include "tarvex/material/groups.hpp"
+#include "tarvex/material/validate.hpp"
+#include "tarvex/model/hole_check.hpp"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -16,14 +27,8 @@ constexpr double MAX_LAID_SPAN = 1000;
 
 bool laidByThePage(const tarvex::Ring &points) {
   if (points.empty()) return true;
-  auto [minX, maxX, minY, maxY] = std::array{points[0].x, points[0].x, points[0].y, points[0].y};
-  for (const auto &p : points) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  return !(maxX - minX > MAX_LAID_SPAN || maxY - minY > MAX_LAID_SPAN);
+  const fuzz::Box box = fuzz::boxOf(points);
+  return !(box.x1 - box.x0 > MAX_LAID_SPAN || box.y1 - box.y0 > MAX_LAID_SPAN);
 }
 
 std::vector<tarvex::Ring> ringsOf(const tarvex::Json &holes) {
@@ -34,16 +39,56 @@ std::vector<tarvex::Ring> ringsOf(const tarvex::Json &holes) {
   return rings;
 }
 
+// A slope as the editor and the readers let it through: an outline with area whose sides
+// do not cross, and the openings that lie inside it clear of those kept before them.
+std::optional<tarvex::Skat> drawnSlope(const tarvex::Ring &points,
+                                       const std::vector<tarvex::Ring> &rings) {
+  const bool finite = std::all_of(points.begin(), points.end(), [](const tarvex::Point &p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+  });
+  if (!finite || tarvex::isDegenerateRing(points) ||
+      !tarvex::contourSelfCrossings(points, true).empty())
+    return std::nullopt;
+  tarvex::Skat slope;
+  slope.points = points;
+  slope.holes.emplace();
+  for (const auto &ring : rings)
+    if (!tarvex::isDegenerateRing(ring) && !tarvex::validateHole(ring, slope))
+      slope.holes->push_back({"b", ring});
+  return slope;
+}
+
+void checkUntouchedLayout(const tarvex::Json &call, const tarvex::Ring &points,
+                          const std::vector<tarvex::Ring> &rings) {
+  const std::string groupKey = call.value("groupKey", "");
+  const auto material = call.value("material", tarvex::Json()).get<tarvex::MaybeMaterial>();
+  if (!material || !tarvex::GROUPS.contains(groupKey) ||
+      tarvex::validateMaterial(groupKey, *material))
+    return;
+  const auto slope = drawnSlope(points, rings);
+  if (!slope) return;
+  std::vector<tarvex::Ring> openings;
+  for (const auto &hole : *slope->holes) openings.push_back(hole.points);
+  const auto laid =
+      tarvex::layoutSkat(points, tarvex::layoutParams(material, groupKey, {}), openings);
+  if (laid.tooLarge) return;
+  fuzz::checkCoverage(points, openings, laid.sheets);
+  // The layout as the screen shows it: the engine's, re-cut to the wave rules.
+  const auto shown = tarvex::buildSheets(*slope, material, groupKey, {}, 0);
+  fuzz::checkCoverage(points, openings, shown.sheets, fuzz::cutBack(laid.sheets, shown.sheets));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   return onCallRecord(data, size, [](const tarvex::Json &call) {
     const auto points = call.value("points", tarvex::Json::array()).get<tarvex::Ring>();
     if (!laidByThePage(points)) return;
+    const auto rings = ringsOf(call.value("holes", tarvex::Json()));
     const auto params =
         call.value("params", tarvex::Json()).get<std::optional<tarvex::LayoutParams>>();
-    const auto layout =
-        tarvex::layoutSkat(points, params, ringsOf(call.value("holes", tarvex::Json())));
+    const auto layout = tarvex::layoutSkat(points, params, rings);
     (void)layout.sheets.size();
+    checkUntouchedLayout(call, points, rings);
   });
 }

@@ -2,8 +2,10 @@
 // out: past 1,000 m across or up, or 20,000 sheets, the engine lays nothing and says so.
 #include "layout_materials.hpp"
 #include "layout_support.hpp"
+#include "split_wall.hpp"
 #include "tarvex/layout/edits.hpp"
 #include "tarvex/layout/recompute.hpp"
+#include "tarvex/layout/size_guard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitGuard,
                                          SplitCase{"every_sheet_of_a_wall_just_under_it", 150, 100,
                                                    15000, true}),
                          testing::PrintToStringParamName());
+
+// A project may store more splits than the engine lays: the wall is refused as a whole,
+// never laid in part, and the wave base stays that of the screen before it.
+TEST(SplitGuard, StoredSplitsOfEveryPanelOfANarrowWall) {
+  const auto untouched =
+      tarvex::buildSheets(split_wall::wall(1), split_wall::siding, "siding", {}, 0);
+  ASSERT_FALSE(untouched.tooLarge);
+  ASSERT_LE(untouched.sheets.size(), tarvex::MAX_SHEETS);
+  ASSERT_GT(2 * untouched.sheets.size(), tarvex::MAX_SHEETS);
+
+  const auto split = tarvex::buildSheets(split_wall::wall(1), split_wall::siding, "siding",
+                                         split_wall::everyPanelSplit(), 0.25);
+  EXPECT_TRUE(split.tooLarge);
+  EXPECT_TRUE(split.sheets.empty());
+  EXPECT_EQ(split.waveBase, 0.25);
+}
+
+struct MessageCase {
+  const char *name;
+  std::vector<int> ids;
+  const char *text;
+};
+
+std::ostream &operator<<(std::ostream &out, const MessageCase &c) {
+  return out << c.name;
+}
+
+class TooLargeMessage : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(TooLargeMessage, NamesTheSlopesAndTheBounds) {
+  EXPECT_EQ(tarvex::tooLargeMessage(GetParam().ids), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TooLargeMessage,
+    testing::Values(
+        MessageCase{"one_slope",
+                    {4},
+                    "Скат №4 не рассчитан: он больше 1000 м или требует больше 20000 листов."},
+        MessageCase{"several_slopes",
+                    {2, 4, 17},
+                    "Скаты №2, №4, №17 не рассчитаны: они больше 1000 м или требуют больше 20000 "
+                    "листов."}),
+    testing::PrintToStringParamName());
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 

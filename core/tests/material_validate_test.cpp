@@ -40,6 +40,11 @@ const std::string plainEaveRange = "Карнизный свес — от 0 до 
 const std::string tileEaveRange = "Карнизный свес — от 0 до 0.34 м.";
 const std::string waveTooShort = "Длина волны металлочерепицы — не менее 0.10 м.";
 const std::string roundingAboveLmax = "Шаг округления длины листа не может быть больше Lmax.";
+const std::string roundingTooFine =
+    "Шаг округления длины листа — 0 (без округления) или не менее 0.001 м.";
+const std::string waveAboveLmax = "Длина волны металлочерепицы не может быть больше Lmax.";
+const std::string waveAndLapAboveLmax =
+    "Длина волны вместе с нахлёстом между листами по длине не может быть больше Lmax.";
 
 // A sound record of every group; each case changes a few fields of it.
 Json sound(const std::string &group) {
@@ -225,6 +230,61 @@ INSTANTIATE_TEST_SUITE_P(
                      waveTooShort},
         ValidateCase{
             "short_wave_ignored_outside_tile", "profnastil", {{"waveLength", 0.01}}, std::nullopt}),
+    CaseName{});
+
+// A row of metal tile is whole waves plus the lap: a wave typed in centimetres as metres,
+// or one that leaves no row of one wave and the lap under the longest sheet, would lay
+// sheets past it or leave the top of the slope bare.
+INSTANTIATE_TEST_SUITE_P(
+    WaveWithinTheLongestSheet, ValidateMaterial,
+    testing::Values(
+        ValidateCase{
+            "wave_in_centimetres", "metallocherepitsa", {{"waveLength", 35}}, waveAboveLmax},
+        ValidateCase{
+            "wave_just_over_lmax", "metallocherepitsa", {{"waveLength", 8.01}}, waveAboveLmax},
+        ValidateCase{
+            "wave_equal_to_lmax", "metallocherepitsa", {{"waveLength", 8}}, waveAndLapAboveLmax},
+        ValidateCase{"wave_and_lap_just_over",
+                     "metallocherepitsa",
+                     {{"waveLength", 7.86}},
+                     waveAndLapAboveLmax},
+        ValidateCase{"wave_and_lap_equal_to_lmax",
+                     "metallocherepitsa",
+                     {{"waveLength", 7.85}},
+                     std::nullopt},
+        ValidateCase{"wave_and_lap_of_a_short_sheet",
+                     "metallocherepitsa",
+                     {{"lmax", 0.45}, {"lmin", 0.3}, {"overlap", 0.1}, {"waveLength", 0.35}},
+                     std::nullopt},
+        ValidateCase{
+            "long_wave_ignored_outside_tile", "profnastil", {{"waveLength", 35}}, std::nullopt},
+        ValidateCase{"endless_lmax_before_the_wave",
+                     "metallocherepitsa",
+                     {{"lmax", std::numeric_limits<double>::infinity()}},
+                     lmaxNotANumber}),
+    CaseName{});
+
+// A step finer than a millimetre rounds nothing a sheet is cut to, and a denormal one
+// turned every length of the bill into Infinity.
+INSTANTIATE_TEST_SUITE_P(
+    RoundingStep, ValidateMaterial,
+    testing::Values(
+        ValidateCase{"no_rounding", "profnastil", {{"rounding", 0}}, std::nullopt},
+        ValidateCase{
+            "rounding_under_a_millimetre", "profnastil", {{"rounding", 0.0009}}, roundingTooFine},
+        ValidateCase{"rounding_of_a_millimetre", "profnastil", {{"rounding", 0.001}}, std::nullopt},
+        ValidateCase{"denormal_rounding", "profnastil", {{"rounding", 5e-324}}, roundingTooFine},
+        ValidateCase{"denormal_rounding_in_tile",
+                     "metallocherepitsa",
+                     {{"rounding", 5e-324}},
+                     roundingTooFine},
+        ValidateCase{"rounding_as_text", "profnastil", {{"rounding", "0,001"}}, roundingNotANumber},
+        ValidateCase{
+            "denormal_rounding_as_text", "falts", {{"rounding", "5e-324"}}, roundingNotANumber},
+        ValidateCase{"endless_rounding",
+                     "profnastil",
+                     {{"rounding", std::numeric_limits<double>::infinity()}},
+                     roundingNotANumber}),
     CaseName{});
 
 } // namespace

@@ -13,12 +13,12 @@ using tarvex::Json;
 
 const std::string square = R"([{"x":0,"y":0},{"x":4,"y":0},{"x":4,"y":3},{"x":0,"y":3}])";
 
-// A stored material record in file form; "$M" in a case stands for it.
-std::string materialJson(const std::string &groupKey) {
-  return Json{{"params", fixtures::groupDefaults(groupKey)},
-              {"groupKey", groupKey},
-              {"groupLabel", "Группа"}}
-      .dump();
+// A stored material record in file form, with some of its fields changed; "$M" in a case
+// stands for a sound one.
+std::string materialJson(const std::string &groupKey, const Json &changes = Json::object()) {
+  Json params = fixtures::groupDefaults(groupKey);
+  params.update(changes);
+  return Json{{"params", params}, {"groupKey", groupKey}, {"groupLabel", "Группа"}}.dump();
 }
 
 std::string expand(std::string text) {
@@ -26,6 +26,9 @@ std::string expand(std::string text) {
        {std::pair<std::string, std::string>{"$SQP", "{\"points\":" + square + "}"},
         {"$SQ", square},
         {"$M", materialJson("profnastil")},
+        {"$TILE_CM", materialJson("metallocherepitsa", {{"waveLength", 0.01}})},
+        {"$TILE_35", materialJson("metallocherepitsa", {{"waveLength", 35}})},
+        {"$FINE_ROUNDING", materialJson("profnastil", {{"rounding", 5e-324}})},
         {"$TILE", materialJson("metallocherepitsa")}})
     for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
       text.replace(at, mark.size(), value);
@@ -265,6 +268,63 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectCase{"sets_not_an_array", R"({"format":"tarvex-project","sets":{"polygons":[]},
                     "polygons":[{"points":$SQ}]})",
                     0, 1, 0}),
+    CaseName{});
+
+struct LeftOutCase {
+  const char *name;
+  const char *doc;
+  const char *materialsLeftOut;
+};
+
+class MaterialsLeftOut : public testing::TestWithParam<LeftOutCase> {};
+
+// A set whose material is not taken opens as if none were chosen: the reader says which set
+// and why, so the status line can tell the person.
+TEST_P(MaterialsLeftOut, NameTheSetAndTheReason) {
+  const Json project =
+      tarvex::readProject(Json::parse(expand(GetParam().doc)), tarvex::AppSettings{}, "2026-12-17");
+  ASSERT_TRUE(project.is_object());
+  EXPECT_EQ(project.at("materialsLeftOut"), Json::parse(GetParam().materialsLeftOut));
+  for (const auto &note : project.at("materialsLeftOut"))
+    EXPECT_TRUE(project.at("sets")[note.at("set").get<int>() - 1].at("material").is_null());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MaterialsLeftOut,
+    testing::Values(
+        LeftOutCase{"wave_of_a_centimetre",
+                    R"({"format":"tarvex-project","sets":[{"material":$TILE_CM,
+                    "polygons":[{"points":$SQ}]},{}]})",
+                    R"([{"set":1,"reason":"Длина волны металлочерепицы — не менее 0.10 м."}])"},
+        LeftOutCase{
+            "wave_in_centimetres_in_the_second_set",
+            R"({"format":"tarvex-project","sets":[{"material":$M},{"material":$TILE_35}]})",
+            R"([{"set":2,"reason":"Длина волны металлочерепицы не может быть больше Lmax."}])"},
+        LeftOutCase{
+            "both_sets",
+            R"({"format":"tarvex-project","sets":[{"material":$FINE_ROUNDING},
+                    {"material":$TILE_CM}]})",
+            R"([{"set":1,"reason":"Шаг округления длины листа — 0 (без округления) или не менее 0.001 м."},
+                    {"set":2,"reason":"Длина волны металлочерепицы — не менее 0.10 м."}])"},
+        LeftOutCase{
+            "first_version",
+            R"({"format":"tarvex-project","material":$TILE_CM,"polygons":[{"points":$SQ}]})",
+            R"([{"set":1,"reason":"Длина волны металлочерепицы — не менее 0.10 м."}])"},
+        LeftOutCase{"unknown_group",
+                    R"({"format":"tarvex-project","sets":[{"material":{"params":{"fullWidth":1},
+                    "groupKey":"glass"}}]})",
+                    R"([{"set":1,"reason":"Неизвестная группа материала."}])"},
+        LeftOutCase{"params_not_a_record",
+                    R"({"format":"tarvex-project","sets":[{"material":{"params":"С-8",
+                    "groupKey":"profnastil"}}]})",
+                    R"([{"set":1,"reason":"Параметры материала не читаются."}])"},
+        LeftOutCase{"sound_materials",
+                    R"({"format":"tarvex-project","sets":[{"material":$M},{"material":$TILE}]})",
+                    "[]"},
+        LeftOutCase{"no_material_chosen",
+                    R"({"format":"tarvex-project","sets":[{"material":null},
+                    {"material":{"params":null,"groupKey":"profnastil"}}]})",
+                    "[]"}),
     CaseName{});
 
 TEST(ReadProject, RefusesOtherDocuments) {

@@ -1,3 +1,5 @@
+#include "split_wall.hpp"
+
 #include "tarvex/layout/recompute.hpp"
 #include "tarvex/numeric_format.hpp"
 #include "tarvex/spec/build_spec_data.hpp"
@@ -88,6 +90,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildSpecDataEdits,
                          testing::Values(EditCase{"deleted", {{"deleted", true}}, -1},
                                          EditCase{"split", {{"split", true}}, 1},
                                          EditCase{"lengthened", {{"dTop", 0.3}}, 0}));
+
+// A calculated slope whose stored edits take it past the sheets the engine lays has no
+// sheets: the bill lists it with the slopes not laid, and why, instead of a row of its
+// whole area with 0 sheets.
+TEST(BuildSpecData, ASlopeTheSizeGuardRefusesIsListedAsNotLaid) {
+  SpecInput in;
+  in.polygons = {split_wall::wall(1), set().polygons[0]};
+  in.polygons[1].id = 2;
+  in.material = split_wall::siding;
+  in.groupKey = "siding";
+  in.computed = {1, 2};
+  in.layoutState[1] = split_wall::everyPanelSplit();
+  const auto d = tarvex::buildSpecData(in);
+  ASSERT_EQ(d.rows.size(), 1u);
+  EXPECT_EQ(d.rows[0].id, 2);
+  EXPECT_EQ(d.missing, (std::vector<int>{1}));
+  EXPECT_EQ(d.tooLarge, (std::vector<int>{1}));
+  EXPECT_EQ(d.total.area, 28); // the 4 x 7 slope alone
+  EXPECT_EQ(d.total.count, d.rows[0].count);
+  EXPECT_EQ(Json(d)["tooLarge"], Json::array({1}));
+}
 
 TEST(BuildSpecData, WithoutMaterialEverySlopeIsMissing) {
   auto in = set();

@@ -160,6 +160,18 @@ TEST(SpecSheetRows, WarningAndEaveNoteFollowTheSlopeTable) {
   EXPECT_EQ(rows.at(18), "Листы на заказ");
 }
 
+TEST(SpecSheetRows, SlopesTheSizeGuardRefusedFollowTheWarningWithTheReason) {
+  tarvex::SpecData d = twoSlopes();
+  d.missing = {3, 4, 5};
+  d.tooLarge = {4, 5};
+  const auto rows = rowsOf(d, profiledSheet(), "profnastil");
+  EXPECT_EQ(rows.at(15), "Внимание: скаты №3, №4, №5 не рассчитаны и не вошли в спецификацию.");
+  EXPECT_EQ(rows.at(16),
+            "Скаты №4, №5 не рассчитаны: они больше 1000 м или требуют больше 20000 листов.");
+  EXPECT_EQ(rows.at(17), "");
+  EXPECT_EQ(rows.at(18), "Листы на заказ");
+}
+
 TEST(SpecSheetRows, EmptyNamesShowDashesAndAnEmptySignature) {
   const auto rows = listing(tarvex::specSheetRows(twoSlopes(), tarvex::Material{}, "profnastil",
                                                   {3, "2026-01-02", "", "", ""}, "bad date"));

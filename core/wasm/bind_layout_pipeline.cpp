@@ -5,6 +5,7 @@
 #include "tarvex/layout/params.hpp"
 #include "tarvex/layout/recompute.hpp"
 #include "tarvex/layout/sheet_mods.hpp"
+#include "tarvex/layout/size_guard.hpp"
 #include "tarvex/layout/wave.hpp"
 
 using emscripten::val;
@@ -76,6 +77,7 @@ EMSCRIPTEN_BINDINGS(layout_pipeline) {
   emscripten::function("buildSheets", &buildSheets);
   emscripten::function("buildSheetsPacked", &buildSheetsPacked);
   emscripten::function("sheetsFromPack", &sheetsFromPack);
+  exportFunction<&tarvex::tooLargeMessage>("tooLargeMessage");
   exportFunction<&tarvex::applySheetMod>("applySheetMod");
   exportFunction<&tarvex::splitSheetInTwo>("splitSheetInTwo");
   exportFunction<&tarvex::canSplit>("canSplit");

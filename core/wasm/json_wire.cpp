@@ -162,11 +162,14 @@ private:
     return Json(std::move(items));
   }
 
+  // The keys of one JS object are distinct, so each field is appended: looking it up first
+  // scans the fields read so far, and a layout state of 20,000 sheet edits took a third of
+  // a second to cross.
   Json object() {
     Json::object_t fields;
     for (std::uint32_t n = count(); n > 0; --n) {
       std::string key = text();
-      fields[std::move(key)] = value();
+      fields.emplace_back(std::move(key), value());
     }
     return Json(std::move(fields));
   }

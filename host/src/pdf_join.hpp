@@ -6,6 +6,6 @@
 #include <QList>
 #include <optional>
 
-// Reads documents as the web engine's PDF writer makes them (a classic cross-reference table,
-// no object streams); nothing when one of them cannot be read that way.
+// Reads cross-reference tables and streams, incremental updates and pages that inherit their
+// size; nothing when one of the documents is damaged or cannot be read.
 std::optional<QByteArray> joinPdfs(const QList<QByteArray> &documents);

@@ -7,21 +7,12 @@
 // the functions that took most of its time (self time, from a CPU profile).
 import { startBrowser } from '../tests/harness/index.mjs';
 import { screenOf } from '../tests/editor-steps.mjs';
+import { circleOutline, outlineProject } from './outline-project.mjs';
 
 const vertices = Number(process.argv[2] ?? 10000);
 const moves = Number(process.argv[3] ?? 50);
 
-const circle = Array.from({ length: vertices }, (_, k) => {
-  const a = (2 * Math.PI * k) / vertices;
-  return { x: +(10 + 10 * Math.cos(a)).toFixed(4), y: +(10 + 10 * Math.sin(a)).toFixed(4) };
-});
-const material = { id: 'bench', name: 'Профнастил С-21', usefulWidth: 1, fullWidth: 1.051, lmax: 6, lmin: 0.5, overlap: 0.2, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right' };
-const set = (polygons) => ({ material: { params: material, groupKey: 'profnastil', groupLabel: 'Профнастил' }, nextId: polygons.length + 1, polygons, computed: [], layoutState: {} });
-const project = JSON.stringify({
-  format: 'tarvex-project', version: 2, savedAt: null,
-  meta: { orderNo: 1, orderDate: '2026-12-17', customer: '', company: '', responsible: '' },
-  activeSet: 0, sets: [set([{ id: 1, points: circle, color: '#d6a24c' }]), set([])],
-});
+const project = outlineProject(circleOutline(vertices));
 
 // Clicks what `selector` names and resolves with the milliseconds until the first frame
 // after `done()` holds.

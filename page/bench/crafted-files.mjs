@@ -18,7 +18,7 @@ async function openTimes(text) {
   const times = [];
   for (let i = 0; i < runs; i += 1) {
     host.answerDialog(host.path('crafted.tvp'));
-    times.push(await page.evaluate(timeCommand, ['open', 'Открыт проект']));
+    times.push(await timeCommand(page, 'open'));
   }
   await page.close();
   return times;

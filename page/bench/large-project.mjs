@@ -4,6 +4,7 @@
 // JavaScript heap and the core's memory afterwards. Usage:
 // node page/bench/large-project.mjs [MiB]
 import { startBrowser } from '../tests/harness/index.mjs';
+import { statusReport, watchStatus } from './status-report.mjs';
 
 const mib = Number(process.argv[2] ?? 64);
 const slope = { id: 1, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: 6, y: 0 }, { x: 6, y: 4 }, { x: 0, y: 4 }] };
@@ -14,19 +15,12 @@ const browser = await startBrowser();
 const { page, host } = await browser.open({ files: { 'large.tvp': project } });
 host.answerDialog(host.path('large.tvp'));
 await page.click('#menubar .mb-menu:first-child .mb-top');
-const result = await page.evaluate(() => new Promise((resolve) => {
-  const line = document.getElementById('ioStatus');
-  line.textContent = '';
-  const start = performance.now();
-  const watch = new MutationObserver(() => {
-    if (!line.textContent) return;
-    watch.disconnect();
-    const ms = performance.now() - start;
-    requestAnimationFrame(() => resolve({ ms, text: line.textContent }));
-  });
-  watch.observe(line, { childList: true, characterData: true, subtree: true });
+await watchStatus(page);
+await page.evaluate(() => {
+  window.__statusStart = performance.now();
   document.querySelector('#menubar [data-cmd="open"]').click();
-}));
+});
+const result = await statusReport(page);
 const cdp = await page.context().newCDPSession(page);
 await cdp.send('HeapProfiler.collectGarbage');
 const heap = await page.evaluate(() => performance.memory.usedJSHeapSize);

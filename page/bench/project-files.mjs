@@ -16,8 +16,8 @@ const opens = [];
 const saves = [];
 for (let i = 0; i < runs; i += 1) {
   host.answerDialog(host.path('full.tvp'));
-  opens.push(await page.evaluate(timeCommand, ['open', 'Открыт проект']));
-  saves.push(await page.evaluate(timeCommand, ['save', 'Проект сохранён']));
+  opens.push(await timeCommand(page, 'open'));
+  saves.push(await timeCommand(page, 'save'));
 }
 // The host stand-in's share: the file's text through the test binding alone.
 const reads = [];

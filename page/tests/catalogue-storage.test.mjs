@@ -72,6 +72,7 @@ describe('the catalogue in local storage', () => {
   const broken = [
     ['a lap under the metal tile\'s limit', { overlap: 0.05 }, 'Нахлёст между листами по длине для этой группы — не менее 0.10 м.'],
     ['a useful width above the full one', { usefulWidth: 1.3 }, 'Полезная ширина листа не может быть больше полной.'],
+    ['a wave typed in centimetres', { waveLength: 35 }, 'Длина волны металлочерепицы не может быть больше Lmax.'],
   ];
   for (const [name, change, message] of broken) {
     test(`sends a stored material with ${name} to its card instead of the set`, async () => {

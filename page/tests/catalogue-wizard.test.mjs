@@ -4,6 +4,8 @@ import { startBrowser } from './harness/index.mjs';
 import {
   card, cardNames, fill, freshPage, nextState, openGroup, picked, STORAGE_KEY, stored,
 } from './catalogue-steps.mjs';
+import { storeRectangle } from './editor-steps.mjs';
+import { chooseMaterial, hasClass, sheetsOnScreen, shown } from './layout-steps.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -79,6 +81,31 @@ describe('the material wizard', () => {
     await page.click('.del-yes');
     assert.deepEqual(await cardNames(page), []);
     assert.deepEqual(await nextState(page), { hidden: false, disabled: true, visible: false });
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('refuses on Сохранить a wave typed in centimetres and a rounding step too fine to count by', async () => {
+    const { page, host } = await freshPage(browser);
+    await openGroup(page, 'metallocherepitsa', 'other');
+    await page.click('#addNewCard');
+    const refused = [
+      [{ f_waveLength: '35' }, 'Длина волны металлочерепицы не может быть больше Lmax.'],
+      [{ f_waveLength: '7.9' }, 'Длина волны вместе с нахлёстом между листами по длине не может быть больше Lmax.'],
+      [{ f_waveLength: '0.35', f_rounding: '5e-324' }, 'Шаг округления длины листа — 0 (без округления) или не менее 0.001 м.'],
+      [{ f_rounding: '0.0009' }, 'Шаг округления длины листа — 0 (без округления) или не менее 0.001 м.'],
+    ];
+    for (const [values, message] of refused) {
+      await fill(page, values);
+      await page.click('#btnSaveContinue');
+      assert.equal(await text(page, '#formStatus'), message, JSON.stringify(values));
+      assert.equal(await text(page, '#stepTitle'), 'Новый материал');
+    }
+    assert.equal(JSON.parse(await stored(page, STORAGE_KEY)).metallocherepitsa.some((m) => m.maker === 'other'), false);
+
+    await fill(page, { f_rounding: '0.001' });
+    await page.click('#btnSaveContinue');
+    assert.equal(await text(page, '#stepTitle'), 'Металлочерепица');
+    assert.equal(JSON.parse(await stored(page, STORAGE_KEY)).metallocherepitsa.at(-1).rounding, 0.001);
     assert.deepEqual(host.errors, []);
   });
 
@@ -171,6 +198,77 @@ describe('the material wizard', () => {
     await page.click('#btnBack');
     await page.click('.group-tile[data-group="siding"]');
     assert.equal(await picked(page), 'gl-s-01');
+    assert.deepEqual(host.errors, []);
+  });
+});
+
+describe('a material handed to a set with hand edits', () => {
+  let page;
+  let host;
+  let split;
+  // "Профнастил С8" on a laid 6 x 4 slope, one sheet split by hand, the project saved.
+  before(async () => {
+    ({ page, host } = await freshPage(browser));
+    await chooseMaterial(page, 'profnastil');
+    await storeRectangle(page, 6, 4);
+    await page.click('#btnLayoutAll');
+    const laid = await sheetsOnScreen(page);
+    await page.click('.sp-tabs [data-tab="sel"]');
+    await page.mouse.click(laid[0].centre.x, laid[0].centre.y);
+    await page.click('#spAdd');
+    split = await sheetsOnScreen(page);
+    assert.equal(split.length, laid.length + 1);
+    host.answerDialog(host.path('Навес'));
+    await page.evaluate(() => document.querySelector('[data-cmd="save"]').click());
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Проект сохранён: Навес.tvp');
+  });
+
+  const ids = async () => (await sheetsOnScreen(page)).map((sheet) => sheet.id);
+  const dirty = () => page.evaluate(() => window.tarvexPage.projectIsDirty());
+
+  // The layout screen shows the split, its undo step is there, and the project is as saved.
+  async function assertSplitKept() {
+    assert.equal(await hasClass(page, 'body', 'layout-mode'), true);
+    assert.deepEqual(await ids(), split.map((sheet) => sheet.id));
+    assert.equal(await hasClass(page, '#spSelArcLeft', 'is-off'), false);
+    assert.equal(await dirty(), false);
+  }
+
+  test('the material the set already has changes nothing: no question, the split, the undo step, no unsaved mark', async () => {
+    await openGroup(page, 'profnastil');
+    assert.equal(await picked(page), 'gl-p-01');
+    await page.click('#btnNext');
+    assert.equal(await shown(page, '#confirmBackdrop'), false);
+    assert.equal(await shown(page, '#mwBackdrop'), false);
+    await assertSplitKept();
+  });
+
+  test('another material asks first, and "Отмена" keeps the material, the split and the wizard on its pick', async () => {
+    await openGroup(page, 'profnastil');
+    await (await card(page, 'Профнастил С10')).click();
+    await page.click('#btnNext');
+    assert.equal(await text(page, '#confirmText'),
+      'У ската №1 есть ручные правки раскладки. Смена материала сбросит их.Сменить материал?');
+    assert.equal(await text(page, '#confirmYes'), 'Сменить материал');
+    await page.click('#confirmNo');
+    assert.equal(await shown(page, '#mwBackdrop'), true);
+    assert.equal(await text(page, '#stepTitle'), 'Профнастил');
+    assert.equal(await picked(page), 'gl-p-02');
+    assert.equal(await text(page, '#btnMatName0'), 'Профнастил С8');
+    await page.click('#btnCloseWizard');
+    await assertSplitKept();
+  });
+
+  test('a yes takes the material, drops the layouts and closes the wizard', async () => {
+    await openGroup(page, 'profnastil');
+    assert.equal(await picked(page), 'gl-p-02');
+    await page.click('#btnNext');
+    await page.click('#confirmYes');
+    assert.equal(await shown(page, '#mwBackdrop'), false);
+    assert.equal(await text(page, '#btnMatName0'), 'Профнастил С10');
+    assert.equal(await hasClass(page, 'body', 'layout-mode'), false);
+    assert.equal(await hasClass(page, '#tabLayout', 'muted'), true);
+    assert.equal(await dirty(), true);
     assert.deepEqual(host.errors, []);
   });
 });

@@ -2,7 +2,8 @@
 // place, a new view or other openings must reach the core again, the same ones must not.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { rememberByText, rememberLast } from '../src/editor/last-call.js';
+import { digestOf } from '../src/editor/digest.js';
+import { rememberLast, rememberMany } from '../src/editor/last-call.js';
 
 test('asks again exactly when an argument changes, in place or not', () => {
   const calls = [];
@@ -37,9 +38,9 @@ test('a value that is not a number still counts as the same value', () => {
   assert.equal(remembered([{ x: NaN, y: 0 }]), 1);
 });
 
-test('answers kept by their arguments\' text: one call each, again after a change in place or once too many are kept', () => {
+test('answers kept by their arguments: one call each, again after a change in place or once too many are kept', () => {
   const calls = [];
-  const remembered = rememberByText((points, letter) => { calls.push(letter); return calls.length; }, 2);
+  const remembered = rememberMany((points, letter) => { calls.push(letter); return calls.length; }, 2);
   const a = [{ x: 0, y: 0 }, { x: 4, y: 0 }];
   const b = [{ x: 1, y: 1 }, { x: 2, y: 2 }];
   assert.deepEqual([remembered(a, 'a'), remembered(b, 'b'), remembered(a, 'a'), remembered(structuredClone(b), 'b')], [1, 2, 1, 2]);
@@ -47,4 +48,36 @@ test('answers kept by their arguments\' text: one call each, again after a chang
   assert.equal(remembered(a, 'a'), 3);
   assert.equal(remembered(b, 'b'), 4);
   assert.equal(remembered(a, 'a'), 3);
+});
+
+// A dragged vertex makes a new ring at every move: what is kept for each must not be a copy
+// of the ring (its JSON text kept 2 MB a move of a 100,000-vertex outline).
+test('what is kept for a ring does not grow with the ring', () => {
+  const remembered = rememberMany((points) => points.length, 200);
+  const ring = Array.from({ length: 100000 }, (_, k) => ({ x: k / 1000, y: (k % 7) / 1000 }));
+  for (let move = 0; move < 5; move++) {
+    ring[500] = { x: move, y: 1 };
+    assert.equal(remembered(ring, 'a'), ring.length);
+  }
+  const keys = remembered.keys();
+  assert.equal(keys.length, 5);
+  assert.ok(keys.every((key) => key.length <= 32), keys.join(' '));
+});
+
+test('data alike in text but not in value have different digests; equal data the same', () => {
+  const ring = (n, at, x) => Array.from({ length: n }, (_, k) => ({ x: k === at ? x : k, y: 1 }));
+  const different = [
+    ['a number and its text', [1], ['1']],
+    ['sums that print alike', { x: 0.1 + 0.2 }, { x: 0.3 }],
+    ['one vertex of many moved by a little', ring(40001, 20000, 20000), ring(40001, 20000, 20000.0001)],
+    ['the order of vertices', [{ x: 1, y: 2 }, { x: 3, y: 4 }], [{ x: 3, y: 4 }, { x: 1, y: 2 }]],
+    ['text cut in another place', ['ab', 'c'], ['a', 'bc']],
+    ['a character more', 'a', 'a\u0000'],
+    ['nesting', [[1], 2], [[1, 2]]],
+    ['null and nothing', [null], []],
+    ['a field renamed', { x: 1 }, { y: 1 }],
+    ['true and false', [true], [false]],
+  ];
+  for (const [name, a, b] of different) assert.notEqual(digestOf(a), digestOf(b), name);
+  assert.equal(digestOf(ring(40001, 5, 2.5)), digestOf(structuredClone(ring(40001, 5, 2.5))));
 });

@@ -1,9 +1,10 @@
 // Projects a person may be sent, opened and worked as a person would: stored sheet edits
 // that move a sheet far off its slope (the layout screen, zoomed in with the wheel, keeps
 // answering, and so does the printed page's preview), and a wall just under the sheet bound
-// whose every panel is split.
+// whose every panel is split, on the panel or in the stored file.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { core } from '../src/core.js';
 import { startBrowser } from './harness/index.mjs';
 import { sheetsOnScreen } from './layout-steps.mjs';
 
@@ -94,6 +95,31 @@ describe('a wall just under the sheets the layout lays', () => {
     assert.equal(await page.textContent('#ioStatus'), 'Листы не разделены: скат №1 требовал бы больше 20000 листов.');
     assert.equal((await sheetsOnScreen(page)).length, 19539);
     assert.equal(await page.$eval('#spSelArcLeft', (el) => el.classList.contains('is-off')), true);
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('a file that splits every panel: the layout screen and the bill name the slope and the bound, and it prints no page', { timeout: 120000 }, async () => {
+    const panels = core.buildSheets(wall, siding, 'siding', null, 0).sheets;
+    const mods = Object.fromEntries(panels.map((sheet) => [sheet.id, { split: true }]));
+    const { page, host } = await openLaid(mods, { material: siding, groupKey: 'siding', groupLabel: 'Сайдинг', slope: wall });
+    const refusal = 'Скат №1 не рассчитан: он больше 1000 м или требует больше 20000 листов.';
+    assert.equal(await page.textContent('#ioStatus'), refusal);
+    assert.equal(await page.$eval('#ioStatus', (el) => el.classList.contains('error')), true);
+    assert.equal(await page.textContent('#edgeFootnote .foot-sum'), refusal);
+    assert.equal((await sheetsOnScreen(page)).length, 0);
+
+    await page.click('#btnResSpec');
+    await page.waitForSelector('#specBackdrop.open');
+    assert.equal(await page.textContent('#specPaper .sp-warn'),
+      `Внимание: скат №1 не рассчитан и не вошёл в спецификацию.${refusal}`);
+    assert.equal(await page.$('#specPaper .sp-table'), null); // no row of 20,500 m² with 0 sheets
+
+    await page.click('#specClose');
+    await page.click('#btnResPrint');
+    await page.waitForSelector('#prBackdrop.open');
+    assert.deepEqual(await page.$$eval('#prList .pr-row', (rows) => rows.map((row) => [row.className, row.textContent])),
+      [['pr-row spec-row active', 'Спецификация'], ['pr-row off', 'Скат №1не рассчитан']]);
+    assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 1');
     assert.deepEqual(host.errors, []);
   });
 });

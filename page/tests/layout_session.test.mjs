@@ -1,8 +1,7 @@
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  commandTargets, hasManualChanges, manualChangesQuestion, tooLargeMessage,
-} from '../src/layout/session.js';
+import { hasManualChanges, manualChangesQuestion } from '../src/layout/manual-changes.js';
+import { commandTargets, tooLargeMessage } from '../src/layout/session.js';
 import { slopes } from '../src/layout/slopes.js';
 import { freshSkatState, layout } from '../src/layout/state.js';
 import { editor } from '../src/editor/state.js';
@@ -40,12 +39,22 @@ test('an uncalculated slope, or one without a state, has no manual changes', () 
   assert.equal(hasManualChanges(3), false);
 });
 
-test('the question names one slope in the singular and several in the plural', () => {
-  assert.equal(manualChangesQuestion([3]),
-    'У ската №3 есть ручные правки раскладки. Пересчёт сбросит их.<br><br>Пересчитать?');
-  assert.equal(manualChangesQuestion([1, 3]),
-    'У скатов №1, №3 есть ручные правки раскладки. Пересчёт сбросит их.<br><br>Пересчитать?');
-});
+// The question names one slope in the singular and several in the plural, and says what
+// would drop the edits.
+const questions = [
+  ['laying one slope again', [3], 'recalc',
+    'У ската №3 есть ручные правки раскладки. Пересчёт сбросит их.<br><br>Пересчитать?'],
+  ['laying several slopes again', [1, 3], 'recalc',
+    'У скатов №1, №3 есть ручные правки раскладки. Пересчёт сбросит их.<br><br>Пересчитать?'],
+  ['a new material over one tuned slope', [2], 'material',
+    'У ската №2 есть ручные правки раскладки. Смена материала сбросит их.<br><br>Сменить материал?'],
+  ['a new material over several', [1, 2, 4], 'material',
+    'У скатов №1, №2, №4 есть ручные правки раскладки. Смена материала сбросит их.<br><br>Сменить материал?'],
+];
+
+for (const [name, touched, act, expected] of questions) {
+  test(`the question before ${name}`, () => assert.equal(manualChangesQuestion(touched, act), expected));
+}
 
 test('slopes too large to lay are named in one message', () => {
   assert.equal(tooLargeMessage([4]), 'Скат №4 не рассчитан: он больше 1000 м или требует больше 20000 листов.');

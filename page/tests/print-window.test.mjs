@@ -35,7 +35,9 @@ const SET = {
   computed: [1, 3],
   layoutState: {},
 };
-const manySlopes = (n) => ({ ...SET, polygons: Array.from({ length: n }, (_, i) => rect(i + 1, 3, 2)), computed: Array.from({ length: n }, (_, i) => i + 1) });
+// With one sheet to a slope of 1 × 1 m the slope pages stay cheap.
+const manySlopes = (n, w = 3, h = 2) => ({ ...SET, polygons: Array.from({ length: n }, (_, i) => rect(i + 1, w, h)), computed: Array.from({ length: n }, (_, i) => i + 1) });
+const ids = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => String(from + i));
 
 let browser;
 let html;
@@ -67,8 +69,50 @@ async function dialogsAsked(host, count) {
   assert.equal(host.dialogs.length, count);
 }
 
+// The page printed as Chromium prints it to a PDF file: the size of every sheet (pt) and its text.
+async function printedPdf(page) {
+  const folder = await mkdtemp(join(tmpdir(), 'tarvex-pdf-'));
+  try {
+    const pdf = join(folder, 'job.pdf');
+    await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const info = execFileSync('pdfinfo', ['-f', '1', '-l', '1000', pdf], { encoding: 'utf8' });
+    const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
+    const texts = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).split('\f').slice(0, sizes.length).map((text) => text.trim());
+    return { sizes, texts };
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
 // Width and height of a PNG file from its header.
 const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+
+// The bill's sheets in the preview: the height of each on paper (mm), the first cells of its
+// slope table's rows, whether it has the table's header, and its footer's text.
+const previewSheets = (page) => page.$$eval('#prView .pr-paper > section', (list) => list.map((section) => ({
+  mm: section.offsetHeight / (96 / 25.4),
+  rows: [...section.querySelectorAll('.sp-table tbody tr')].map((row) => row.cells[0].textContent),
+  header: section.querySelector('.sp-table thead') !== null,
+  foot: section.querySelector('.sp-foot')?.textContent ?? '',
+})));
+const PORTRAIT_CONTENT_MM = 297 - 2 * 12;
+
+// The first and the last row of a PNG picture that hold ink, in millimetres of an A4 portrait sheet.
+const inkRows = (page, bytes) => page.evaluate(async (base64) => {
+  const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+  const canvas = new OffscreenCanvas(image.width, image.height);
+  const context = canvas.getContext('2d');
+  context.drawImage(image, 0, 0);
+  const { data } = context.getImageData(0, 0, image.width, image.height);
+  const inked = (y) => {
+    for (let x = 0; x < image.width; x += 1) if (data[(y * image.width + x) * 4] < 128) return true;
+    return false;
+  };
+  let [top, bottom] = [0, image.height - 1];
+  while (top < image.height && !inked(top)) top += 1;
+  while (bottom > top && !inked(bottom)) bottom -= 1;
+  return [top, bottom + 1].map((y) => (y / image.height) * 297);
+}, bytes.toString('base64'));
 
 // How a button looks: a disabled one is faded and refuses the pointer.
 const DISABLED = { opacity: '0.45', cursor: 'not-allowed' };
@@ -160,16 +204,7 @@ describe('the print job', () => {
     assert.match(sections[0][1], /Лист 1 из 3$/);
     assert.deepEqual(sections.slice(1).map(([, caption]) => caption), ['Лист 2 из 3', 'Лист 3 из 3']);
 
-    const folder = await mkdtemp(join(tmpdir(), 'tarvex-pdf-'));
-    try {
-      const pdf = join(folder, 'job.pdf');
-      await writeFile(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
-      const info = execFileSync('pdfinfo', ['-f', '1', '-l', '10', pdf], { encoding: 'utf8' });
-      const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
-      assert.deepEqual(sizes, [[595, 842], [842, 595], [595, 842]]);
-    } finally {
-      await rm(folder, { recursive: true, force: true });
-    }
+    assert.deepEqual((await printedPdf(page)).sizes, [[595, 842], [842, 595], [595, 842]]);
   });
 
   test('the bill-of-materials window prints its page through the same job', async () => {
@@ -180,6 +215,75 @@ describe('the print job', () => {
     await page.click('#specPrint');
     assert.equal(await page.evaluate(() => window.__printed), 1);
     assert.deepEqual(await page.$$eval('#printSheet > section', (list) => list.map((s) => s.className)), ['pg pg-port']);
+  });
+});
+
+describe('a bill of materials longer than a sheet', () => {
+  test('is counted, captioned, previewed and printed as the sheets it takes', async () => {
+    const { page, host } = await openWith(manySlopes(30, 1, 1));
+    await page.evaluate(() => { window.print = () => {}; });
+    await openPrintFromMenu(page);
+    assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 32');
+    assert.equal(await label(page), 'Спецификация · лист 1–2 из 32');
+    const sheets = await previewSheets(page);
+    assert.equal(sheets.length, 2);
+    assert.deepEqual(sheets.flatMap((sheet) => sheet.rows), [...ids(1, 30), 'Итого']);
+    for (const sheet of sheets) assert.ok(sheet.mm <= PORTRAIT_CONTENT_MM, `a sheet of ${sheet.mm} mm`);
+    assert.deepEqual(sheets.map((sheet) => sheet.foot.replace(/^.* · (Лист)/, '$1')), ['', 'Лист 1–2 из 32']);
+    // Both sheets lie side by side in the view.
+    const boxes = await page.$$eval('#prView .pr-fit', (list) => list.map((fit) => fit.getBoundingClientRect().toJSON()));
+    const view = await page.$eval('#prView', (e) => e.getBoundingClientRect().toJSON());
+    assert.ok(boxes[0].right < boxes[1].left && boxes[0].left >= view.left && boxes[1].right <= view.right);
+
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await label(page), 'Скат №1 · лист 3 из 32');
+    await page.click('#prList .pr-row:last-child');
+    assert.equal(await label(page), 'Скат №30 · лист 32 из 32');
+
+    await page.click('#prPrint');
+    const { sizes, texts } = await printedPdf(page);
+    assert.equal(sizes.length, 32);
+    assert.deepEqual(sizes.slice(0, 2), [[595, 842], [595, 842]]);
+    assert.match(texts[0], /^Заказ №1/);
+    assert.match(texts[1], / · Лист 1–2 из 32$/);
+    assert.deepEqual([texts[2], texts[31]].map((text) => text.split('\n').at(-1)), ['Лист 3 из 32', 'Лист 32 из 32']);
+
+    // The bill alone, then the slopes alone.
+    await page.click('#prNone');
+    await page.click('#prList .pr-row:nth-child(1) input');
+    assert.deepEqual([await page.textContent('#prCount'), await label(page)], ['Отмечено страниц: 2', 'Спецификация · лист 1–2 из 2']);
+    await page.click('#prAll');
+    await page.click('#prList .pr-row:nth-child(1) input');
+    assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 30');
+    assert.equal(await label(page), 'Спецификация — не отмечена, печататься не будет');
+    assert.equal((await previewSheets(page)).length, 2);
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('is counted again when new requisites lengthen it', async () => {
+    const { page } = await openWith(manySlopes(20, 1, 1));
+    await openPrintFromMenu(page);
+    assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 21');
+    await page.click('#prReq');
+    await page.fill('#reqCustomer', 'Товарищество собственников жилья «Кровельщик» '.repeat(12));
+    await page.click('#reqOk');
+    assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 22');
+    assert.equal(await label(page), 'Спецификация · лист 1–2 из 22');
+  });
+
+  test('a head taller than a sheet is cut at the sheet\'s foot, so the sheets stay as counted', async () => {
+    const { page } = await openWith(manySlopes(1, 1, 1));
+    await page.evaluate(() => { window.print = () => {}; });
+    await openPrintFromMenu(page);
+    await page.click('#prReq');
+    await page.fill('#reqCustomer', 'Кровельщик '.repeat(3000));
+    await page.click('#reqOk');
+    assert.equal(await page.textContent('#prCount'), 'Отмечено страниц: 3');
+    const sheets = await previewSheets(page);
+    assert.equal(sheets.length, 2);
+    assert.ok(sheets[0].mm > PORTRAIT_CONTENT_MM - 2 && sheets[0].mm <= PORTRAIT_CONTENT_MM, `a first sheet of ${sheets[0].mm} mm`);
+    await page.click('#prPrint');
+    assert.equal((await printedPdf(page)).sizes.length, 3);
   });
 });
 
@@ -230,6 +334,17 @@ describe('pictures', () => {
     const names = (await readdir(host.folder)).sort();
     assert.deepEqual(names, ['Спецификация (2).png', 'Спецификация.png']);
     for (const name of names) assert.deepEqual(pngSize(await host.readFile(name, null)), [1984, 2806]);
+    // The pictures are the preview's sheets: the second goes on with the slope table under its
+    // header, and each holds its sheet from the top margin down to its end.
+    const sheets = await previewSheets(page);
+    assert.deepEqual(sheets.map((sheet) => sheet.header), [true, true]);
+    assert.deepEqual(sheets.flatMap((sheet) => sheet.rows), [...ids(1, 50), 'Итого']);
+    assert.ok(sheets[1].rows.length > 1 && sheets[1].rows.length < 50);
+    for (const [i, name] of ['Спецификация.png', 'Спецификация (2).png'].entries()) {
+      const [top, bottom] = await inkRows(page, await host.readFile(name, null));
+      assert.ok(Math.abs(top - 12) < 1.5, `${name}: ink from ${top} mm`);
+      assert.ok(Math.abs(bottom - (12 + sheets[i].mm)) < 3, `${name}: ink to ${bottom} mm, its sheet to ${12 + sheets[i].mm} mm`);
+    }
   });
 
   test('a project opened during a save leaves the pictures of the ticked pages, and one save runs at a time', async () => {

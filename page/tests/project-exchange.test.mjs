@@ -127,3 +127,37 @@ describe('the two-set import', () => {
     assert.equal(await page.$eval('#confirmBackdrop', (el) => el.classList.contains('open')), false);
   });
 });
+
+// A file of slopes padded with spaces to `bytes`: read, it would bring one slope in.
+const paddedTo = (bytes) => {
+  const text = JSON.stringify(slopes(1));
+  return text + ' '.repeat(bytes - text.length);
+};
+const CAP = 8 * 1024 * 1024;
+
+describe('files over the size cap', () => {
+  const cases = [
+    { name: 'a file one byte over 8 MB is refused unread', input: 'fileImport', bytes: CAP + 1, message: 'Не удалось импортировать скаты: файл больше 8 МБ.', slopes: 0, reads: 0 },
+    { name: 'the plug-in input refuses it the same way', input: 'fileImportSketchup', bytes: CAP + 1, message: 'Не удалось импортировать скаты: файл больше 8 МБ.', slopes: 0, reads: 0 },
+    { name: 'a file of exactly 8 MB is imported', input: 'fileImport', bytes: CAP, message: 'Импортировано: 1 скат(ов).', slopes: 1, reads: 1 },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const { page, host } = await openPage();
+      await page.evaluate(() => {
+        const read = Blob.prototype.text;
+        window.__textReads = 0;
+        Blob.prototype.text = function counted() {
+          window.__textReads += 1;
+          return read.call(this);
+        };
+      });
+      await pick(page, c.input, paddedTo(c.bytes));
+      assert.equal(await status(page), c.message);
+      assert.equal(await isError(page), c.slopes === 0);
+      assert.equal((await page.evaluate(() => window.tarvexPage.slopes())).length, c.slopes);
+      assert.equal(await page.evaluate(() => window.__textReads), c.reads);
+      assert.deepEqual(host.errors, []);
+    });
+  }
+});

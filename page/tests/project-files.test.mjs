@@ -41,6 +41,14 @@ async function openPage(options = {}) {
   return opened;
 }
 
+// A copy left by the previous run of the program, in the browser's shared storage.
+// The credits page shares the origin but runs none of the program's start-up.
+async function leaveCopy(copy) {
+  const { page } = await browser.open({ path: 'third-party-licenses.html', waitForStart: false });
+  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [RECOVERY_KEY, JSON.stringify(copy)]);
+  await page.close();
+}
+
 const status = (page) => page.textContent('#ioStatus');
 const isError = (page) => page.$eval('#ioStatus', (el) => el.classList.contains('error'));
 const recoveryCopy = (page) => page.evaluate((key) => localStorage.getItem(key), RECOVERY_KEY);
@@ -176,13 +184,6 @@ const leftOutNotes = ' Пропущено скатов, у которых сто
   + ' Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 1.';
 
 describe('the recovery offer', () => {
-  // A copy left by the previous run of the program, in the browser's shared storage.
-  // The credits page shares the origin but runs none of the program's start-up.
-  async function leaveCopy(copy) {
-    const { page } = await browser.open({ path: 'third-party-licenses.html', waitForStart: false });
-    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [RECOVERY_KEY, JSON.stringify(copy)]);
-    await page.close();
-  }
   const copyOf = (fields) => ({
     savedAt: '2026-12-16T10:05:00.000Z',
     fileName: 'Дача <b>',
@@ -241,6 +242,43 @@ describe('the recovery offer', () => {
     assert.equal(await page.textContent('#mbProject'), 'Проект: Дом');
     assert.notEqual(await recoveryCopy(page), null);
     await page.click('#confirmNo');
+  });
+});
+
+describe('a material that cannot be laid', () => {
+  const tile = (waveLength) => ({
+    params: { id: 'm1', name: 'Черепица', fullWidth: 1.18, usefulWidth: 1.1, lmax: 8, lmin: 0.5, overlap: 0.15, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right', waveLength },
+    groupKey: 'metallocherepitsa',
+    groupLabel: 'Металлочерепица',
+  });
+
+  test('is left out on open, and the status line says which and why beside the openings left out', async () => {
+    const outside = { points: square(0, 10, 10, 1).points };
+    const file = project({ sets: [{ material: tile(0.01), polygons: [{ ...square(1, 0, 0, 5), holes: [outside] }], computed: [1] }] });
+    const { page, host } = await openPage({ files: { 'Дом.tvp': file } });
+    await openFile(page, host, 'Дом.tvp');
+    assert.equal(await status(page), 'Открыт проект: Дом (скатов: 1).'
+      + ' Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 1.'
+      + ' Пропущен материал набора 1: Длина волны металлочерепицы — не менее 0.10 м.');
+    assert.equal(await isError(page), false);
+    assert.equal((await header(page)).set1, 'материал не выбран');
+    assert.deepEqual(host.errors, []);
+  });
+
+  test('is left out on a restore of the recovery copy, said the same way', async () => {
+    await leaveCopy({
+      savedAt: '2026-12-16T10:05:00.000Z',
+      fileName: 'Дача',
+      path: '/tmp/Дача.tvp',
+      data: JSON.parse(project({ activeSet: 1, sets: [{ polygons: [slope(1)] }, { material: tile(35), polygons: [slope(1)] }] })),
+    });
+    const { page, host } = await openPage({ keepStorage: true });
+    await page.waitForSelector('#confirmBackdrop.open');
+    await page.click('#confirmYes');
+    assert.equal(await status(page), 'Проект восстановлен: Дача. Не забудьте его сохранить.'
+      + ' Пропущен материал набора 2: Длина волны металлочерепицы не может быть больше Lmax.');
+    assert.equal((await header(page)).set2, 'материал не выбран');
+    assert.deepEqual(host.errors, []);
   });
 });
 

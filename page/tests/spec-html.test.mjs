@@ -36,6 +36,9 @@ describe('buildSpecHTML', () => {
       ['Нет рассчитанных скатов — рассчитайте раскладку, и спецификация заполнится.',
         'Внимание: скаты №1, №2 не рассчитаны и не вошли в спецификацию.', 'sp-sign', 'sp-foot'],
       ['sp-table', 'sp-lens', 'sp-sum']],
+    ['slopes the size guard refused: named with those not calculated, then why', { spec: { ...twoSlopes, missing: [2, 4], tooLarge: [4] } },
+      ['<div class="sp-warn">Внимание: скаты №2, №4 не рассчитаны и не вошли в спецификацию.<br>'
+        + 'Скат №4 не рассчитан: он больше 1000 м или требует больше 20000 листов.</div>'], []],
     ['siding: facade height, no eave line', { groupKey: 'siding' },
       ['<th>h Фасада,<br>м</th>'], ['Карнизный свес']],
     ['metal tile with a wave shows it', { groupKey: 'metallocherepitsa', material: { ...profiled, waveLength: 0.35 } },

@@ -68,6 +68,16 @@ test('buildSpecXlsx gives the workbook archive as bytes', () => {
   assert.match(xml, /<f>SUM\(C13:C13\)<\/f><v>30\.25<\/v>/);
 });
 
+test('a calculated slope the size guard refuses reaches the workbook as not laid, with the reason', () => {
+  const set = { polygons: [rect(1, 1001, 3), rect(2, 2, 2)], material: laid, groupKey: 'profnastil', computed: [1, 2], layoutState: {} };
+  const spec = core.buildSpecData(set);
+  assert.deepEqual([spec.rows.map((r) => r.id), spec.missing, spec.tooLarge], [[2], [1], [1]]);
+  const xlsx = core.buildSpecXlsx(spec, laid, 'profnastil', meta, '2026-10-17', stamp);
+  const xml = decode(readZip(xlsx).find((e) => e.name === 'xl/worksheets/sheet1.xml').data);
+  assert.match(xml, /Внимание: скат №1 не рассчитан и не вошёл в спецификацию\./);
+  assert.match(xml, /Скат №1 не рассчитан: он больше 1000 м или требует больше 20000 листов\./);
+});
+
 test('order title and dates read as the page shows them', () => {
   assert.equal(core.orderTitle(meta), 'Заказ №12 от 16.10.2026');
   assert.equal(core.orderTitle({ ...meta, orderNo: 20261016001 }), 'Заказ №20261016001 от 16.10.2026');

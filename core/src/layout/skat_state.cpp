@@ -50,8 +50,11 @@ void from_json(const Json &json, SheetMod &mod) {
 }
 
 void to_json(Json &json, const SkatState &state) {
-  Json mods = Json::object();
-  for (const auto &[id, mod] : state.mods) mods[id] = mod;
+  // The ids of a map are distinct, so each edit is appended without a look-up: on the
+  // page's ordered records a look-up scans every edit written before it.
+  Json::object_t mods;
+  mods.reserve(state.mods.size());
+  for (const auto &[id, mod] : state.mods) mods.emplace_back(id, mod);
   json = Json{{"direction", state.direction},
               {"mods", std::move(mods)},
               {"gdx", state.gdx},

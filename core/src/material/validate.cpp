@@ -26,6 +26,9 @@ constexpr double minWaveLength = WAVE_MIN_CUT;
 // The least a row may climb the slope: a row only a hair longer than its lap would lay
 // millions of sheets on an ordinary roof.
 constexpr double minLengthStep = 0.05;
+// A finer step rounds nothing a sheet can be cut to, and one of a few denormals turns every
+// length into infinity.
+constexpr double minRounding = 0.001;
 
 using NumberField = std::optional<double> Material::*;
 
@@ -125,13 +128,26 @@ Message checkLengths(const Numbers &n) {
   return std::nullopt;
 }
 
-Message checkSteps(const std::string &group, const Numbers &n) {
+Message checkSteps(const Numbers &n) {
   if (n.overlap < 0) return "Нахлёст между листами по длине не может быть отрицательным.";
   if (n.rounding < 0) return "Шаг округления длины листа не может быть отрицательным.";
+  if (n.rounding > 0 && n.rounding < minRounding - lengthTolerance)
+    return "Шаг округления длины листа — 0 (без округления) или не менее " +
+           toFixed(minRounding, 3) + " м.";
+  return std::nullopt;
+}
+
+// Every row of metal tile is whole waves plus the lap, so a row of one wave must fit the
+// longest sheet: a longer wave lays sheets past it, or leaves the top of the slope bare.
+Message checkWave(const std::string &group, const Numbers &n) {
   if (group != "metallocherepitsa") return std::nullopt;
   if (!(n.waveLength > 0)) return "Укажите положительную длину волны металлочерепицы.";
   if (n.waveLength < minWaveLength - lengthTolerance)
     return "Длина волны металлочерепицы — не менее " + toFixed(minWaveLength, 2) + " м.";
+  if (n.waveLength > n.lmax + lengthTolerance)
+    return "Длина волны металлочерепицы не может быть больше Lmax.";
+  if (n.waveLength + n.overlap > n.lmax + lengthTolerance)
+    return "Длина волны вместе с нахлёстом между листами по длине не может быть больше Lmax.";
   return std::nullopt;
 }
 
@@ -164,7 +180,8 @@ std::optional<std::string> validateMaterial(const std::string &group, const Mate
   // These refuse materials that would lay plainly wrong sheets or freeze the page.
   if (auto message = checkUsefulWidth(n)) return message;
   if (auto message = checkLengths(n)) return message;
-  if (auto message = checkSteps(group, n)) return message;
+  if (auto message = checkSteps(n)) return message;
+  if (auto message = checkWave(group, n)) return message;
   // The rules above read a number that is not one as 0 and name the rule it breaks.
   if (auto message = checkFinite(m)) return message;
   if (auto message = checkLengthStep(n)) return message;

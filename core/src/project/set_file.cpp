@@ -124,18 +124,30 @@ struct SetMaterial {
   Material material;
 };
 
+// A stored material is kept, or left out with the reason that the status line gives.
+struct MaterialRead {
+  std::optional<SetMaterial> kept;
+  std::optional<std::string> leftOut;
+};
+
+MaterialRead leftOut(std::string reason) {
+  return {std::nullopt, std::move(reason)};
+}
+
 // A material is kept only when its group is known and it can be laid.
-std::optional<SetMaterial> keptMaterial(const Json &stored) {
+MaterialRead readMaterial(const Json &stored) {
   const Json *entry = member(stored, "material");
   const Json *params = entry ? member(*entry, "params") : nullptr;
-  if (!params || !params->is_object()) return std::nullopt;
+  if (!params || !jsTruthy(*params)) return {};
+  if (!params->is_object()) return leftOut("Параметры материала не читаются.");
   const Json *key = member(*entry, "groupKey");
-  if (!key || !key->is_string() || !GROUPS.contains(key->get<std::string>())) return std::nullopt;
+  if (!key || !key->is_string() || !GROUPS.contains(key->get<std::string>()))
+    return leftOut("Неизвестная группа материала.");
   SetMaterial kept{*params, key->get<std::string>(), "", params->get<Material>()};
-  if (validateMaterial(kept.groupKey, kept.material)) return std::nullopt;
+  if (auto refusal = validateMaterial(kept.groupKey, kept.material)) return leftOut(*refusal);
   const Json *label = member(*entry, "groupLabel");
   if (label && label->is_string()) kept.groupLabel = label->get<std::string>();
-  return kept;
+  return {std::move(kept), std::nullopt};
 }
 
 // The stored id that a layout key names: its leading decimal digits, when they are the
@@ -253,13 +265,14 @@ struct SetRead {
   Json set;
   int selfCrossing = 0;
   int openingsLeftOut = 0;
+  std::optional<std::string> materialLeftOut; // why the stored material was not taken
   std::optional<std::string> refusal;
 };
 
 SetRead readSet(const Json &stored, int setNumber) {
   auto slopes = keptSlopes(stored, setNumber);
-  if (slopes.refusal) return {Json(), 0, 0, std::move(slopes.refusal)};
-  const auto material = keptMaterial(stored);
+  if (slopes.refusal) return {Json(), 0, 0, std::nullopt, std::move(slopes.refusal)};
+  auto [material, materialLeftOut] = readMaterial(stored);
   std::map<double, int> idMap;
   Json polygons = Json::array();
   for (const auto &[storedId, skat] : slopes.kept) {
@@ -275,11 +288,20 @@ SetRead readSet(const Json &stored, int setNumber) {
            {"computed", material ? computedMarks(stored, idMap) : Json::array()},
            {"layoutState", layoutStates(stored, idMap, material)},
            {"selectedId", count > 0 ? Json(1) : Json()}};
-  return {std::move(set), slopes.selfCrossing, slopes.openingsLeftOut, std::nullopt};
+  return {std::move(set), slopes.selfCrossing, slopes.openingsLeftOut, std::move(materialLeftOut),
+          std::nullopt};
 }
 
 Json refused(const std::string &message) {
   return Json{{"refused", message}};
+}
+
+Json materialsLeftOut(const SetRead &first, const SetRead &second) {
+  Json notes = Json::array();
+  for (const auto &[number, read] : {std::pair{1, &first}, std::pair{2, &second}})
+    if (read->materialLeftOut)
+      notes.push_back({{"set", number}, {"reason", *read->materialLeftOut}});
+  return notes;
 }
 
 } // namespace
@@ -311,6 +333,7 @@ Json readProject(const Json &doc, const AppSettings &settings, const std::string
   const bool secondOnScreen = active && active->is_number() && active->get<double>() == 1;
   return Json{{"activeSet", secondOnScreen ? 1 : 0},
               {"meta", requisites.value_or(freshMeta(settings, today))},
+              {"materialsLeftOut", materialsLeftOut(firstSet, secondSet)},
               {"sets", Json::array({std::move(firstSet.set), std::move(secondSet.set)})},
               {"selfCrossing", firstSet.selfCrossing + secondSet.selfCrossing},
               {"openingsLeftOut", firstSet.openingsLeftOut + secondSet.openingsLeftOut}};

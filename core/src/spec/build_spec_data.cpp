@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace tarvex {
 namespace {
@@ -38,8 +39,10 @@ SpecData buildSpecData(const SpecInput &in) {
         const auto it = in.layoutState.find(skat.id);
         const bool hasState = it != in.layoutState.end();
         const SkatState state = hasState ? it->second : SkatState{};
-        return SlopeSheets{buildSheets(skat, in.material, in.groupKey, state, 0).sheets,
-                           hasState ? soundEave(in.material, in.groupKey, state) : std::nullopt};
+        BuiltSheets built = buildSheets(skat, in.material, in.groupKey, state, 0);
+        return SlopeSheets{std::move(built.sheets),
+                           hasState ? soundEave(in.material, in.groupKey, state) : std::nullopt,
+                           built.tooLarge};
       });
 }
 

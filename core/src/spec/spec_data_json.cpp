@@ -42,17 +42,15 @@ void from_json(const Json &json, SpecTotal &t) {
 }
 
 void to_json(Json &json, const SpecData &d) {
-  json = Json{{"rows", d.rows},
-              {"lengths", d.lengths},
-              {"missing", d.missing},
-              {"eaves", d.eaves},
-              {"total", d.total}};
+  json = Json{{"rows", d.rows},         {"lengths", d.lengths}, {"missing", d.missing},
+              {"tooLarge", d.tooLarge}, {"eaves", d.eaves},     {"total", d.total}};
 }
 
 void from_json(const Json &json, SpecData &d) {
   d.rows = fieldOr(json, "rows", std::vector<SpecRow>{});
   d.lengths = fieldOr(json, "lengths", std::vector<SpecLength>{});
   d.missing = wholeNumberList(json, "missing");
+  d.tooLarge = wholeNumberList(json, "tooLarge");
   d.eaves = fieldOr(json, "eaves", std::vector<std::string>{});
   d.total = fieldOr(json, "total", SpecTotal{});
 }

@@ -71,8 +71,11 @@ SpecData specFromSheets(const std::vector<Skat> &polygons, const std::optional<M
   std::map<std::string, int> counts;
   for (const Skat &skat : polygons) {
     const auto layout = material ? laid(skat) : std::nullopt;
-    if (!layout) {
+    // A refused slope has no sheets; a row of 0 sheets over its whole area would be a
+    // plainly wrong bill, so it is listed with the slopes not laid, and why.
+    if (!layout || layout->tooLarge) {
       d.missing.push_back(skat.id);
+      if (layout) d.tooLarge.push_back(skat.id);
       continue;
     }
     d.rows.push_back(specRow(skat, *material, layout->sheets));

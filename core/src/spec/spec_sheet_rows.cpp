@@ -1,3 +1,4 @@
+#include "tarvex/layout/size_guard.hpp"
 #include "tarvex/numeric_format.hpp"
 #include "tarvex/spec/spec_xlsx.hpp"
 #include "tarvex/spec/xlsx_package.hpp"
@@ -124,6 +125,7 @@ std::vector<SheetRow> specSheetRows(const SpecData &d, const Material &m,
   parameters(rows, m, groupKey);
   if (!d.rows.empty()) slopeTable(rows, d, groupKey);
   if (!d.missing.empty()) rows.push_back({{textCell(missingWarning(d.missing), XS::warn)}, {}});
+  if (!d.tooLarge.empty()) rows.push_back({{textCell(tooLargeMessage(d.tooLarge), XS::warn)}, {}});
   if (!d.eaves.empty()) rows.push_back({{textCell(eaveNote(d.eaves))}, {}});
   if (!d.rows.empty()) lengthTable(rows, d);
   rows.emplace_back();

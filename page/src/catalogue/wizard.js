@@ -1,5 +1,6 @@
 // The material wizard: three steps in one dialog, opened by `openMaterialWizard()`; the
-// picked material goes to the set on screen through `setRoofMaterial`.
+// picked material goes to the set on screen through `setRoofMaterial`, which closes the
+// wizard once the set takes it.
 import { core } from '../core.js';
 import { findMaterial, groupLabel } from './catalog.js';
 import { renderCatalogStep } from './catalog-step.js';
@@ -46,8 +47,9 @@ export function applyPickedMaterial() {
     showFormStatus(message);
     return;
   }
-  closeWizard();
-  window.setRoofMaterial(material, groupLabel(group), group);
+  // The set may first ask about hand edits its layouts would lose: the wizard stays open
+  // until the set takes the material, so "Отмена" there comes back to the same pick.
+  window.setRoofMaterial(material, groupLabel(group), group, closeWizard);
 }
 
 function goBack() {

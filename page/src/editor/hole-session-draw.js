@@ -3,7 +3,7 @@
 // its side names and its number; and the green ring of the vertex move panel's vertex.
 import { core } from '../core.js';
 import { sessionHoleProblems, sessionPointer } from './hole-session.js';
-import { rememberByText } from './last-call.js';
+import { rememberMany } from './last-call.js';
 import { drawingAll, pointsBox, reachesRegion, strokeReach, textWidthBound } from './paint-region.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, sideNamePlaces, sideNameReaches } from './shapes.js';
 import { editor } from './state.js';
@@ -19,7 +19,7 @@ const HANDLE_PX = 8;
 const NUMBER_PX = 13;
 
 // Openings' numbers by label, asked of the core once per label rather than per frame.
-const holeTitle = rememberByText((label) => core.holeTitle(label), 1000);
+const holeTitle = rememberMany((label) => core.holeTitle(label), 1000);
 
 function drawHandles(ctx, points, look) {
   ctx.lineWidth = 1.3;
@@ -47,9 +47,8 @@ function drawWorkingHole(ctx, hole, look) {
 // opening passed over whole leaves the rest as it was.
 function holeReaches(hole) {
   if (drawingAll()) return true;
-  const at = hole.points.map(worldToScreen);
   const reach = Math.max(strokeReach(LOOK.hovered.lineWidth), HANDLE_PX / 2 + 2);
-  const shape = pointsBox(at, reach + textWidthBound(holeTitle(hole.label), NUMBER_PX));
+  const shape = pointsBox(hole.points, reach + textWidthBound(holeTitle(hole.label), NUMBER_PX), worldToScreen);
   return reachesRegion(shape) || sideNamePlaces(hole.points, true, hole.label).some(sideNameReaches);
 }
 
@@ -61,7 +60,7 @@ export function sessionHover() {
   const hole = editor.holeSession?.holes[id];
   if (!hole || hole.points.length === 0 || sessionHoleProblems()[id]) return null;
   const reach = strokeReach(Math.max(LOOK.hovered.lineWidth, LOOK.sound.lineWidth));
-  return { id, box: pointsBox(hole.points.map(worldToScreen), reach) };
+  return { id, box: pointsBox(hole.points, reach, worldToScreen) };
 }
 
 export function paintSession(ctx) {

@@ -8,6 +8,7 @@ import { tplDialogOpen } from '../templates/state.js';
 import { installDelPop } from '../slopelist/del-pop.js';
 import { installSkatTools } from '../slopelist/tools.js';
 import { projectChanged } from './changed.js';
+import { digestOf } from './digest.js';
 import { isHoleDragging } from './hole-drag.js';
 import { sessionHover } from './hole-session-draw.js';
 import { installKeys } from './keys.js';
@@ -51,14 +52,15 @@ function paintPointer(ctx) {
 // A drag or a pan changes the scene with every move: keeping it would only add a copy.
 const sceneMoves = () => editor.draggingVertexIdx >= 0 || isHoleDragging() || isPanning();
 
-// Everything `paint` draws in the editor from: the working state (the typed length shows
-// only among the pointer's marks), the shown slope and the edited one; apart, the working
-// opening under the cursor. The template dialog's outlines are not kept.
+// Everything `paint` draws in the editor from, as a digest (digest.js): the working state
+// (the typed length shows only among the pointer's marks), the shown slope and the edited
+// one; apart, the working opening under the cursor. The template dialog's outlines are not
+// kept.
 function sceneKey() {
   if (!isEditorScreen() || tplDialogOpen || sceneMoves()) return null;
   const shown = findSkat(editor.drawingHoleFor ?? editor.selectedId);
   const edited = editor.editingId !== null ? findSkat(editor.editingId) : null;
-  return { text: JSON.stringify([{ ...editor, lengthInput: null }, shown, edited]), hover: sessionHover() };
+  return { text: digestOf([{ ...editor, lengthInput: null }, shown, edited]), hover: sessionHover() };
 }
 
 // The set on screen's slopes as stored, for end-to-end tests and diagnostics.

@@ -4,7 +4,7 @@ import { core } from '../core.js';
 import { findSkat } from '../layout/slopes.js';
 import { editedHoles } from './commit.js';
 import { sessionNextLetter } from './hole-session.js';
-import { drawEdgeLabels, drawPolygonShape, drawRingNumber, viewRecord } from './shapes.js';
+import { drawEdgeLabels, drawPolygonShape, drawRingNumber, firstInCell, viewRecord } from './shapes.js';
 import { rememberLast } from './last-call.js';
 import { editor } from './state.js';
 import { view, worldToScreen } from './view.js';
@@ -41,13 +41,16 @@ function ring(ctx, p, radius, stroke, width) {
   ctx.stroke();
 }
 
+// Guides from vertices in one cell (shapes.js) all but coincide: one of them is drawn.
 export function drawVertexAlignmentGuides(ctx, point, exclude) {
   const at = worldToScreen(point);
   ctx.setLineDash([3, 5]);
   ctx.lineWidth = 1.4;
   ctx.strokeStyle = GUIDE;
+  const fresh = firstInCell();
   for (const a of core.computeVertexAlignments(editor.currentPoints, point, exclude)) {
     const from = worldToScreen(a.other);
+    if (!fresh(from)) continue;
     const len = Math.hypot(at.x - from.x, at.y - from.y) || 1;
     const ux = (at.x - from.x) / len;
     const uy = (at.y - from.y) / len;
@@ -60,7 +63,9 @@ export function drawVertexAlignmentGuides(ctx, point, exclude) {
 }
 
 const selfCrossings = rememberLast((pts, closed) => core.contourSelfCrossings(pts, closed));
-const holesLeftOutside = rememberLast((pts, closed, holes) => core.editHoleProblems(pts, closed, holes));
+const editHoleProblems = rememberLast((pts, closed, holes) => core.editHoleProblems(pts, closed, holes));
+// Without openings none is left outside: the contour need not cross into the core for it.
+const holesLeftOutside = (pts, closed, holes) => (holes ? editHoleProblems(pts, closed, holes) : []);
 
 function paintProblems(ctx, pts, holes) {
   const n = pts.length;

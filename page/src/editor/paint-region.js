@@ -19,10 +19,12 @@ export function reachesRegion(box) {
   return !r || !(box.x1 < r.x0 || box.x0 > r.x1 || box.y1 < r.y0 || box.y0 > r.y1);
 }
 
-// The box of screen points grown by `reach` on every side.
-export function pointsBox(points, reach) {
+// The box of screen points grown by `reach` on every side; `toScreen` gives the screen
+// point of each of `points` (they are screen points themselves without it).
+export function pointsBox(points, reach, toScreen = (p) => p) {
   const box = { x0: Infinity, y0: Infinity, x1: -Infinity, y1: -Infinity };
-  for (const p of points) {
+  for (const point of points) {
+    const p = toScreen(point);
     box.x0 = Math.min(box.x0, p.x - reach);
     box.y0 = Math.min(box.y0, p.y - reach);
     box.x1 = Math.max(box.x1, p.x + reach);

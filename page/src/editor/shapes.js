@@ -2,7 +2,7 @@
 // printed page: one path for a ring with its openings, and side names beside the sides.
 import { core } from '../core.js';
 import { drawingAll, pointsBox, reachesRegion, strokeReach, textBox, textWidthBound } from './paint-region.js';
-import { rememberByText } from './last-call.js';
+import { rememberMany } from './last-call.js';
 import { drawFont, haloText, haloTexts } from './text.js';
 import { view, worldToScreen } from './view.js';
 
@@ -20,17 +20,38 @@ function tracePath(ctx, points, closed) {
   if (closed) ctx.closePath();
 }
 
-// A dot within this many pixels of the last one drawn adds nothing to see (a dot is 9 px
-// wide): on a ring of thousands of vertices it would only cost the frame its painting.
-const DOT_SPACING_PX = 2;
+// A mark (a vertex dot, a guide from a vertex) in a cell of this many pixels where one
+// stands already adds nothing to see: on a ring of thousands of vertices it would only
+// cost the frame its painting, whatever the order the ring visits them in.
+const MARK_CELL_PX = 2;
 
-function dotPath(ctx, points, dot, shown) {
+// A test that passes the first screen point of each cell and no other. Cells within 2^25
+// of the origin never share a number; farther ones (a hundred million pixels off) may,
+// which at worst leaves out one more mark there.
+export function firstInCell() {
+  const cells = new Set();
+  return (s) => {
+    const cell = Math.floor(s.x / MARK_CELL_PX) * 2 ** 26 + Math.floor(s.y / MARK_CELL_PX);
+    if (cells.has(cell)) return false;
+    cells.add(cell);
+    return true;
+  };
+}
+
+// Whether the screen point `s` is on the canvas of `ctx`, or within `reach` of it.
+function onCanvas(ctx, s, reach) {
+  const width = ctx.canvas.width / view.dpr;
+  const height = ctx.canvas.height / view.dpr;
+  return s.x >= -reach && s.y >= -reach && s.x <= width + reach && s.y <= height + reach;
+}
+
+// The dots of the vertices `from` to `to` (not included) in one path; none off the canvas.
+function dotPath(ctx, points, from, to, dot, shown) {
   ctx.beginPath();
-  let last = null;
-  for (const p of points) {
-    const s = worldToScreen(p);
-    if (last && Math.abs(s.x - last.x) < DOT_SPACING_PX && Math.abs(s.y - last.y) < DOT_SPACING_PX) continue;
-    last = s;
+  const fresh = firstInCell();
+  for (let i = from; i < to; i++) {
+    const s = worldToScreen(points[i]);
+    if (!onCanvas(ctx, s, dot.radius + 1) || !fresh(s)) continue;
     ctx.moveTo(s.x + dot.radius, s.y);
     ctx.arc(s.x, s.y, dot.radius, 0, Math.PI * 2);
   }
@@ -41,22 +62,21 @@ function dotPath(ctx, points, dot, shown) {
 }
 
 // The other vertices go in one path: thousands of separate fills and strokes would cost
-// a frame, and dots that stand apart look the same either way. Dots that all but cover
-// each other are drawn once.
+// a frame, and dots that stand apart look the same either way.
 function drawVertexDots(ctx, points, shown) {
   ctx.setLineDash([]);
   ctx.lineWidth = 1;
   ctx.strokeStyle = '#22190a';
-  dotPath(ctx, points.slice(0, 1), FIRST_VERTEX, shown);
-  dotPath(ctx, points.slice(1), OTHER_VERTEX, shown);
+  dotPath(ctx, points, 0, 1, FIRST_VERTEX, shown);
+  dotPath(ctx, points, 1, points.length, OTHER_VERTEX, shown);
 }
 
-// Whether any of the shape reaches the region being drawn (paint-region.js).
+// Whether any of the shape reaches the region being drawn (paint-region.js): all it
+// paints lies within its rings' boxes.
 function shapeShown(points, opt) {
   if (drawingAll()) return true;
   const reach = Math.max(strokeReach(opt.lineWidth ?? 2), opt.showVerts ? FIRST_VERTEX.radius + 2 : 0);
-  const rings = [points, ...(opt.holes ?? [])];
-  return reachesRegion(pointsBox(rings.flat().map(worldToScreen), reach));
+  return [points, ...(opt.holes ?? [])].some((ring) => reachesRegion(pointsBox(ring, reach, worldToScreen)));
 }
 
 // opt: stroke, fill, lineWidth, closed, showVerts, holes (rings), dash.
@@ -86,9 +106,9 @@ export function drawPolygonShape(ctx, points, opt) {
 // dragged vertex) takes the unchanged rings' from here instead of asking the core for
 // each ring.
 const RINGS_KEPT = 200;
-const namedSides = rememberByText((points, closed, letter, view) => core.edgeLabels(points, closed, letter, view), RINGS_KEPT);
+const namedSides = rememberMany((points, closed, letter, view) => core.edgeLabels(points, closed, letter, view), RINGS_KEPT);
 const sideNames = (points, closed, letter) => namedSides(points, closed, letter, viewRecord());
-const ringCentre = rememberByText((points) => core.centroid(points), RINGS_KEPT);
+const ringCentre = rememberMany((points) => core.centroid(points), RINGS_KEPT);
 
 // Where the side names of a ring are drawn, by text, place and size.
 export function sideNamePlaces(points, closed, letter) {

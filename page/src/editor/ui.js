@@ -5,16 +5,21 @@ import { byId } from '../shell/dom.js';
 import { renderPalette } from '../templates/palette.js';
 import { editedHoles } from './commit.js';
 import { updateHud } from './hud.js';
+import { rememberLast } from './last-call.js';
 import { session } from './session-hooks.js';
 import { editor, lockKind, MAX_POLYGONS } from './state.js';
 
 const BADGE_GAP_PX = 14;
 const BADGE_MIN_ROOM_PX = 220;
 
+// The controls are brought up to date after every change, often more than once (a slope
+// tool redraws after its command has): the contour is checked again only when it changed.
+const problemText = rememberLast((points, closed, holes) => core.contourProblemText(points, closed, holes));
+
 export function contourProblem() {
   if (editor.drawingHoleFor !== null) return '';
   const skat = editor.editingId !== null ? findSkat(editor.editingId) : null;
-  return core.contourProblemText(editor.currentPoints, editor.currentClosed, editedHoles(skat));
+  return problemText(editor.currentPoints, editor.currentClosed, editedHoles(skat));
 }
 
 function sessionMode(save, badge) {

@@ -25,9 +25,9 @@ export const view = {
 // `extraFramePoints` the points framing adds to a slope's outline (the laid sheets'
 // corners); `paint` draws everything above the base layers that the cursor does not move,
 // `paintPointer` the cursor's marks over it and returns whether it may have drawn any;
-// `sceneKey` gives the text of everything `paint` draws from but the item under the
-// cursor, and that item ({id, box}, or null), see scene-layer.js; or null when the frame
-// is not to be kept.
+// `sceneKey` gives a text (a digest) of everything `paint` draws from but the item under
+// the cursor, and that item ({id, box}, or null), see scene-layer.js; or null when the
+// frame is not to be kept.
 const seams = declareSeams('view', {
   framePoints: 'editor/index.js',
   extraFramePoints: 'layoutview/install.js',

@@ -1,9 +1,13 @@
 // The material of the set on screen, as the material wizard hands it over. Changing it
-// drops every layout of the set and its undo steps, since each was laid for the old material.
+// drops every layout of the set and its undo steps, since each was laid for the old
+// material; layouts tuned by hand are asked about first, as the calculation commands do.
 import { projectChanged } from '../editor/changed.js';
+import { sameData } from '../same-data.js';
 import { refresh } from '../refresh.js';
 import { byId } from '../shell/dom.js';
 import { clearHistory } from './history.js';
+import { confirmDroppingEdits } from './manual-changes.js';
+import { slopes } from './slopes.js';
 import { layout } from './state.js';
 
 // The name may come from a file: it goes in as text, never as markup.
@@ -12,7 +16,12 @@ export function writeMaterialName() {
   byId('layoutMatName').textContent = `${layout.layoutMaterial?.name ?? ''}${label}`;
 }
 
-export function setRoofMaterial(material, groupLabel, groupKey) {
+// The set already has this material when it holds an equal record of the same group: the
+// record read from a project file counts, one edited in the catalogue since does not.
+export const holdsMaterial = (material, groupKey) =>
+  (groupKey ?? '') === layout.layoutGroupKey && sameData(material, layout.layoutMaterial);
+
+function takeMaterial(material, groupLabel, groupKey) {
   layout.layoutMaterial = material;
   layout.layoutGroupLabel = groupLabel ?? '';
   layout.layoutGroupKey = groupKey ?? '';
@@ -22,6 +31,20 @@ export function setRoofMaterial(material, groupLabel, groupKey) {
   writeMaterialName();
   refresh.exitLayoutMode();
   projectChanged();
+}
+
+// `onTaken` runs once the set has the material: at once, or on a yes to the question about
+// hand edits; never on "Отмена", which leaves the set as it was. The material the set
+// already has changes nothing, not even the unsaved mark.
+export function setRoofMaterial(material, groupLabel, groupKey, onTaken = () => {}) {
+  if (holdsMaterial(material, groupKey)) {
+    onTaken();
+    return;
+  }
+  confirmDroppingEdits(slopes.polygons.map((p) => p.id), 'material', () => {
+    onTaken();
+    takeMaterial(material, groupLabel, groupKey);
+  });
 }
 
 export function installSetMaterial() {

@@ -10,17 +10,24 @@ export const shownSkatState = () =>
 // The material, its group and the state of the slope on screen, as the core takes them.
 export const context = () => [layout.layoutMaterial, layout.layoutGroupKey, shownSkatState()];
 
-export const activeWave = () => core.activeWave(...context());
-export const rowStep = () => core.rowStep(...context());
-export const activeStagger = () => core.activeStagger(...context());
-export const rowHeightMin = () => core.rowHeightMin(...context());
-export const rowHeightMax = () => core.rowHeightMax(...context());
-export const activeRowHeight = () => core.activeRowHeight(...context());
-export const quantizeRowHeight = (value) => core.quantizeRowHeight(...context(), value);
-export const rowHeightLimits = () => core.rowHeightLimits(...context());
-export const eaveMax = () => core.eaveMax(...context());
-export const activeEave = () => core.activeEave(...context());
-export const isEaveCustom = () => core.isEaveCustom(...context());
-export const activeOrient = () => core.activeOrient(...context());
-export const activeDirection = () => core.activeDirection(...context());
+// The same without the sheet edits, which no parameter reads: a stored state may carry
+// tens of thousands of them, and the panel asks for a dozen parameters at every refresh.
+function settings() {
+  const st = shownSkatState();
+  return [layout.layoutMaterial, layout.layoutGroupKey, st && { ...st, mods: {} }];
+}
+
+export const activeWave = () => core.activeWave(...settings());
+export const rowStep = () => core.rowStep(...settings());
+export const activeStagger = () => core.activeStagger(...settings());
+export const rowHeightMin = () => core.rowHeightMin(...settings());
+export const rowHeightMax = () => core.rowHeightMax(...settings());
+export const activeRowHeight = () => core.activeRowHeight(...settings());
+export const quantizeRowHeight = (value) => core.quantizeRowHeight(...settings(), value);
+export const rowHeightLimits = () => core.rowHeightLimits(...settings());
+export const eaveMax = () => core.eaveMax(...settings());
+export const activeEave = () => core.activeEave(...settings());
+export const isEaveCustom = () => core.isEaveCustom(...settings());
+export const activeOrient = () => core.activeOrient(...settings());
+export const activeDirection = () => core.activeDirection(...settings());
 export const stepToMultiple = (value, delta, step) => core.stepToMultiple(value, delta, step);

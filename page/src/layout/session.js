@@ -1,5 +1,6 @@
-// The layout session of the set on screen: the three calculation commands, the question
-// they ask before dropping manual edits, and entering and leaving the layout screen.
+// The layout session of the set on screen: the three calculation commands (which ask
+// before dropping manual edits, `manual-changes.js`), and entering and leaving the layout
+// screen.
 import { core } from '../core.js';
 import { projectChanged } from '../editor/changed.js';
 import { leaveEditorDrawing } from '../editor/commands.js';
@@ -7,40 +8,18 @@ import { editor } from '../editor/state.js';
 import { draw, fitViewToSkat, resetView } from '../editor/view.js';
 import { resetPanelToLayoutTab } from '../layoutview/panel.js';
 import { refresh } from '../refresh.js';
-import { askConfirm } from '../shell/confirm.js';
 import { byId } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
 import { checkedSkaty } from '../slopelist/checked.js';
 import { dropBand } from '../layoutview/picking.js';
 import { clearHistory } from './history.js';
+import { confirmDroppingEdits } from './manual-changes.js';
 import { writeMaterialName } from './material.js';
 import { recomputeLayout } from './recompute.js';
 import { findSkat, slopes } from './slopes.js';
 import { freshSkatState, isComputed, layout } from './state.js';
 
-export function hasManualChanges(id) {
-  const st = isComputed(id) ? layout.layoutState[id] : null;
-  if (!st) return false;
-  const set = (value) => value !== null && value !== undefined;
-  return Object.keys(st.mods ?? {}).length > 0
-    || (st.gdx ?? 0) !== 0 || (st.gdy ?? 0) !== 0
-    || set(st.rowHeight) || set(st.eave) || set(st.direction) || set(st.orient)
-    || st.staggerTier === 1;
-}
-
-const numbered = (ids) => ids.map((id) => `№${id}`).join(', ');
-
-export function manualChangesQuestion(touched) {
-  const whose = touched.length === 1 ? 'У ската ' : 'У скатов ';
-  return `${whose}${numbered(touched)} есть ручные правки раскладки. Пересчёт сбросит их.<br><br>Пересчитать?`;
-}
-
-export function tooLargeMessage(ids) {
-  if (ids.length === 1) {
-    return `Скат ${numbered(ids)} не рассчитан: он больше 1000 м или требует больше 20000 листов.`;
-  }
-  return `Скаты ${numbered(ids)} не рассчитаны: они больше 1000 м или требуют больше 20000 листов.`;
-}
+export const tooLargeMessage = (ids) => core.tooLargeMessage(ids);
 
 export const splitTooLargeMessage = (id) =>
   `Листы не разделены: скат №${id} требовал бы больше 20000 листов.`;
@@ -131,12 +110,7 @@ export function exitLayoutMode() {
 }
 
 export function recalcWithConfirm(ids, active) {
-  const touched = ids.filter(hasManualChanges);
-  if (touched.length === 0) {
-    enterLayoutMode(ids, active);
-    return;
-  }
-  askConfirm(manualChangesQuestion(touched), () => enterLayoutMode(ids, active));
+  confirmDroppingEdits(ids, 'recalc', () => enterLayoutMode(ids, active));
 }
 
 // What each command lays: `ids` in list order, `active` the slope shown first (the list's

@@ -5,7 +5,8 @@ import { core } from '../core.js';
 // The laid sheets arrive as one pack (core `buildSheetsPacked`) that the drawing and the
 // hit tests read directly; sheet records are built from it only when something reads
 // `layoutSheets` (the edits on picked sheets, the bill, tests).
-const laid = { pack: null, records: [] };
+// `refused`: the engine's size guard refused the slope on screen, which shows no sheets.
+const laid = { pack: null, records: [], refused: false };
 
 export const layout = {
   appMode: 'editor', // or 'layout'
@@ -20,6 +21,7 @@ export const layout = {
   set layoutSheets(records) {
     laid.pack = null;
     laid.records = records;
+    laid.refused = false;
   },
   layoutState: {}, // slope id -> its layout state
   selectedSheets: new Set(), // picked sheet ids, in picking order
@@ -27,13 +29,18 @@ export const layout = {
   layoutWaveBase: 0,
 };
 
-export function setLaidPack(pack) {
+export function setLaidPack(pack, refused = false) {
   laid.pack = pack;
   laid.records = null;
+  laid.refused = refused;
 }
 
 // The pack of the sheets on screen; null when they were set as records.
 export const laidPack = () => laid.pack;
+
+// Whether the size guard refused the slope on screen (its stored edits may take it past
+// the sheets the engine lays).
+export const layoutRefused = () => laid.refused;
 
 export const freshSkatState = () => ({
   direction: null,

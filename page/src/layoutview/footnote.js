@@ -2,7 +2,7 @@
 // opening labels may come from files: every text goes in as a text node, never as markup.
 import { core } from '../core.js';
 import { findSkat } from '../layout/slopes.js';
-import { layout } from '../layout/state.js';
+import { layout, layoutRefused } from '../layout/state.js';
 import { byId } from '../shell/dom.js';
 import { sheetFigures } from './sheet-frame.js';
 
@@ -54,11 +54,14 @@ export function renderEdgeFootnote() {
     return;
   }
   const figures = sheetFigures();
-  const key = JSON.stringify([skat.id, skat.points, skat.holes ?? null, layout.layoutGroupKey, figures]);
+  const refused = layoutRefused();
+  const key = JSON.stringify([skat.id, skat.points, skat.holes ?? null, layout.layoutGroupKey, figures, refused]);
   if (key === shown && foot.style.display === 'block') return;
   shown = key;
   const totals = core.layoutTotals(skat, totalsSheets(figures), layout.layoutGroupKey);
-  foot.replaceChildren(element('b', '', `Скат №${skat.id}`), element('br'), element('span', 'foot-sum', totals.sum));
+  // A slope the size guard refused has no sheets to count: the strip says why instead.
+  const sum = refused ? core.tooLargeMessage([skat.id]) : totals.sum;
+  foot.replaceChildren(element('b', '', `Скат №${skat.id}`), element('br'), element('span', 'foot-sum', sum));
   foot.style.display = 'block';
   renderDimensionList(skat, totals);
 }

@@ -2,7 +2,10 @@
 // file names and the question before files are replaced.
 import { escapeHtmlMain as esc, safeFileName } from '../project/desktop.js';
 
-export const pageCaption = (position, count) => `Лист ${position} из ${count}`;
+// A page's caption among the sheets of the job: the sheet it takes, or the first and the last
+// of several ("Лист 1–2 из 32").
+export const pageCaption = (first, count, sheets = 1) =>
+  `Лист ${sheets > 1 ? `${first}–${first + sheets - 1}` : first} из ${count}`;
 
 export const pageTitle = (item) => (item.key === 'spec' ? 'Спецификация' : `Скат №${item.id}`);
 

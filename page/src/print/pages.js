@@ -1,19 +1,29 @@
-// The printable pages of the set on screen: the page list, each page's markup and the sheet
-// of paper it lies on in the preview and in the pictures.
+// The printable pages of the set on screen: the page list, the sheets the ticked ones take
+// with their captions, and the sections each page prints as.
 import { isComputed, layout } from '../layout/state.js';
 import { slopes } from '../layout/slopes.js';
-import { specHTML } from '../spec/spec-window.js';
-import { pageCaption, pageTitle } from './names.js';
+import { specHTML, specView } from '../spec/spec-window.js';
+import { pageTitle } from './names.js';
+import { sheetPlan } from './sheet-plan.js';
 import { buildSkatPageHTML } from './skat-page.js';
+import { specSheets } from './spec-sheets.js';
 
-export const MM = 96 / 25.4; // CSS pixels per millimetre
+// A calculated slope whose stored edits take it past the sheet bound is laid as nothing: the
+// bill lists it as not calculated, and its page would be a drawing without sheets.
+function refusedSlopes() {
+  if (layout.layoutMaterial === null) return new Set();
+  return new Set(specView().spec?.tooLarge ?? []);
+}
 
 // The bill of materials first, then one page per slope in list order. Without a slope id every
-// enabled page is ticked; with one, only that slope's page.
+// enabled page is ticked; with one, only that slope's page. `sheets` is what the page took when
+// last counted.
 export function prBuildItems(onlySkatId) {
-  const items = [{ key: 'spec', title: 'Спецификация', enabled: true, checked: onlySkatId === undefined, note: '' }];
+  const spec = { key: 'spec', title: 'Спецификация', enabled: true, checked: onlySkatId === undefined, note: '', sheets: 1 };
+  const items = [spec];
+  const refused = refusedSlopes();
   for (const skat of slopes.polygons) {
-    const enabled = layout.layoutMaterial !== null && isComputed(skat.id);
+    const enabled = layout.layoutMaterial !== null && isComputed(skat.id) && !refused.has(skat.id);
     items.push({
       key: 'skat',
       id: skat.id,
@@ -21,6 +31,7 @@ export function prBuildItems(onlySkatId) {
       enabled,
       checked: enabled && (onlySkatId === undefined || onlySkatId === skat.id),
       note: enabled ? '' : 'не рассчитан',
+      sheets: 1,
     });
   }
   return items;
@@ -28,28 +39,20 @@ export function prBuildItems(onlySkatId) {
 
 export const prChecked = (items) => items.filter((item) => item.enabled && item.checked);
 
-export function prPageInfo(items, item) {
-  const checked = prChecked(items);
-  const at = checked.indexOf(item);
-  return at < 0 ? '' : pageCaption(at + 1, checked.length);
+// The sections of one page, a section per sheet of paper: a slope's page fills one sheet, the
+// bill of materials takes as many as it needs.
+export function prPageSections(item, caption) {
+  if (item.key === 'spec') return specSheets(specHTML(caption));
+  return [buildSkatPageHTML(item.id, caption)];
 }
 
-export const specSection = (inner, extra = '', style = '') =>
-  `<section class="pg pg-port${extra}"${style ? ` style="${style}"` : ''}>${inner}</section>`;
-
-export function prPageHTML(item, pageInfo) {
-  if (item.key === 'spec') return specSection(specHTML(pageInfo));
-  return buildSkatPageHTML(item.id, pageInfo);
-}
-
-export function prIsLand(html) {
-  const found = /^\s*<section class="(pg\b[^"]*)"/.exec(html);
-  return found !== null && found[1].split(/\s+/).includes('pg-land');
-}
-
-export const prPaper = (html) => `<div class="pr-paper ${prIsLand(html) ? 'pr-land' : 'pr-port'}">${html}</div>`;
-
-// The paper's size in CSS pixels.
-export function paperSize(land) {
-  return land ? { w: 297 * MM, h: 210 * MM } : { w: 210 * MM, h: 297 * MM };
+// The pages to print with the sheets they take and their captions, and the sheets in all. A
+// page keeps the sheets it was last counted at (`sheets`), and the next plan tries them first:
+// a tick measures the bill of materials once, not once with a guess and again with its count.
+export function prPlan(items) {
+  const sheetsOf = (item, caption) => {
+    item.sheets = item.key === 'spec' ? prPageSections(item, caption).length : 1;
+    return item.sheets;
+  };
+  return sheetPlan(prChecked(items), sheetsOf, (item) => item.sheets);
 }

@@ -1,26 +1,16 @@
 // One page as a PNG picture: the page on its paper, with the page's own styles (the embedded
 // drawing font among them), inside an SVG foreign object drawn on a white canvas.
-import { paperSize, prIsLand, prPaper } from './pages.js';
+import { paperSize, prIsLand, prPaper } from './paper.js';
+import { styleRules } from './style-rules.js';
 
 let prCssCache = null;
 
 // Every rule of the page except the print media and the named pages, read once.
 function prCss() {
-  if (prCssCache !== null) return prCssCache;
-  const rules = [];
-  for (const sheet of document.styleSheets) {
-    let list;
-    try {
-      list = sheet.cssRules;
-    } catch {
-      continue; // a sheet whose rules cannot be read contributes nothing
-    }
-    for (const rule of list) {
-      if (rule instanceof CSSMediaRule || rule instanceof CSSPageRule) continue;
-      rules.push(rule.cssText);
-    }
+  if (prCssCache === null) {
+    const rules = [...styleRules()].filter((rule) => !(rule instanceof CSSMediaRule || rule instanceof CSSPageRule));
+    prCssCache = rules.map((rule) => rule.cssText).join('\n').replaceAll(']]>', ']] >');
   }
-  prCssCache = rules.join('\n').replaceAll(']]>', ']] >');
   return prCssCache;
 }
 

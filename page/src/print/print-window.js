@@ -9,47 +9,52 @@ import { setRefreshHooks } from '../refresh.js';
 import { byId, closeOverlay, isOpen, openOverlay } from '../shell/dom.js';
 import { setEscCloser } from '../shell/keys.js';
 import { registerCommand } from '../shell/menu.js';
-import { pageCaption } from './names.js';
-import { paperSize, prBuildItems, prChecked, prIsLand, prPageHTML, prPageInfo, prPaper } from './pages.js';
+import { prBuildItems, prPageSections, prPlan } from './pages.js';
+import { paperSize, prPaper } from './paper.js';
 import { printPages } from './print-job.js';
 import { picturesSaving, savePictures } from './save-pictures.js';
 
 const pr = { items: [], active: 0 };
 
-export const prItems = () => pr.items;
 const isPrintOpen = () => isOpen('prBackdrop');
 const enabledIndices = () => pr.items.flatMap((item, i) => (item.enabled ? [i] : []));
 
-function renderPrList() {
+function renderPrList(plan) {
   byId('prList').innerHTML = pr.items.map((item, i) => {
     const classes = ['pr-row', item.key === 'spec' && 'spec-row', !item.enabled && 'off', i === pr.active && 'active'];
     const box = `<input type="checkbox" data-i="${i}"${item.checked ? ' checked' : ''}${item.enabled ? '' : ' disabled'}>`;
     const note = item.note ? `<span class="note">${esc(item.note)}</span>` : '';
     return `<div class="${classes.filter(Boolean).join(' ')}" data-i="${i}">${box}<span class="nm">${esc(item.title)}</span>${note}</div>`;
   }).join('');
-  const count = prChecked(pr.items).length;
+  const count = plan.total;
   byId('prCount').textContent = count ? `Отмечено страниц: ${count}` : 'Не отмечено ни одной страницы';
   byId('prPrint').disabled = count === 0;
   byId('prImages').disabled = count === 0 || picturesSaving();
 }
 
+const SHEET_GAP = 14; // px on screen between the sheets of a page that takes several
+
+// The page's sheets side by side, each on its paper, scaled to fit the view.
 export function prFit() {
   const view = byId('prView');
-  const fit = view.querySelector('.pr-fit');
-  if (!fit) return;
-  const paper = fit.firstElementChild;
-  const { w, h } = paperSize(paper.classList.contains('pr-land'));
-  const k = Math.max(0.1, Math.min((view.clientWidth - 28) / w, (view.clientHeight - 28) / h));
-  paper.style.transform = `scale(${k})`;
-  Object.assign(fit.style, {
-    width: `${w * k}px`,
-    height: `${h * k}px`,
-    left: `${(view.clientWidth - w * k) / 2}px`,
-    top: `${(view.clientHeight - h * k) / 2}px`,
+  const fits = [...view.querySelectorAll('.pr-fit')];
+  if (!fits.length) return;
+  const { w, h } = paperSize(fits[0].firstElementChild.classList.contains('pr-land'));
+  const gaps = (fits.length - 1) * SHEET_GAP;
+  const k = Math.max(0.1, Math.min((view.clientWidth - 28 - gaps) / (w * fits.length), (view.clientHeight - 28) / h));
+  const left = (view.clientWidth - w * k * fits.length - gaps) / 2;
+  fits.forEach((fit, i) => {
+    fit.firstElementChild.style.transform = `scale(${k})`;
+    Object.assign(fit.style, {
+      width: `${w * k}px`,
+      height: `${h * k}px`,
+      left: `${left + i * (w * k + SHEET_GAP)}px`,
+      top: `${(view.clientHeight - h * k) / 2}px`,
+    });
   });
 }
 
-function renderPrPreview() {
+function renderPrPreview(plan) {
   const enabled = enabledIndices();
   const item = pr.items[pr.active];
   const shown = item !== undefined && item.enabled;
@@ -62,17 +67,18 @@ function renderPrPreview() {
     label.innerHTML = '';
     return;
   }
-  const info = prPageInfo(pr.items, item);
+  const info = plan.pages.find((page) => page.item === item)?.caption ?? '';
   label.innerHTML = esc(item.title) + (info
     ? ` · ${esc(info.toLowerCase())}`
     : ' <span class="skip">— не отмечена, печататься не будет</span>');
-  view.innerHTML = `<div class="pr-fit">${prPaper(prPageHTML(item, info))}</div>`;
+  view.innerHTML = prPageSections(item, info).map((html) => `<div class="pr-fit">${prPaper(html)}</div>`).join('');
   prFit();
 }
 
 function redraw() {
-  renderPrList();
-  renderPrPreview();
+  const plan = prPlan(pr.items);
+  renderPrList(plan);
+  renderPrPreview(plan);
 }
 
 export function openPrint(onlySkatId) {
@@ -105,9 +111,9 @@ export function printLayout() {
 }
 
 function printChecked() {
-  const pages = prChecked(pr.items);
+  const { pages } = prPlan(pr.items);
   if (!pages.length) return;
-  printPages(pages.map((item, i) => prPageHTML(item, pageCaption(i + 1, pages.length))).join(''));
+  printPages(pages.flatMap((page) => prPageSections(page.item, page.caption)).join(''));
 }
 
 function setPrStatus(text, isError) {
@@ -139,14 +145,15 @@ export function installPrint() {
   byId('prNext').addEventListener('click', () => prStep(1));
   byId('prClose').addEventListener('click', closePrint);
   byId('prPrint').addEventListener('click', printChecked);
+  // New requisites may make the bill of materials longer by a sheet: the count is taken again.
   byId('prReq').addEventListener('click', () => openRequisites(() => {
     byId('prOrder').textContent = orderTitle();
-    renderPrPreview();
+    redraw();
   }));
   byId('prImages').addEventListener('click', () => savePictures(
-    prChecked(pr.items),
+    prPlan(pr.items).pages,
     { show: setPrStatus, plain: () => { byId('prStatus').className = 'status'; } },
-    () => { if (isPrintOpen()) renderPrList(); },
+    () => { if (isPrintOpen()) renderPrList(prPlan(pr.items)); },
   ));
   byId('btnPrintLayout').addEventListener('click', printLayout);
   byId('btnResPrint').addEventListener('click', () => openPrint());

@@ -6,11 +6,9 @@ import { desktop, desktopWriteBlob, joinPath } from '../project/desktop.js';
 import { askConfirm } from '../shell/confirm.js';
 import { isOpen } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
-import { pageCaption, pictureNames, replaceQuestion } from './names.js';
-import { prPageHTML } from './pages.js';
+import { pictureNames, replaceQuestion } from './names.js';
+import { prPageSections } from './pages.js';
 import { prPageToBlob } from './picture.js';
-import { specSheets } from './spec-sheets.js';
-import { specHTML } from '../spec/spec-window.js';
 
 const PICTURE_SCALE = 2.5;
 // Where a save is: choosing the folder, asking about files already there, writing.
@@ -22,16 +20,13 @@ export const picturesSaving = () => phase === 'writing';
 // while it is still on screen.
 const busy = () => phase === 'choosing' || phase === 'writing' || (phase === 'asking' && isOpen('confirmBackdrop'));
 
-// One entry per file: its name and its page's markup.
+// One entry per file, a file per sheet of paper: its name and the sheet's markup.
 function pictureJobs(pages) {
-  const jobs = [];
-  pages.forEach((item, i) => {
-    const caption = pageCaption(i + 1, pages.length);
-    const sections = item.key === 'spec' ? specSheets(specHTML(caption)) : [prPageHTML(item, caption)];
+  return pages.flatMap(({ item, caption }) => {
+    const sections = prPageSections(item, caption);
     const names = pictureNames(item.title, sections.length);
-    sections.forEach((html, k) => jobs.push({ name: names[k], html }));
+    return sections.map((html, k) => ({ name: names[k], html }));
   });
-  return jobs;
 }
 
 async function chooseFolder() {
@@ -69,9 +64,9 @@ async function writeAll(jobs, folder, status) {
   }
 }
 
-// pages: the ticked pages in list order; status: {show(text, isError), plain()}, the window's
-// status line (plain() drops the error style and keeps the text); changed(): the window
-// redraws its keys when the save starts and ends.
+// pages: the pages to print in list order, each {item, caption}; status: {show(text, isError),
+// plain()}, the window's status line (plain() drops the error style and keeps the text);
+// changed(): the window redraws its keys when the save starts and ends.
 export async function savePictures(pages, status, changed) {
   if (busy() || pages.length === 0) return;
   status.plain();

@@ -20,6 +20,7 @@ import { baseName, desktopSaveDialog, desktopWriteText } from './desktop.js';
 import { selfCrossingText } from './left-out.js';
 import { readJsonText } from './read-json.js';
 import { emptySet, sets } from './sets.js';
+import { MAX_FILE_CHARS, tooLargeText } from './size-cap.js';
 
 const { MAX_POLYGONS, MAX_HOLES } = coreTables;
 const slopesRoom = (count) => Math.max(0, MAX_POLYGONS - count);
@@ -47,6 +48,7 @@ export async function exportToFile() {
 const fromSketchup = (options) => options?.source === 'sketchup';
 const importedPrefix = (options) => (fromSketchup(options) ? 'Импортировано из SketchUp: ' : 'Импортировано: ');
 const UNREADABLE = 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.';
+const TOO_LARGE = tooLargeText('Не удалось импортировать скаты');
 
 const editorDrawing = () => lockKind() !== null;
 
@@ -171,7 +173,13 @@ export function doImportTwoSets(lists, replace, options) {
   showIoStatus(text);
 }
 
+// The file's size in bytes is never below its text's length: a file over the cap is
+// refused unread.
 export async function importFromFile(file, options) {
+  if (file.size > MAX_FILE_CHARS) {
+    showIoStatus(TOO_LARGE, true);
+    return;
+  }
   let value;
   try {
     value = readJsonText(await file.text());

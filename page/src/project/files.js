@@ -14,12 +14,13 @@ import { byId } from '../shell/dom.js';
 import { showIoStatus } from '../shell/status.js';
 import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from './desktop.js';
 import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from './document.js';
-import { leftOutText } from './left-out.js';
+import { leftOutNotes, withNotes } from './left-out.js';
 import { freshMeta, orderTitle, projectMeta, setProjectMeta, todayISO } from './meta.js';
 import { readJsonText } from './read-json.js';
 import { saveRecoveryNow } from './recovery.js';
 import { appSettings, saveSettings } from './settings.js';
 import { applyLiveSet, emptySet, sets } from './sets.js';
+import { MAX_FILE_CHARS, tooLargeText } from './size-cap.js';
 import { project, projectIsDirty, projectName, updateWindowTitle } from './title.js';
 
 export function updateProjectLabel() {
@@ -66,16 +67,12 @@ export function applyProjectData(doc, fileName, path) {
 
 const isProjectDocument = (doc) => doc !== null && typeof doc === 'object' && doc.format === PROJECT_FORMAT;
 
-// Two full sets with every opening and sheet edit take well under a megabyte. Longer text
-// is refused before anything parses it: 64 MB of numbers held the page for seconds and
-// took a gigabyte of its memory.
-const MAX_PROJECT_CHARS = 8 * 1024 * 1024;
-const TOO_LARGE = 'Не удалось открыть проект: файл больше 8 МБ.';
+const TOO_LARGE = tooLargeText('Не удалось открыть проект');
 
 export async function openProjectPath(path) {
   try {
     const text = String(await desktop().core.invoke('read_text_file', { path }));
-    if (text.length > MAX_PROJECT_CHARS) {
+    if (text.length > MAX_FILE_CHARS) {
       showIoStatus(TOO_LARGE, true);
       return false;
     }
@@ -91,8 +88,8 @@ export async function openProjectPath(path) {
       return false;
     }
     const opened = `Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`;
-    const leftOut = leftOutText(read);
-    showIoStatus(leftOut ? `${opened}.${leftOut}` : opened);
+    const notes = leftOutNotes(read);
+    showIoStatus(notes.length > 0 ? withNotes(`${opened}.`, notes) : opened);
     return true;
   } catch {
     showIoStatus('Не удалось открыть проект: файл повреждён или не читается.', true);

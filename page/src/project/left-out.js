@@ -1,13 +1,22 @@
-// The status line's notes of what a read left out: outlines whose sides meet (the ring
-// crosses itself, doubles back or goes round more than once) and openings that do not fit.
-// Shared by opening a file, restoring the recovery copy and importing.
-export const selfCrossingText = (count) => (count > 0
-  ? ` Пропущено скатов, у которых стороны контура пересекаются: ${count}.`
-  : '');
+// The status line's notes of what a read left out, shared by opening a file and restoring
+// the recovery copy: one sentence each, after the line's own text. Outlines whose sides
+// meet (the ring crosses itself, doubles back or goes round more than once) are said by
+// the import too.
+const selfCrossingNote = (count) => `Пропущено скатов, у которых стороны контура пересекаются: ${count}.`;
 
-const openingsLeftOutText = (count) => (count > 0
-  ? ` Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: ${count}.`
-  : '');
+const openingsNote = (count) =>
+  `Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: ${count}.`;
 
-// Both notes of a project read ({selfCrossing, openingsLeftOut}), or ''.
-export const leftOutText = (read) => selfCrossingText(read.selfCrossing) + openingsLeftOutText(read.openingsLeftOut);
+const materialNote = ({ set, reason }) => `Пропущен материал набора ${set}: ${reason}`;
+
+export function leftOutNotes(read) {
+  const notes = [];
+  if (read.selfCrossing > 0) notes.push(selfCrossingNote(read.selfCrossing));
+  if (read.openingsLeftOut > 0) notes.push(openingsNote(read.openingsLeftOut));
+  return [...notes, ...read.materialsLeftOut.map(materialNote)];
+}
+
+export const withNotes = (text, notes) => [text, ...notes].join(' ');
+
+// The import's note of the outlines it left out, with the space before it, or ''.
+export const selfCrossingText = (count) => (count > 0 ? ` ${selfCrossingNote(count)}` : '');

@@ -7,7 +7,7 @@ import { askConfirm } from '../shell/confirm.js';
 import { showIoStatus } from '../shell/status.js';
 import { desktop, escapeHtmlMain } from './desktop.js';
 import { projectData } from './document.js';
-import { leftOutText } from './left-out.js';
+import { leftOutNotes, withNotes } from './left-out.js';
 import { projectMeta } from './meta.js';
 import { readJsonText } from './read-json.js';
 import { project, projectIsDirty, updateWindowTitle } from './title.js';
@@ -154,7 +154,7 @@ export async function offerRecovery(restore) {
       return;
     }
     saveRecoveryNow();
-    showIoStatus(`Проект восстановлен: ${name}. Не забудьте его сохранить.${leftOutText(read)}`);
+    showIoStatus(withNotes(`Проект восстановлен: ${name}. Не забудьте его сохранить.`, leftOutNotes(read)));
   }, {
     title: 'Восстановление проекта',
     yes: 'Восстановить',

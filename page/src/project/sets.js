@@ -51,8 +51,6 @@ export function applyLiveSet(set) {
   clearHistory();
 }
 
-export const parkedSet = () => sets.slots[1 - sets.activeSet];
-
 // The set of index i as it stands now, live or parked.
 export const setAt = (i) => (i === sets.activeSet ? captureLiveSet() : sets.slots[i] ?? emptySet());
 

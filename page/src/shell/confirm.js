@@ -25,8 +25,6 @@ function answer(pick) {
   if (action) action();
 }
 
-export const closeConfirm = (run) => answer(run ? 'onYes' : 'onNo');
-
 const isConfirmOpen = () => isOpen('confirmBackdrop');
 
 // While a question is open no key reaches the rest of the page.

@@ -13,7 +13,7 @@ import { updateSkatTools } from './tool-state.js';
 
 // A mirror or a turn: outline and openings mapped and moved back onto the axes. The
 // record keeps its id and colour as they are.
-export function transformPolygon(id, kind) {
+function transformPolygon(id, kind) {
   const skat = findSkat(id);
   if (!skat) return;
   const moved = core.transformPolygon(skat, kind);
@@ -22,10 +22,6 @@ export function transformPolygon(id, kind) {
   invalidateLayoutFor(id);
   projectChanged();
 }
-
-export const mirrorPolygonHorizontally = (id) => transformPolygon(id, 'flipH');
-export const mirrorPolygonVertically = (id) => transformPolygon(id, 'flipV');
-export const rotatePolygonCW = (id) => transformPolygon(id, 'rot');
 
 function runTool(act) {
   const ids = [...checkedSkaty];

@@ -1,5 +1,6 @@
 // The bill-of-materials page as markup: the same block in the window, in the print window and
 // on paper. Every text that comes from the user or from a file is escaped.
+import { core } from '../core.js';
 import { escapeHtmlMain as esc } from '../project/desktop.js';
 
 const f3 = (value) => Number(value ?? 0).toFixed(3);
@@ -51,9 +52,16 @@ export function missingWarning(missing) {
   return `Внимание: ${one ? 'скат' : 'скаты'} ${list} не ${one ? 'рассчитан и не вошёл' : 'рассчитаны и не вошли'} в спецификацию.`;
 }
 
+// The slopes the size guard refused are among those not laid; the warning says why.
+function warning(spec) {
+  const refused = spec.tooLarge ?? [];
+  const why = refused.length ? `<br>${esc(core.tooLargeMessage(refused))}` : '';
+  return `<div class="sp-warn">${esc(missingWarning(spec.missing))}${why}</div>`;
+}
+
 function notes(spec) {
   let out = '';
-  if (spec.missing.length) out += `<div class="sp-warn">${esc(missingWarning(spec.missing))}</div>`;
+  if (spec.missing.length) out += warning(spec);
   if (spec.eaves.length) out += `<div class="sp-note">Индивидуальный карнизный свес: ${esc(spec.eaves.join('; '))}.</div>`;
   return out;
 }

@@ -1,6 +1,7 @@
 // Times buildSheets and buildSheetsPacked through the wasm module, marshalling included, on the three slopes
 // of the native benchmark with five manual edits each: the recompute that a held key of
-// the sheet panel runs every 50 ms. Not part of the test command: run it by hand with
+// the sheet panel runs every 50 ms; and a stored state of every panel of a long wall split.
+// Not part of the test command: run it by hand with
 //   node tests/wasm/bench/pipeline.bench.mjs
 import createTarvexCore from '../../../build/wasm/tarvex-core.mjs';
 import { benchSlopes } from './slopes.mjs';
@@ -36,3 +37,20 @@ for (const c of cases) {
   console.log(`${c.name} (${count} sheets): records ${timePerCall(records).toFixed(1)} µs, `
     + `pack ${timePerCall(packed).toFixed(1)} µs per recompute`);
 }
+
+// A stored state that splits every panel of a wall of 19,539 (1,000 x 20.5 m of horizontal
+// siding), past the sheets the engine lays: the state crosses whole into the recompute,
+// into each parameter the sheet panel reads, and into the bill.
+const siding = {
+  id: 'm_siding', name: 'Сайдинг', fullWidth: 0.2, usefulWidth: 0.176, lmax: 6, lmin: 0.5, overlap: 0,
+  eaveOverhang: 0, rounding: 0.05, direction: 'bottom_to_top', orientation: 'horizontal', staggerOffset: 0,
+};
+const wall = { id: 1, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: 1000, y: 0 }, { x: 1000, y: 20.5 }, { x: 0, y: 20.5 }] };
+const panels = core.buildSheets(wall, siding, 'siding', null, 0).sheets;
+const split = { mods: Object.fromEntries(panels.map((sheet) => [sheet.id, { split: true }])) };
+const set = { polygons: [wall], material: siding, groupKey: 'siding', computed: [1], layoutState: { 1: split } };
+const ms = (run) => (timePerCall(run) / 1000).toFixed(1);
+console.log(`wall of ${panels.length} panels, every one split: recompute (refused) `
+  + `${ms(() => core.buildSheetsPacked(wall, siding, 'siding', split, 0))} ms, `
+  + `one parameter with the edits ${ms(() => core.activeRowHeight(siding, 'siding', split))} ms, `
+  + `the bill ${ms(() => core.buildSpecData(set))} ms per call`);

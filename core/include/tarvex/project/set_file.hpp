@@ -22,10 +22,13 @@ inline constexpr int PROJECT_VERSION = 2;
 Json setFromFile(const Json &stored);
 
 // A parsed project document to {activeSet, meta, sets: [set, set], selfCrossing,
-// openingsLeftOut}: the slopes and the openings left out of both sets;
-// null when it is not an object whose `format` is PROJECT_FORMAT; {refused: the message}
-// when a set is beyond the limits (nothing of it is to be taken). A document without
-// usable `sets` is the first version's single set.
+// openingsLeftOut, materialsLeftOut}: selfCrossing and openingsLeftOut count the slopes
+// and the openings left out of both sets; null when it is not an object whose `format` is
+// PROJECT_FORMAT; {refused: the message} when a set is beyond the limits (nothing of it is
+// to be taken). A document without usable `sets` is the first version's single set.
+// materialsLeftOut lists {set: 1 or 2, reason} for each set whose stored material was not
+// taken: of an unknown group, unreadable, or refused by validateMaterial (the reason is its
+// message).
 Json readProject(const Json &doc, const AppSettings &settings, const std::string &today);
 
 } // namespace tarvex

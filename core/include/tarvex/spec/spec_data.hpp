@@ -38,6 +38,7 @@ struct SpecData {
   std::vector<SpecRow> rows;       // calculated slopes, in list order
   std::vector<SpecLength> lengths; // ascending by length
   std::vector<int> missing;        // slopes without a layout, in list order
+  std::vector<int> tooLarge;       // of `missing`: calculated slopes the size guard refused
   std::vector<std::string> eaves;  // "№1 — 0.070 м" for slopes with their own eave
   SpecTotal total;
 };

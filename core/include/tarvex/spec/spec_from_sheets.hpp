@@ -15,6 +15,7 @@ namespace tarvex {
 struct SlopeSheets {
   std::vector<Sheet> sheets;
   std::optional<double> eave; // the slope's own eave overhang, when set
+  bool tooLarge = false;      // the size guard refused the slope: it is listed as not laid
 };
 
 // laid gives the sheets of a calculated slope and nothing for a slope without a layout;
