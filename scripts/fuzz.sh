@@ -19,11 +19,20 @@ findings=build/fuzz/findings
 targets=${FUZZ_TARGETS:-$(cd core/fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|_fuzz\.cpp$||')}
 work=$(mktemp -d)
 trap 'rm -rf "$work" "$build_log"' EXIT
+# The readers of files take inputs as large as a file of many openings of many vertices,
+# where the indexed checks do their work; libFuzzer's default (4 kB, or the largest seed)
+# never gets there.
+size_options() {
+  case $1 in
+    project | exchange) echo -max_len=262144 ;;
+  esac
+}
+
 for name in $targets; do
   mkdir -p "$work/$name" "$findings/$name"
   cp core/fuzz/corpus/"$name"/* "$work/$name/"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "$bin/${name}_fuzz" "$work/$name" -dict="core/fuzz/$name.dict" \
+    "$bin/${name}_fuzz" "$work/$name" -dict="core/fuzz/$name.dict" $(size_options "$name") \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/$name/" >"$work/$name.log" 2>&1 &
   echo $! >"$work/$name.pid"

@@ -1,6 +1,6 @@
-// A slope exchange file or a plug-in file as the import reads it; the openings it keeps
-// must all fit their slopes.
-#include "openings_check.hpp"
+// A slope exchange file or a plug-in file as the import reads it; the outlines it keeps
+// must all be simple, and the openings simple and within their slopes.
+#include "slope_check.hpp"
 
 #include "tarvex/json_text.hpp"
 #include "tarvex/project/exchange.hpp"
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (const auto &list : lists) {
     const auto incoming = tarvex::polysFromIncoming(list, 1, 50);
     (void)tarvex::Json(incoming).dump();
-    for (const auto &slope : incoming.slopes) fuzz::checkOpenings(slope);
+    for (const auto &slope : incoming.slopes) fuzz::checkSlope(slope);
   }
   return 0;
 }

@@ -1,6 +1,6 @@
-// A project file as the page reads it: text, then the checked sets, whose openings must
-// all fit their slopes.
-#include "openings_check.hpp"
+// A project file as the page reads it: text, then the checked sets, whose outlines must
+// all be simple and whose openings must all be simple and fit their slopes.
+#include "slope_check.hpp"
 
 #include "tarvex/json_text.hpp"
 #include "tarvex/project/set_file.hpp"
@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   (void)project.dump();
   if (!project.contains("sets")) return 0;
   for (const auto &set : project.at("sets"))
-    for (const auto &slope : set.at("polygons")) fuzz::checkOpenings(slope.get<tarvex::Skat>());
+    for (const auto &slope : set.at("polygons")) fuzz::checkSlope(slope.get<tarvex::Skat>());
   return 0;
 }

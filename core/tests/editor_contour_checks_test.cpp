@@ -18,16 +18,22 @@ struct CrossCase {
   std::vector<int> sides;
 };
 
-TEST(ContourSelfCrossings, FindsProperCrossingsOnly) {
+// Sides that cross, overlap along a line or meet at a point the contour visits twice are
+// marked; a vertex that only rests on another side is not.
+TEST(ContourSelfCrossings, FindsSidesThatMeet) {
   const std::vector<CrossCase> cases{
       {"bow_tie_open", {{0, 0}, {4, 3}, {4, 0}, {0, 3}}, false, {0, 2}},
       {"parallel_open_is_sound", {{0, 0}, {4, 0}, {0, 3}, {4, 3}}, false, {}},
       {"closing_side_crosses", {{0, 0}, {4, 0}, {0, 3}, {4, 3}}, true, {1, 3}},
       {"square_is_sound", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, true, {}},
-      // Side a4 passes exactly through vertex 2, which touches only.
-      {"through_a_vertex", {{0, 0}, {4, 0}, {2, 2}, {4, 4}, {0, 4}, {2, 2}}, true, {}},
-      {"collinear_overlap", {{0, 0}, {6, 0}, {6, 2}, {3, 0}, {1, 0}, {0, 3}}, true, {}},
+      // Vertices 2 and 5 are one point: the four sides there meet.
+      {"through_a_vertex", {{0, 0}, {4, 0}, {2, 2}, {4, 4}, {0, 4}, {2, 2}}, true, {1, 2, 4, 5}},
+      {"collinear_overlap", {{0, 0}, {6, 0}, {6, 2}, {3, 0}, {1, 0}, {0, 3}}, true, {0, 3}},
       {"touching_end_on_side", {{0, 0}, {6, 0}, {6, 4}, {3, 0.0}, {0, 4}}, true, {}},
+      {"traced_twice",
+       {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {4, 0}, {4, 4}, {0, 4}},
+       true,
+       {0, 1, 2, 3, 4, 5, 6, 7}},
       {"too_few_points", {{0, 0}}, true, {}},
   };
   for (const auto &c : cases) {
@@ -74,6 +80,12 @@ TEST(ContourProblemText, JoinsThePartsInOrder) {
       {"crossing_and_opening", bowTieBig, true, std::vector<Hole>{holeC},
        "стороны контура пересекаются; вырез №2 за пределами ската"},
       {"zero_area", {{0, 0}, {2, 0}, {4, 0}}, true, std::nullopt, "площадь контура равна нулю"},
+      // Twice round: 32 m² by the shoelace for a 4 × 4 m outline.
+      {"traced_twice",
+       {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {4, 0}, {4, 4}, {0, 4}},
+       true,
+       std::nullopt,
+       "стороны контура пересекаются"},
       {"zero_area_and_opening",
        {{0, 0}, {2, 0}, {4, 0}},
        true,

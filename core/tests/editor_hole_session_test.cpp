@@ -1,6 +1,7 @@
 #include "tarvex/editor/hole_session.hpp"
 
 #include "case_name.hpp"
+#include "ring_shapes.hpp"
 
 #include "tarvex/model/names.hpp"
 
@@ -14,11 +15,13 @@ namespace {
 
 using tarvex::Hole;
 using tarvex::Ring;
+using tarvex::shapes::traced;
 using Problems = std::vector<std::optional<std::string>>;
 
 const std::string outside = "выходит за пределы ската";
 const std::string crossing = "пересекается с другим вырезом";
 const std::string flat = "не имеет площади";
+const std::string itself = "пересекает сам себя";
 
 Ring box(double x0, double y0, double x1, double y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
@@ -67,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{"b", box(8, 8, 12, 9)}, {"c", box(7, 7, 9, 9)}},
                                 {outside, crossing}},
                     ProblemCase{"a_flattened_opening_has_no_area", square, {{"b", sliver}}, {flat}},
+                    // Four times round: the bill would subtract its area four times.
+                    ProblemCase{"an_opening_traced_four_times",
+                                square,
+                                {{"b", traced(box(1, 1, 2, 2), 4)}, {"c", box(5, 5, 6, 6)}},
+                                {itself, std::nullopt}},
+                    ProblemCase{"a_bow_tie_opening",
+                                square,
+                                {{"b", {{1, 1}, {3, 2}, {3, 1}, {1, 2}}}},
+                                {itself}},
                     ProblemCase{"a_flattened_opening_outside_is_outside",
                                 square,
                                 {{"b", {{9, 1}, {10.5, 1}, {12, 1}}}},

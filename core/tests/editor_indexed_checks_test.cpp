@@ -2,12 +2,13 @@
 // inputs they must answer exactly as a plain scan of every pair does. Coordinates lie on a
 // coarse grid, so sides often touch, overlap or end on each other. Side names of a
 // many-sided ring are thinned.
+#include "ring_scans.hpp"
+
 #include "tarvex/editor/contour_checks.hpp"
 #include "tarvex/editor/hole_session.hpp"
 #include "tarvex/editor/labels.hpp"
 #include "tarvex/layoutview/edge_names.hpp"
 #include "tarvex/model/ring_measure.hpp"
-#include "tarvex/model/ring_relations.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,28 +40,12 @@ std::size_t randomSize(std::mt19937 &random, int least, int most) {
   return static_cast<std::size_t>(std::uniform_int_distribution<int>(least, most)(random));
 }
 
-std::vector<int> crossingsByScan(const Ring &points, bool closed) {
-  const std::size_t n = points.size();
-  if (n < 2) return {};
-  const std::size_t sides = closed ? n : n - 1;
-  std::set<int> found;
-  for (std::size_t i = 0; i < sides; ++i)
-    for (std::size_t j = i + 2; j < sides; ++j) {
-      if (closed && i == 0 && j == sides - 1) continue;
-      if (tarvex::segmentsCross(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n])) {
-        found.insert(static_cast<int>(i));
-        found.insert(static_cast<int>(j));
-      }
-    }
-  return {found.begin(), found.end()};
-}
-
 TEST(IndexedEditorChecks, SelfCrossingsAgreeWithAScanOfEveryPair) {
   std::mt19937 random(23);
   for (int round = 0; round < 400; ++round) {
     const auto ring = randomRing(random, randomSize(random, 0, 30), round % 2 ? 8 : 40);
     for (const bool closed : {false, true})
-      EXPECT_EQ(tarvex::contourSelfCrossings(ring, closed), crossingsByScan(ring, closed))
+      EXPECT_EQ(tarvex::contourSelfCrossings(ring, closed), scans::selfMeetings(ring, closed).sides)
           << "round " << round << (closed ? " closed" : " open");
   }
 }
@@ -72,12 +57,16 @@ std::vector<std::optional<std::string>> problemsByScan(const Ring &outline,
     const Ring &ring = holes[i].points;
     bool overlaps = false;
     for (std::size_t j = 0; j < holes.size(); ++j)
-      overlaps = overlaps || (j != i && tarvex::ringsOverlap(ring, holes[j].points));
-    if (tarvex::ringLeaves(ring, outline))
+      overlaps = overlaps || (j != i && scans::overlap(ring, holes[j].points));
+    const auto meetings = scans::selfMeetings(ring, true);
+    const bool flat = tarvex::isDegenerateRing(ring);
+    if (scans::leaves(ring, outline))
       problems.emplace_back("выходит за пределы ската");
     else if (overlaps)
       problems.emplace_back("пересекается с другим вырезом");
-    else if (tarvex::isDegenerateRing(ring))
+    else if (!meetings.sides.empty() && (meetings.crossing || !flat))
+      problems.emplace_back("пересекает сам себя");
+    else if (flat)
       problems.emplace_back("не имеет площади");
     else
       problems.emplace_back(std::nullopt);

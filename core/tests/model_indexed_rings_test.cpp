@@ -1,7 +1,14 @@
 // The indexed look-ups that keep ring checks and the layout near-linear must answer
 // exactly as a scan of every side does: checked against plain scans on random rings,
-// grids of equal coordinates and rings with points that are not numbers.
+// grids of equal coordinates, rings with points that are not numbers, and combs whose
+// every height is crossed by hundreds of sides.
+#include "ring_scans.hpp"
+#include "ring_shapes.hpp"
+
+#include "tarvex/model/box_tree.hpp"
+#include "tarvex/model/indexed_ring.hpp"
 #include "tarvex/model/interval_index.hpp"
+#include "tarvex/model/rightward_sides.hpp"
 #include "tarvex/model/ring_cleanup.hpp"
 #include "tarvex/model/ring_measure.hpp"
 #include "tarvex/model/ring_relations.hpp"
@@ -75,12 +82,66 @@ TEST(IntervalIndex, FindsNothingForANaN) {
   EXPECT_TRUE(found.empty());
 }
 
-bool crossScan(const Ring &a, const Ring &b) {
-  for (std::size_t i = 0; i < a.size(); ++i)
-    for (std::size_t j = 0; j < b.size(); ++j)
-      if (tarvex::segmentsCross(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()]))
-        return true;
-  return false;
+TEST(BoxTree, FindsWhatAScanFinds) {
+  std::mt19937 random(41);
+  for (int round = 0; round < 100; ++round) {
+    std::vector<tarvex::Box> boxes;
+    // Past 16 and 256 boxes the tree gains a level.
+    const int count = std::uniform_int_distribution<int>(0, round % 2 ? 40 : 600)(random);
+    for (int k = 0; k < count; ++k) {
+      const double x = coarse(random, 40);
+      const double y = coarse(random, 40);
+      boxes.push_back({x, y, x + coarse(random, 4), y + coarse(random, 4)});
+      if (k % 13 == 12) boxes.back().maxY = std::nan("");
+    }
+    const tarvex::BoxTree tree(boxes);
+    for (int q = 0; q < 30; ++q) {
+      const double x = coarse(random, 44) - 1;
+      const double y = coarse(random, 44) - 1;
+      const tarvex::Box query{x, y, x + coarse(random, 6), y + coarse(random, 6)};
+      std::set<std::size_t> byScan;
+      for (std::size_t k = 0; k < boxes.size(); ++k)
+        if (tarvex::meet(boxes[k], query)) byScan.insert(k);
+      std::vector<std::size_t> found;
+      tree.search(query, [&](std::size_t k) {
+        found.push_back(k);
+        return false;
+      });
+      EXPECT_EQ(found.size(), byScan.size()) << "each box once";
+      EXPECT_EQ(asSet(found), byScan);
+    }
+  }
+}
+
+TEST(BoxTree, StopsWhenAsked) {
+  const tarvex::BoxTree tree({{0, 0, 1, 1}, {0, 0, 2, 2}, {5, 5, 6, 6}});
+  int visits = 0;
+  EXPECT_TRUE(tree.search({0.5, 0.5, 0.5, 0.5}, [&](std::size_t) { return ++visits == 1; }));
+  EXPECT_EQ(visits, 1);
+  EXPECT_FALSE(tree.search({3, 3, 4, 4}, [](std::size_t) { return true; }));
+  EXPECT_FALSE(tarvex::BoxTree({}).search({0, 0, 1, 1}, [](std::size_t) { return true; }));
+}
+
+TEST(RightwardSides, CountsAsAScan) {
+  std::mt19937 random(43);
+  for (int round = 0; round < 100; ++round) {
+    std::vector<tarvex::RisingSide> sides;
+    const int count = std::uniform_int_distribution<int>(0, 60)(random);
+    for (int k = 0; k < count; ++k) {
+      const double a = coarse(random, 20);
+      const double b = coarse(random, 20);
+      sides.push_back({std::min(a, b), std::max(a, b), coarse(random, 20)});
+      if (k % 11 == 10) sides.back().left = std::nan("");
+    }
+    const tarvex::RightwardSides rightward(sides);
+    for (int q = 0; q < 40; ++q) {
+      const double x = coarse(random, 22) - 0.5;
+      const double y = coarse(random, 22) - 0.5;
+      int right = 0;
+      for (const auto &side : sides) right += side.lo <= y && y < side.hi && side.left > x;
+      EXPECT_EQ(rightward.oddRightOf(x, y), right % 2 == 1) << x << " " << y;
+    }
+  }
 }
 
 TEST(IndexedRing, AnswersAsTheScans) {
@@ -92,7 +153,7 @@ TEST(IndexedRing, AnswersAsTheScans) {
         randomRing(random, std::uniform_int_distribution<std::size_t>(3, 12)(random), 12);
     if (round % 10 == 9) a[1].y = std::nan("");
     const tarvex::IndexedRing indexed(b);
-    const bool crosses = crossScan(a, b);
+    const bool crosses = scans::crosses(a, b);
     crossings += crosses;
     EXPECT_EQ(indexed.crossedBy(a), crosses) << round;
     EXPECT_EQ(tarvex::ringsCross(a, b), crosses) << round;
@@ -103,6 +164,69 @@ TEST(IndexedRing, AnswersAsTheScans) {
     }
   }
   EXPECT_GT(crossings, 50); // the rounds really test both answers
+}
+
+// Asked about hundreds of points, the index counts the sides to the right of each rather
+// than walking them; the answers stay those of the walk, on vertices and level sides too.
+TEST(IndexedRing, AnswersAsTheScansWhenAskedManyTimes) {
+  std::mt19937 random(7);
+  const Ring combUp = tarvex::shapes::comb(0, 0, 40, 2, 3, 2);
+  std::vector<Ring> rings{combUp, tarvex::shapes::turned(combUp), tarvex::shapes::spiral(3, 40)};
+  for (int k = 0; k < 20; ++k)
+    rings.push_back(
+        randomRing(random, std::uniform_int_distribution<std::size_t>(3, 30)(random), 12));
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    const Ring &ring = rings[r];
+    const tarvex::IndexedRing indexed(ring);
+    for (int q = 0; q < 400; ++q) {
+      const Point p{coarse(random, 90) * 0.25 - 1, coarse(random, 90) * 0.25 - 1};
+      EXPECT_EQ(indexed.holds(p), tarvex::pointInRing(p, ring)) << r << ": " << p.x << " " << p.y;
+    }
+    for (const Point &p : ring) EXPECT_EQ(indexed.holds(p), tarvex::pointInRing(p, ring)) << r;
+  }
+}
+
+// A ring about (4, 4) whose vertices go round once at random distances, on a quarter grid.
+Ring randomStar(std::mt19937 &random, int size) {
+  Ring ring;
+  for (int k = 0; k < size; ++k) {
+    const double angle = 2 * 3.141592653589793 * k / size;
+    const double r = 2 + coarse(random, 8) * 0.5;
+    ring.push_back({std::round((4 + r * std::cos(angle)) * 4) / 4,
+                    std::round((4 + r * std::sin(angle)) * 4) / 4});
+  }
+  return ring;
+}
+
+// Small squares and small combs near, across, inside and around a large comb and random
+// rings, often on their vertices and sides: whether one leaves or enters the other is
+// what a scan of every vertex and every pair of sides says.
+TEST(IndexedRing, TellsLeavingAndEnteringAsTheScans) {
+  std::mt19937 random(9);
+  const Ring largeComb = tarvex::shapes::comb(0, 0, 16, 2, 3, 2);
+  const Ring smallComb = tarvex::shapes::comb(0, 0, 3, 1, 2, 12);
+  const Ring smallSquare{{0, 0}, {0.25, 0}, {0.25, 0.25}, {0, 0.25}};
+  int leaving = 0;
+  for (int round = 0; round < 400; ++round) {
+    const bool onComb = round % 2 == 0;
+    const Ring ring = onComb ? largeComb : randomStar(random, 16);
+    Ring other = round % 3 == 0 ? smallComb : smallSquare;
+    const double dx = coarse(random, onComb ? 64 : 32) * 0.5;
+    const double dy = coarse(random, onComb ? 10 : 32) * 0.5;
+    for (auto &p : other) p = {p.x + dx, p.y + dy};
+    if (round % 17 == 16) other[2].x = std::nan("");
+    const tarvex::IndexedRing indexed(ring);
+    const bool crosses = scans::crosses(other, ring);
+    const bool leaves = crosses || scans::anyVertex(other, ring, false);
+    leaving += leaves;
+    EXPECT_EQ(indexed.leftBy(other), leaves) << "round " << round;
+    EXPECT_EQ(indexed.enteredBy(other), crosses || scans::anyVertex(other, ring, true)) << round;
+    const bool overlap =
+        crosses || scans::anyVertex(other, ring, true) || scans::anyVertex(ring, other, true);
+    EXPECT_EQ(tarvex::ringsOverlap(ring, other), overlap) << "round " << round;
+  }
+  EXPECT_GT(leaving, 40) << "the rounds really test both answers";
+  EXPECT_LT(leaving, 360) << "the rounds really test both answers";
 }
 
 // The plain form of the cleanup: rescan from the start after every removal.

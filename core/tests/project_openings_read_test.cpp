@@ -25,6 +25,12 @@ Json square(double x, double y, double s, const char *label = nullptr) {
   return Json{{"label", label}, {"points", ring}};
 }
 
+Json traced(const Json &ring, int times) {
+  Json out = Json::array();
+  for (int k = 0; k < times; ++k) out.insert(out.end(), ring.begin(), ring.end());
+  return out;
+}
+
 Json slopeWith(const Json &holes) {
   return Json{{"points", Json::parse(slope5x5)}, {"holes", holes}};
 }
@@ -82,6 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
             "opening_inside_another", Json::array({square(1, 1, 3), square(2, 2, 1)}), {"b"}, 1},
         OpeningsCase{
             "opening_around_another", Json::array({square(2, 2, 1), square(1, 1, 3)}), {"b"}, 1},
+        // Four times round: "Площадь ската: −4.000 м²" on the bill, sheets laid as if
+        // there were no opening.
+        OpeningsCase{"opening_traced_four_times",
+                     Json::array({traced(square(1, 1, 1), 4), square(3, 3, 1)}),
+                     {"b"},
+                     1},
+        OpeningsCase{"bow_tie_opening",
+                     Json::array({Json::parse(R"([{"x":1,"y":1},{"x":3,"y":2},{"x":3,"y":1},
+                                                   {"x":1,"y":1.5}])"),
+                                  square(3, 3, 1)}),
+                     {"b"},
+                     1},
         OpeningsCase{"openings_side_by_side",
                      Json::array({square(1, 1, 1), square(2.01, 1, 1)}),
                      {"b", "c"},

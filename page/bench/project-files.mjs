@@ -4,23 +4,10 @@
 // and comparison. Usage: node page/bench/project-files.mjs [runs]
 import { readFile } from 'node:fs/promises';
 import { startBrowser } from '../tests/harness/index.mjs';
+import { timeCommand } from './status-report.mjs';
 
 const runs = Number(process.argv[2] ?? 10);
 const project = await readFile(new URL('../../tests/fixtures/project/two_full_sets.tvp', import.meta.url), 'utf8');
-
-// Milliseconds from a menu command to the status line's report that begins with `done`.
-const timeCommand = ([command, done]) => new Promise((resolve) => {
-  const line = document.getElementById('ioStatus');
-  line.textContent = '';
-  const start = performance.now();
-  const watch = new MutationObserver(() => {
-    if (!line.textContent.startsWith(done)) return;
-    watch.disconnect();
-    resolve(performance.now() - start);
-  });
-  watch.observe(line, { childList: true, characterData: true, subtree: true });
-  document.querySelector(`[data-cmd="${command}"]`).click();
-});
 
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
 const browser = await startBrowser();
@@ -29,8 +16,8 @@ const opens = [];
 const saves = [];
 for (let i = 0; i < runs; i += 1) {
   host.answerDialog(host.path('full.tvp'));
-  opens.push(await page.evaluate(timeCommand, ['open', 'Открыт проект']));
-  saves.push(await page.evaluate(timeCommand, ['save', 'Проект сохранён']));
+  opens.push(await timeCommand(page, 'open'));
+  saves.push(await timeCommand(page, 'save'));
 }
 // The host stand-in's share: the file's text through the test binding alone.
 const reads = [];

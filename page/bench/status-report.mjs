@@ -17,3 +17,10 @@ export const watchStatus = (page) => page.evaluate(() => {
 });
 
 export const statusReport = (page) => page.evaluate(() => window.__statusReport);
+
+// Milliseconds from a menu command to the status line's next report.
+export async function timeCommand(page, command) {
+  await watchStatus(page);
+  await page.evaluate((cmd) => document.querySelector(`[data-cmd="${cmd}"]`).click(), command);
+  return (await statusReport(page)).ms;
+}

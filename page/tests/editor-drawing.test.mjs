@@ -1,7 +1,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
-import { badge, clickAt, drawOutline, moveTo, slopesOf, storeRectangle } from './editor-steps.mjs';
+import { comb as combOf, turned } from '../../tests/wasm/bench/crafted-files.mjs';
+import { badge, clickAt, drawOutline, moveTo, screenOf, slopesOf, storeRectangle } from './editor-steps.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -158,5 +159,39 @@ describe('a full set', () => {
     const stored = await slopesOf(page);
     assert.deepEqual([stored.length, stored[49].id, stored[49].color], [50, 50, '#5b9bd5']);
     assert.deepEqual(host.errors, []);
+  });
+});
+
+describe('a many-sided outline', () => {
+  // A comb of 10,000 teeth turned on its side, 200 m tall: every tooth spans the same
+  // stretch along x, so the crossing check tried each side against every tooth, 18 s to
+  // enter the edit and seconds a move.
+  const comb = turned(combOf(0, 0, 10000, 10, 10, 100));
+
+  test('enters its edit, and a dragged vertex follows the cursor and is stored', { timeout: 30000 }, async () => {
+    const { page } = await browser.open();
+    await page.setInputFiles('#fileImport', { name: 'comb.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify([{ points: comb }])) });
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Импортировано: 1 скат(ов).');
+    await page.click('#list .pickbox');
+    await page.click('.tool[data-act="edit"]');
+    assert.equal(await badge(page), 'Редактирование ската №1 · замкнут');
+    // The last vertex, the first tooth's tip at (0.2, 0), drawn out along the axis to 2 m.
+    const from = await screenOf(page, { x: 0.2, y: 0 });
+    const to = await screenOf(page, { x: 2, y: 0 });
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    for (let step = 1; step <= 4; step += 1) await page.mouse.move(from.x + ((to.x - from.x) * step) / 4, from.y);
+    await page.mouse.up();
+    const nearTheDrop = (p) => Math.abs(p.x - 2) < 0.1 && Math.abs(p.y) < 0.1;
+    const moved = (await page.evaluate(() => window.tarvexPage.contour())).at(-1);
+    assert.ok(nearTheDrop(moved), `${moved.x} ${moved.y}`);
+    assert.equal(await badge(page), 'Редактирование ската №1 · замкнут');
+    await page.click('#btnFinish');
+    assert.equal(await badge(page), 'Просмотр');
+    // Stored with the vertex where it was dropped (its neighbour, now within a millimetre
+    // of the long side, is cleaned away).
+    const [stored] = await slopesOf(page);
+    assert.ok(stored.points.some(nearTheDrop));
+    assert.equal(stored.points.length, comb.length - 1);
   });
 });

@@ -46,7 +46,10 @@ describe('the one-list import', () => {
     { name: 'a shape of no kind', file: { polygons: 'x' }, message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
     // Without the text vertex the quad would come in as a triangle.
     { name: 'an outline with a vertex that is no number', file: [{ points: [{ x: 0, y: 0 }, { x: '4', y: 0 }, { x: 4, y: 3 }, { x: 0, y: 3 }] }], message: 'Импортировано: 0 скат(ов). Пропущено скатов с неверными координатами: 1.', error: true },
-    { name: 'openings outside their slope or over another', file: [{ points: ring(5, 5), holes: [ring(10, 10, -2), ring(1, 1, 1), ring(1, 1, 1.5)] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов: 2 (выходят за пределы ската, пересекаются с другими или сверх 50 на скат).', error: false },
+    { name: 'openings outside their slope or over another', file: [{ points: ring(5, 5), holes: [ring(10, 10, -2), ring(1, 1, 1), ring(1, 1, 1.5)] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов: 2 (выходят за пределы ската, пересекаются с другими или сами с собой либо сверх 50 на скат).', error: false },
+    // Gone round twice, the outline gave 24 m² for a 4 × 3 m slope and no sheets.
+    { name: 'only an outline gone round twice', file: [{ points: [...ring(4, 3), ...ring(4, 3)] }], message: 'Импортировано: 0 скат(ов). Пропущено скатов, у которых стороны контура пересекаются: 1.', error: true },
+    { name: 'an opening gone round four times', file: [{ points: ring(5, 5), holes: [[...ring(1, 1, 1), ...ring(1, 1, 1), ...ring(1, 1, 1), ...ring(1, 1, 1)]] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов: 1 (выходят за пределы ската, пересекаются с другими или сами с собой либо сверх 50 на скат).', error: false },
     { name: 'nesting beyond 64 levels', file: `[${'['.repeat(70)}${']'.repeat(70)}]`, message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
   ];
   for (const c of cases) {
@@ -105,6 +108,14 @@ describe('the two-set import', () => {
     assert.match(await page.innerHTML('#confirmText'), /^В файле: набор 1 — 2 ската, набор 2 — 30 скатов\.<br>Сейчас в наборе 1 уже 11 скатов, в наборе 2 уже 21 скат\.<br><br>Заменить скаты этих наборов/);
     await page.click('#confirmAlt');
     assert.equal(await status(page), 'Импортировано: набор 1 — 2 ската, набор 2 — 29 скатов. Лимит в 50 скатов на набор достигнут — 1 пропущено.');
+  });
+
+  test('counts what it leaves out of both sets together', async () => {
+    const { page } = await openPage();
+    const twice = { points: [...ring(4, 3), ...ring(4, 3)] };
+    await pick(page, 'fileImport', { sets: [{ polygons: [twice, ...slopes(1)] }, { polygons: [twice, zeroSize] }] });
+    assert.equal(await status(page), 'Импортировано: набор 1 — 1 скат, набор 2 — 0 скатов.'
+      + ' Пропущено скатов нулевого размера: 1. Пропущено скатов, у которых стороны контура пересекаются: 2.');
   });
 
   test('Отмена imports nothing', async () => {

@@ -3,6 +3,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { slopeOfCombOpenings } from '../../tests/wasm/bench/crafted-files.mjs';
 import { startBrowser } from './harness/index.mjs';
 
 const FIXTURE = readFileSync(new URL('./fixtures/two-sets.tvp', import.meta.url), 'utf8');
@@ -173,6 +174,15 @@ describe('the unsaved mark and the recovery copy', () => {
   });
 });
 
+// A 4 × 3 m outline gone round twice (24 m² by the shoelace, and no sheets), and a
+// 5 × 5 m slope whose opening goes round four times (−4 m² on the bill).
+const rectangle = [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 3 }, { x: 0, y: 3 }];
+const twiceRound = { id: 1, color: '#d6a24c', points: [...rectangle, ...rectangle] };
+const fourTimes = Array.from({ length: 4 }, () => square(0, 1, 1, 1).points).flat();
+const withOpeningFourTimesRound = { ...square(2, 0, 0, 5), holes: [{ label: 'b', points: fourTimes }] };
+const leftOutNotes = ' Пропущено скатов, у которых стороны контура пересекаются: 1.'
+  + ' Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 1.';
+
 describe('the recovery offer', () => {
   const copyOf = (fields) => ({
     savedAt: '2026-12-16T10:05:00.000Z',
@@ -207,6 +217,16 @@ describe('the recovery offer', () => {
     assert.equal(await recoveryCopy(page), null);
   });
 
+  test('a restored copy says which outlines and openings it left out', async () => {
+    const data = JSON.parse(project({ sets: [{ polygons: [twiceRound, withOpeningFourTimesRound] }] }));
+    await leaveCopy(copyOf({ data }));
+    const { page } = await openPage({ keepStorage: true });
+    await page.waitForSelector('#confirmBackdrop.open');
+    await page.click('#confirmYes');
+    assert.equal(await status(page), `Проект восстановлен: Дача <b>. Не забудьте его сохранить.${leftOutNotes}`);
+    assert.equal((await page.evaluate(() => window.tarvexPage.slopes())).length, 1);
+  });
+
   test('a copy without slopes is dropped without a question', async () => {
     await leaveCopy(copyOf({ data: JSON.parse(project({ sets: [{ polygons: [] }] })) }));
     const { page } = await openPage({ keepStorage: true });
@@ -238,7 +258,7 @@ describe('a material that cannot be laid', () => {
     const { page, host } = await openPage({ files: { 'Дом.tvp': file } });
     await openFile(page, host, 'Дом.tvp');
     assert.equal(await status(page), 'Открыт проект: Дом (скатов: 1).'
-      + ' Пропущено вырезов, которые выходят за пределы ската или пересекаются с другими: 1.'
+      + ' Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 1.'
       + ' Пропущен материал набора 1: Длина волны металлочерепицы — не менее 0.10 м.');
     assert.equal(await isError(page), false);
     assert.equal((await header(page)).set1, 'материал не выбран');
@@ -321,12 +341,47 @@ describe('openings that do not fit their slope', () => {
   test('are left out on open, said on the status line, and the bill counts only the rest', async () => {
     const { page, host } = await openPage({ files: { 'Дом.tvp': file } });
     await openFile(page, host, 'Дом.tvp');
-    assert.equal(await status(page), 'Открыт проект: Дом (скатов: 1). Пропущено вырезов, которые выходят за пределы ската или пересекаются с другими: 2.');
+    assert.equal(await status(page), 'Открыт проект: Дом (скатов: 1). Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 2.');
     assert.equal(await isError(page), false);
     await runCommand(page, 'spec');
     await page.waitForSelector('#specBackdrop.open');
     const total = await page.$$eval('#specPaper .sp-table tbody tr', (rows) => [...rows.at(-1).children].map((c) => c.textContent));
     assert.equal(total[2], '21.750'); // 25 m² less the openings of 1 m² and 2.25 m²
+    assert.deepEqual(host.errors, []);
+  });
+});
+
+describe('rings that go round more than once', () => {
+  const material = { params: { id: 'm1', name: 'С-8', fullWidth: 1.2, usefulWidth: 1.15, lmax: 8, lmin: 0.5, overlap: 0.2, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right' }, groupKey: 'profnastil', groupLabel: 'Профнастил' };
+  const file = project({ sets: [{ material, polygons: [twiceRound, withOpeningFourTimesRound], computed: [2] }] });
+
+  test('are left out on open, said on the status line, and the bill counts the slope whole', async () => {
+    const { page, host } = await openPage({ files: { 'Дом.tvp': file } });
+    await openFile(page, host, 'Дом.tvp');
+    assert.equal(await status(page), `Открыт проект: Дом (скатов: 1).${leftOutNotes}`);
+    assert.equal(await isError(page), false);
+    await runCommand(page, 'spec');
+    await page.waitForSelector('#specBackdrop.open');
+    const total = await page.$$eval('#specPaper .sp-table tbody tr', (rows) => [...rows.at(-1).children].map((c) => c.textContent));
+    assert.equal(total[2], '25.000');
+    assert.deepEqual(host.errors, []);
+  });
+});
+
+describe('a file of many-sided openings', () => {
+  // Fifty comb-shaped openings of 3,000 vertices in one row (3.3 MB): each opening was
+  // checked against a fresh index of the outline and every opening before it, walking
+  // every tooth at its height, for over a minute.
+  const file = project({ sets: [{ polygons: [{ id: 1, color: '#d6a24c', ...slopeOfCombOpenings(750) }] }] });
+
+  test('opens and shows its slope with every opening', { timeout: 30000 }, async () => {
+    const { page, host } = await openPage({ files: { 'Гребёнки.tvp': file } });
+    await openFile(page, host, 'Гребёнки.tvp');
+    assert.equal(await status(page), 'Открыт проект: Гребёнки (скатов: 1)');
+    assert.deepEqual(await page.$$eval('#list .item .item-name', (names) => names.map((n) => n.textContent)), ['Скат №1']);
+    const [opened] = await page.evaluate(() => window.tarvexPage.slopes());
+    assert.equal(opened.holes.length, 50);
+    assert.deepEqual(opened.holes.map((h) => h.points.length), Array(50).fill(3000));
     assert.deepEqual(host.errors, []);
   });
 });

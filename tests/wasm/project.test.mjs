@@ -33,6 +33,19 @@ test('both readers report the openings they leave out, and a set beyond the limi
   assert.equal(core.MAX_HOLES(), 50);
 });
 
+test('both readers leave out rings that go round more than once, and count them', () => {
+  const twice = [...square(0, 0, 4), ...square(0, 0, 4)];
+  const fourTimes = [1, 2, 3, 4].flatMap(() => square(1, 1, 1));
+  const slopes = [{ points: twice }, { points: square(0, 0, 5), holes: [fourTimes, square(3, 3, 1)] }];
+  const read = core.readProject({ format: 'tarvex-project', sets: [{ polygons: slopes }] }, core.readSettings(null), '2026-12-17');
+  assert.deepEqual(read.sets[0].polygons.map((p) => p.points), [square(0, 0, 5)]);
+  assert.deepEqual([read.selfCrossing, read.openingsLeftOut], [1, 1]);
+  const incoming = core.polysFromIncoming(slopes, 1, 50);
+  assert.deepEqual(incoming.slopes.map((p) => p.holes.length), [1]);
+  assert.deepEqual([incoming.selfCrossing, incoming.openingsLeftOut], [1, 1]);
+  assert.deepEqual(core.contourSelfCrossings(twice, true), [0, 1, 2, 3, 4, 5, 6, 7]);
+});
+
 test('a project read through the boundary keeps ids, marks and states together', () => {
   const doc = {
     format: 'tarvex-project',

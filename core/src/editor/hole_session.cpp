@@ -1,80 +1,59 @@
 #include "tarvex/editor/hole_session.hpp"
 
+#include "tarvex/model/box_tree.hpp"
+#include "tarvex/model/indexed_ring.hpp"
 #include "tarvex/model/names.hpp"
+#include "tarvex/model/ring_boxes.hpp"
 #include "tarvex/model/ring_cleanup.hpp"
 #include "tarvex/model/ring_measure.hpp"
-#include "tarvex/model/ring_relations.hpp"
+#include "tarvex/model/ring_simplicity.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace tarvex {
 namespace {
 
-// Each opening's extent along x and y, a little wider than its points, so that rounding
-// in the exact tests can never reach past it; a point that is not a number widens it to
-// everything.
-struct Extent2 {
-  Span x, y;
-};
-
-Extent2 extentOf(const Ring &ring) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
-  Extent2 e{{inf, -inf}, {inf, -inf}};
-  for (const auto &p : ring) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {{-inf, inf}, {-inf, inf}};
-    e.x = {std::min(e.x.lo, p.x), std::max(e.x.hi, p.x)};
-    e.y = {std::min(e.y.lo, p.y), std::max(e.y.hi, p.y)};
-  }
-  const double margin =
-      1e-9 *
-      (1 + std::max({std::abs(e.x.lo), std::abs(e.x.hi), std::abs(e.y.lo), std::abs(e.y.hi)}));
-  return {{e.x.lo - margin, e.x.hi + margin}, {e.y.lo - margin, e.y.hi + margin}};
+std::vector<Box> boxesOf(const std::vector<Hole> &holes) {
+  std::vector<Box> boxes;
+  boxes.reserve(holes.size());
+  for (const auto &hole : holes) boxes.push_back(ringBox(hole.points));
+  return boxes;
 }
 
-bool meet(const Span &a, const Span &b) {
-  return a.lo <= b.hi && b.lo <= a.hi;
-}
-
-// Openings whose extents do not meet can neither cross nor hold each other's vertices, so
-// each opening is tested only against those whose extents meet its own.
+// Openings whose boxes do not meet can neither cross nor hold each other's vertices, so
+// each opening is tested only against those whose boxes meet its own.
 class SessionOpenings {
 public:
-  explicit SessionOpenings(const std::vector<Hole> &holes) : byX_(spans(holes)) {
+  explicit SessionOpenings(const std::vector<Hole> &holes)
+      : boxes_(boxesOf(holes)), byBox_(boxes_) {
     indexed_.reserve(holes.size());
     for (const auto &hole : holes) indexed_.emplace_back(hole.points);
   }
 
   bool overlapsAnother(std::size_t index) const {
-    byX_.meeting(extents_[index].x.lo, extents_[index].x.hi, found_);
-    return std::any_of(found_.begin(), found_.end(), [&](std::size_t other) {
-      return other != index && meet(extents_[index].y, extents_[other].y) &&
-             ringsOverlap(indexed_[index], indexed_[other]);
+    return byBox_.search(boxes_[index], [&](std::size_t other) {
+      return other != index && ringsOverlap(indexed_[index], indexed_[other]);
     });
   }
 
 private:
-  std::vector<Extent2> extents_; // declared first: spans() fills it while byX_ is built
-  IntervalIndex byX_;
+  std::vector<Box> boxes_;
+  BoxTree byBox_;
   std::vector<IndexedRing> indexed_;
-  mutable std::vector<std::size_t> found_;
-
-  std::vector<Span> spans(const std::vector<Hole> &holes) {
-    std::vector<Span> xs;
-    for (const auto &hole : holes) {
-      extents_.push_back(extentOf(hole.points));
-      xs.push_back(extents_.back().x);
-    }
-    return xs;
-  }
 };
 
 std::optional<std::string> problemOf(const IndexedRing &outline, const SessionOpenings &openings,
                                      const Ring &ring, std::size_t index) {
   if (outline.leftBy(ring)) return "выходит за пределы ската";
   if (openings.overlapsAnother(index)) return "пересекается с другим вырезом";
-  if (isDegenerateRing(ring)) return "не имеет площади";
+  switch (contourFault(ring, true)) {
+  case ContourFault::sidesMeet:
+    return "пересекает сам себя";
+  case ContourFault::noArea:
+    return "не имеет площади";
+  case ContourFault::none:
+    break;
+  }
   return std::nullopt;
 }
 

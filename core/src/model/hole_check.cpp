@@ -1,9 +1,12 @@
 #include "tarvex/model/hole_check.hpp"
 
-#include "tarvex/model/ring_relations.hpp"
+#include "tarvex/model/ring_boxes.hpp"
 
 namespace tarvex {
 namespace {
+
+const char *outsideSlope = "Вырез должен целиком находиться внутри ската.";
+const char *overOpening = "Вырезы не должны пересекаться друг с другом.";
 
 const std::vector<Hole> &openingsToTest(const Skat &skat,
                                         const std::optional<std::vector<Hole>> &others) {
@@ -14,12 +17,31 @@ const std::vector<Hole> &openingsToTest(const Skat &skat,
 
 } // namespace
 
+OpeningCheck::OpeningCheck(const Ring &outline) : outline_(outline) {}
+
+// Rings whose boxes do not meet can neither cross nor hold a vertex of each other.
+std::optional<std::string> OpeningCheck::problem(const Ring &ring) const {
+  if (outline_.leftBy(ring)) return outsideSlope;
+  const Box box = ringBox(ring);
+  std::optional<IndexedRing> indexed;
+  for (const auto &other : kept_) {
+    if (!meet(box, other.box)) continue;
+    if (!indexed) indexed.emplace(ring);
+    if (!other.index) other.index.emplace(*other.ring);
+    if (ringsOverlap(*indexed, *other.index)) return overOpening;
+  }
+  return std::nullopt;
+}
+
+void OpeningCheck::keep(const Ring &ring) {
+  kept_.push_back({&ring, ringBox(ring), std::nullopt});
+}
+
 std::optional<std::string> validateHole(const Ring &ring, const Skat &skat,
                                         const std::optional<std::vector<Hole>> &others) {
-  if (ringLeaves(ring, skat.points)) return "Вырез должен целиком находиться внутри ската.";
-  for (const auto &hole : openingsToTest(skat, others))
-    if (ringsOverlap(ring, hole.points)) return "Вырезы не должны пересекаться друг с другом.";
-  return std::nullopt;
+  OpeningCheck check(skat.points);
+  for (const auto &hole : openingsToTest(skat, others)) check.keep(hole.points);
+  return check.problem(ring);
 }
 
 } // namespace tarvex

@@ -1,27 +1,18 @@
 #include "tarvex/model/interval_index.hpp"
 
+#include "segment_pieces.hpp"
+
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace tarvex {
 namespace {
 
+using pieces::coverNodes;
+using pieces::indexOf;
+
 bool usable(const Span &span) {
   return span.lo <= span.hi; // false for NaN too
-}
-
-std::size_t indexOf(const std::vector<double> &ends, double value) {
-  return static_cast<std::size_t>(std::lower_bound(ends.begin(), ends.end(), value) - ends.begin());
-}
-
-// The canonical nodes of the leaf range [first, last] of a bottom-up segment tree.
-template <typename Visit>
-void coverNodes(std::size_t first, std::size_t last, std::size_t leaves, Visit visit) {
-  for (std::size_t lo = first + leaves, hi = last + leaves + 1; lo < hi; lo >>= 1, hi >>= 1) {
-    if (lo & 1) visit(lo++);
-    if (hi & 1) visit(--hi);
-  }
 }
 
 } // namespace
@@ -31,10 +22,8 @@ void coverNodes(std::size_t first, std::size_t last, std::size_t leaves, Visit v
 IntervalIndex::IntervalIndex(const std::vector<Span> &spans) {
   for (const auto &span : spans)
     if (usable(span)) ends_.insert(ends_.end(), {span.lo, span.hi});
-  std::sort(ends_.begin(), ends_.end());
-  ends_.erase(std::unique(ends_.begin(), ends_.end()), ends_.end());
-  const std::size_t pieces = ends_.empty() ? 1 : 2 * ends_.size() - 1;
-  while (leaves_ < pieces) leaves_ <<= 1;
+  pieces::settle(ends_);
+  leaves_ = pieces::leavesFor(ends_);
 
   std::vector<std::pair<std::size_t, std::size_t>> entries; // node, span position
   for (std::size_t k = 0; k < spans.size(); ++k) {
@@ -44,12 +33,7 @@ IntervalIndex::IntervalIndex(const std::vector<Span> &spans) {
     coverNodes(first, last, leaves_, [&](std::size_t node) { entries.emplace_back(node, k); });
     byLow_.push_back(k);
   }
-  std::sort(entries.begin(), entries.end());
-  nodeStart_.assign(2 * leaves_ + 1, 0);
-  for (const auto &entry : entries) ++nodeStart_[entry.first + 1];
-  std::partial_sum(nodeStart_.begin(), nodeStart_.end(), nodeStart_.begin());
-  ids_.reserve(entries.size());
-  for (const auto &entry : entries) ids_.push_back(entry.second);
+  pieces::layOut(std::move(entries), leaves_, nodeStart_, ids_);
 
   std::stable_sort(byLow_.begin(), byLow_.end(),
                    [&](std::size_t a, std::size_t b) { return spans[a].lo < spans[b].lo; });
@@ -57,16 +41,9 @@ IntervalIndex::IntervalIndex(const std::vector<Span> &spans) {
   for (const std::size_t k : byLow_) lows_.push_back(spans[k].lo);
 }
 
-long IntervalIndex::pieceOf(double x) const {
-  const std::size_t i = indexOf(ends_, x);
-  if (i < ends_.size() && ends_[i] == x) return static_cast<long>(2 * i);
-  if (i == 0 || i == ends_.size()) return -1; // before the first end, after the last, or NaN
-  return static_cast<long>(2 * i - 1);
-}
-
 void IntervalIndex::holding(double x, std::vector<std::size_t> &out) const {
   out.clear();
-  const long piece = pieceOf(x);
+  const long piece = pieces::pieceOf(ends_, x);
   if (piece < 0) return;
   for (std::size_t node = static_cast<std::size_t>(piece) + leaves_; node >= 1; node >>= 1)
     out.insert(out.end(), ids_.begin() + static_cast<std::ptrdiff_t>(nodeStart_[node]),

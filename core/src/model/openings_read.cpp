@@ -2,6 +2,7 @@
 
 #include "tarvex/model/hole_check.hpp"
 #include "tarvex/model/holes.hpp"
+#include "tarvex/model/ring_simplicity.hpp"
 
 namespace tarvex {
 
@@ -12,17 +13,19 @@ OpeningsRead readOpenings(const Json &raw, const Ring &outline, Ring (*clean)(co
     read.overLimit = static_cast<int>(stored.size() - MAX_HOLES);
     stored.resize(MAX_HOLES);
   }
-  const Skat slope{0, outline, "", std::nullopt};
-  std::vector<StoredOpening> kept;
-  std::vector<Hole> keptRings; // the kept openings as validateHole takes them
-  for (auto &opening : stored) {
-    if (validateHole(opening.points, slope, keptRings)) {
+  OpeningCheck check(outline);
+  std::vector<bool> keep(stored.size(), false);
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    const Ring &ring = stored[i].points;
+    keep[i] = isSimpleRing(ring) && !check.problem(ring);
+    if (keep[i])
+      check.keep(ring);
+    else
       ++read.leftOut;
-      continue;
-    }
-    keptRings.push_back({"", opening.points});
-    kept.push_back(std::move(opening));
   }
+  std::vector<StoredOpening> kept;
+  for (std::size_t i = 0; i < stored.size(); ++i)
+    if (keep[i]) kept.push_back(std::move(stored[i]));
   read.holes = lettered(kept);
   return read;
 }

@@ -1,7 +1,7 @@
 #include "layers.hpp"
 
+#include "tarvex/model/indexed_ring.hpp"
 #include "tarvex/model/names.hpp"
-#include "tarvex/model/ring_relations.hpp"
 
 #include <algorithm>
 #include <cmath>

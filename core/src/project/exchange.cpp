@@ -4,6 +4,7 @@
 #include "tarvex/model/openings_read.hpp"
 #include "tarvex/model/ring_cleanup.hpp"
 #include "tarvex/model/ring_measure.hpp"
+#include "tarvex/model/ring_simplicity.hpp"
 #include "tarvex/numeric_format.hpp"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ Ring cleanRing(const Ring &ring) {
   return removeCollinearPoints(dropDuplicatePoints(ring));
 }
 
-enum class Outcome { added, zeroSize, unusable };
+enum class Outcome { added, zeroSize, unusable, selfCrossing };
 
 // One incoming entry into the list: added with its openings, or counted as dropped. An
 // outline with a vertex that is not a usable point is dropped whole, as the project
@@ -39,6 +40,7 @@ Outcome addSlope(const Json &entry, int id, IncomingSlopes &incoming) {
   if (!usable) return Outcome::unusable;
   Ring ring = cleanRing(*usable);
   if (isDegenerateRing(ring)) return Outcome::zeroSize;
+  if (!isSimpleRing(ring)) return Outcome::selfCrossing;
   Skat skat{id, std::move(ring), std::string(PALETTE[(id - 1) % PALETTE.size()]), std::nullopt};
   const auto holes = entry.find("holes");
   auto openings = readOpenings(holes == entry.end() ? Json() : *holes, skat.points, cleanRing);
@@ -69,11 +71,9 @@ Json classifyImport(const Json &value) {
 }
 
 void to_json(Json &json, const IncomingSlopes &incoming) {
-  json = Json{{"slopes", incoming.slopes},
-              {"zeroSize", incoming.zeroSize},
-              {"unusable", incoming.unusable},
-              {"skipped", incoming.skipped},
-              {"openingsLeftOut", incoming.openingsLeftOut}};
+  json = Json{{"slopes", incoming.slopes},     {"zeroSize", incoming.zeroSize},
+              {"unusable", incoming.unusable}, {"selfCrossing", incoming.selfCrossing},
+              {"skipped", incoming.skipped},   {"openingsLeftOut", incoming.openingsLeftOut}};
 }
 
 IncomingSlopes polysFromIncoming(const Json &list, int firstId, int room) {
@@ -86,6 +86,7 @@ IncomingSlopes polysFromIncoming(const Json &list, int firstId, int room) {
     const Outcome outcome = addSlope(list[i], id, incoming);
     if (outcome == Outcome::zeroSize) ++incoming.zeroSize;
     if (outcome == Outcome::unusable) ++incoming.unusable;
+    if (outcome == Outcome::selfCrossing) ++incoming.selfCrossing;
   }
   return incoming;
 }

@@ -7,6 +7,7 @@
 #include "tarvex/model/holes.hpp"
 #include "tarvex/model/openings_read.hpp"
 #include "tarvex/model/ring_measure.hpp"
+#include "tarvex/model/ring_simplicity.hpp"
 
 #include <cmath>
 #include <map>
@@ -57,6 +58,7 @@ struct KeptSlope {
 
 struct SlopesRead {
   std::vector<KeptSlope> kept;
+  int selfCrossing = 0; // outlines left out for sides that meet
   int openingsLeftOut = 0;
   std::optional<std::string> refusal; // a set that no one could have drawn
 };
@@ -81,6 +83,10 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
     const Json *points = member(poly, "points");
     auto ring = points ? convertedRing(*points) : std::nullopt;
     if (!ring) continue;
+    if (!isSimpleRing(*ring)) {
+      ++read.selfCrossing;
+      continue;
+    }
     const int index = static_cast<int>(kept.size());
     if (index == MAX_POLYGONS) {
       read.refusal =
@@ -257,6 +263,7 @@ Json firstVersionSet(const Json &doc) {
 
 struct SetRead {
   Json set;
+  int selfCrossing = 0;
   int openingsLeftOut = 0;
   std::optional<std::string> materialLeftOut; // why the stored material was not taken
   std::optional<std::string> refusal;
@@ -264,7 +271,7 @@ struct SetRead {
 
 SetRead readSet(const Json &stored, int setNumber) {
   auto slopes = keptSlopes(stored, setNumber);
-  if (slopes.refusal) return {Json(), 0, std::nullopt, std::move(slopes.refusal)};
+  if (slopes.refusal) return {Json(), 0, 0, std::nullopt, std::move(slopes.refusal)};
   auto [material, materialLeftOut] = readMaterial(stored);
   std::map<double, int> idMap;
   Json polygons = Json::array();
@@ -281,7 +288,8 @@ SetRead readSet(const Json &stored, int setNumber) {
            {"computed", material ? computedMarks(stored, idMap) : Json::array()},
            {"layoutState", layoutStates(stored, idMap, material)},
            {"selectedId", count > 0 ? Json(1) : Json()}};
-  return {std::move(set), slopes.openingsLeftOut, std::move(materialLeftOut), std::nullopt};
+  return {std::move(set), slopes.selfCrossing, slopes.openingsLeftOut, std::move(materialLeftOut),
+          std::nullopt};
 }
 
 Json refused(const std::string &message) {
@@ -308,8 +316,12 @@ Json readProject(const Json &doc, const AppSettings &settings, const std::string
   if (!format || *format != PROJECT_FORMAT) return nullptr;
   const Json *sets = member(doc, "sets");
   const bool secondVersion = sets && sets->is_array() && !sets->empty();
-  const Json first = secondVersion ? (*sets)[0] : firstVersionSet(doc);
-  const Json second = secondVersion && sets->size() > 1 ? (*sets)[1] : Json();
+  // The sets are read where they stand: a copy of a file of many vertices costs as much
+  // as reading it.
+  const Json firstVersion = secondVersion ? Json() : firstVersionSet(doc);
+  const Json none;
+  const Json &first = secondVersion ? (*sets)[0] : firstVersion;
+  const Json &second = secondVersion && sets->size() > 1 ? (*sets)[1] : none;
   const Json *active = member(doc, "activeSet");
   const Json *meta = member(doc, "meta");
   const auto requisites = normalizeMeta(meta ? *meta : Json(), settings, today);
@@ -323,6 +335,7 @@ Json readProject(const Json &doc, const AppSettings &settings, const std::string
               {"meta", requisites.value_or(freshMeta(settings, today))},
               {"materialsLeftOut", materialsLeftOut(firstSet, secondSet)},
               {"sets", Json::array({std::move(firstSet.set), std::move(secondSet.set)})},
+              {"selfCrossing", firstSet.selfCrossing + secondSet.selfCrossing},
               {"openingsLeftOut", firstSet.openingsLeftOut + secondSet.openingsLeftOut}};
 }
 

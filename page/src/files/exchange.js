@@ -16,6 +16,7 @@ import { updateMaterialButton } from '../shell/header.js';
 import { showIoStatus } from '../base/status.js';
 import { renumberPolygons } from '../slopelist/renumber.js';
 import { baseName, desktopSaveDialog, desktopWriteText } from '../project/desktop.js';
+import { selfCrossingText } from '../project/left-out.js';
 import { readJsonText } from '../project/read-json.js';
 import { emptySet, sets } from '../project/sets.js';
 import { MAX_FILE_CHARS, tooLargeText } from '../project/size-cap.js';
@@ -57,13 +58,14 @@ function redrawImported(first) {
 }
 
 // What the import left out beyond the zero-size slopes: outlines with a vertex that is not
-// a usable point, and openings that do not fit their slope.
-function droppedText(unusable, openingsLeftOut) {
+// a usable point, outlines whose sides meet, and openings that do not fit their slope.
+function droppedText({ unusable, selfCrossing, openingsLeftOut }) {
   let text = '';
   if (unusable > 0) text += ` Пропущено скатов с неверными координатами: ${unusable}.`;
+  text += selfCrossingText(selfCrossing);
   if (openingsLeftOut > 0) {
     text += ` Пропущено вырезов: ${openingsLeftOut} (выходят за пределы ската, пересекаются`
-      + ` с другими или сверх ${MAX_HOLES} на скат).`;
+      + ` с другими или сами с собой либо сверх ${MAX_HOLES} на скат).`;
   }
   return text;
 }
@@ -85,8 +87,9 @@ function importList(list, options) {
     text += ` Пропущено скатов нулевого размера: ${incoming.zeroSize} — проверьте выгрузку`;
     text += fromSketchup(options) ? ' (горизонтальные грани выгружаются только обновлённым плагином).' : '.';
   }
-  text += droppedText(incoming.unusable, incoming.openingsLeftOut);
-  showIoStatus(text, incoming.zeroSize + incoming.unusable > 0 && incoming.slopes.length === 0);
+  text += droppedText(incoming);
+  const dropped = incoming.zeroSize + incoming.unusable + incoming.selfCrossing;
+  showIoStatus(text, dropped > 0 && incoming.slopes.length === 0);
 }
 
 const setSize = (i) => (i === sets.activeSet ? slopes.polygons.length : sets.slots[i]?.polygons.length ?? 0);
@@ -145,8 +148,7 @@ export function doImportTwoSets(lists, replace, options) {
   if (layout.appMode === 'layout') exitLayoutMode();
   const parts = [];
   let zeroSize = 0;
-  let unusable = 0;
-  let openingsLeftOut = 0;
+  const dropped = { unusable: 0, selfCrossing: 0, openingsLeftOut: 0 };
   let skipped = 0;
   let first = null;
   for (const i of [0, 1]) {
@@ -155,8 +157,7 @@ export function doImportTwoSets(lists, replace, options) {
     first ??= filled.first ?? null;
     parts.push(`набор ${i + 1} — ${core.skatsWord(filled.incoming.slopes.length)}`);
     zeroSize += filled.incoming.zeroSize;
-    unusable += filled.incoming.unusable;
-    openingsLeftOut += filled.incoming.openingsLeftOut;
+    for (const key of Object.keys(dropped)) dropped[key] += filled.incoming[key];
     skipped += filled.incoming.skipped;
   }
   renumberPolygons();
@@ -167,7 +168,7 @@ export function doImportTwoSets(lists, replace, options) {
   if (replace) text += ' Прежние скаты этих наборов заменены.';
   if (skipped > 0) text += ` Лимит в ${MAX_POLYGONS} скатов на набор достигнут — ${skipped} пропущено.`;
   if (zeroSize > 0) text += ` Пропущено скатов нулевого размера: ${zeroSize}.`;
-  text += droppedText(unusable, openingsLeftOut);
+  text += droppedText(dropped);
   showIoStatus(text);
 }
 

@@ -16,3 +16,16 @@ export function timePerCall(run) {
   }
   return rounds.sort((a, b) => a - b)[2];
 }
+
+// Milliseconds per call: the median of three after one warm-up call, for calls that take
+// long enough to time one by one.
+export function millisPerCall(run) {
+  run();
+  const times = [];
+  for (let round = 0; round < 3; round += 1) {
+    const start = performance.now();
+    run();
+    times.push(performance.now() - start);
+  }
+  return times.sort((a, b) => a - b)[1];
+}

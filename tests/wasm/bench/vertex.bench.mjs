@@ -3,9 +3,9 @@
 // profiled sheet "gl-p-01", checked as an opening in a circle of 22 m, and cleaned of
 // collinear points. Not part of the test command: run it by hand with
 //   node tests/wasm/bench/vertex.bench.mjs
-import { performance } from 'node:perf_hooks';
 import createTarvexCore from '../../../build/wasm/tarvex-core.mjs';
 import { benchSlopes } from './slopes.mjs';
+import { millisPerCall } from './timing.mjs';
 
 const core = await createTarvexCore();
 
@@ -16,18 +16,6 @@ function circle(vertices, radius) {
     points.push({ x: 11 + radius * Math.cos(angle), y: 11 + radius * Math.sin(angle) });
   }
   return points;
-}
-
-// Milliseconds per call: the median of three after one warm-up call.
-function millisPerCall(run) {
-  run();
-  const times = [];
-  for (let round = 0; round < 3; round += 1) {
-    const start = performance.now();
-    run();
-    times.push(performance.now() - start);
-  }
-  return times.sort((a, b) => a - b)[1];
 }
 
 const { material, groupKey } = benchSlopes(core).find((slope) => slope.groupKey === 'profnastil');

@@ -9,7 +9,8 @@
 
 namespace tarvex {
 
-// Indices of the sides that properly cross another, non-neighbouring side, ascending.
+// Indices of the sides that meet another side (see selfMeetings: they cross, pass through
+// each other at a vertex, overlap along a line or share a vertex out of turn), ascending.
 // An open contour's pending edge and closing side are not sides yet.
 std::vector<int> contourSelfCrossings(const Ring &points, bool closed);
 
@@ -18,8 +19,8 @@ std::vector<int> contourSelfCrossings(const Ring &points, bool closed);
 std::vector<int> editHoleProblems(const Ring &points, bool closed,
                                   const std::optional<std::vector<Hole>> &holes);
 
-// "" or the parts joined by "; ": crossing sides or (only when none cross) a closed
-// contour without area, then the openings left outside.
+// "" or the parts joined by "; ": sides that meet, or a closed contour without area (see
+// contourFault), then the openings left outside.
 std::string contourProblemText(const Ring &points, bool closed,
                                const std::optional<std::vector<Hole>> &holes);
 

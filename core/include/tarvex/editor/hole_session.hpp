@@ -11,7 +11,8 @@
 namespace tarvex {
 
 // For each working opening, in order, what is wrong with it or nothing: it leaves the
-// slope's outline, else it overlaps another working opening, else it has no area.
+// slope's outline, else it overlaps another working opening, else its sides meet or it
+// has no area (see contourFault).
 std::vector<std::optional<std::string>> sessionHoleProblems(const Ring &outline,
                                                             const std::vector<Hole> &holes);
 

@@ -1,5 +1,7 @@
 #pragma once
 // Whether an opening may be cut into its slope.
+#include "tarvex/model/box_tree.hpp"
+#include "tarvex/model/indexed_ring.hpp"
 #include "tarvex/model/skat.hpp"
 
 #include <optional>
@@ -14,5 +16,29 @@ namespace tarvex {
 std::optional<std::string>
 validateHole(const Ring &ring, const Skat &skat,
              const std::optional<std::vector<Hole>> &others = std::nullopt);
+
+// Openings checked one after another against one slope, as validateHole checks each: the
+// outline indexed once, and each opening tried only against the kept openings whose boxes
+// meet its own.
+class OpeningCheck {
+public:
+  explicit OpeningCheck(const Ring &outline); // the outline must outlive the check
+
+  // validateHole's answer for the ring against the outline and the openings kept so far.
+  std::optional<std::string> problem(const Ring &ring) const;
+
+  // The ring joins the openings that later ones are checked against; it must outlive the
+  // check.
+  void keep(const Ring &ring);
+
+private:
+  struct Kept {
+    const Ring *ring;
+    Box box;
+    mutable std::optional<IndexedRing> index; // built when first needed
+  };
+  IndexedRing outline_;
+  std::vector<Kept> kept_;
+};
 
 } // namespace tarvex

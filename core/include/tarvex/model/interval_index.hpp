@@ -31,8 +31,6 @@ private:
   std::vector<std::size_t> ids_;
   std::vector<std::size_t> byLow_; // span positions sorted by their low end
   std::vector<double> lows_;       // their low ends, in the same order
-
-  long pieceOf(double x) const;
 };
 
 } // namespace tarvex

@@ -10,13 +10,13 @@ namespace tarvex {
 
 struct OpeningsRead {
   std::vector<Hole> holes; // lettered, no two sharing a letter they were handed
-  int leftOut = 0;         // outside the slope or over an opening kept before
+  int leftOut = 0;         // not simple, outside the slope or over an opening kept before
   int overLimit = 0;       // usable openings beyond the first MAX_HOLES
 };
 
 // The usable openings of `raw` (see normalizeHoles, each ring through `clean`), the first
-// MAX_HOLES of them considered: an opening is kept only when validateHole accepts it
-// against the slope's outline and the openings kept before it.
+// MAX_HOLES of them considered: an opening is kept only when its ring is simple and
+// validateHole accepts it against the slope's outline and the openings kept before it.
 OpeningsRead readOpenings(const Json &raw, const Ring &outline, Ring (*clean)(const Ring &));
 
 } // namespace tarvex

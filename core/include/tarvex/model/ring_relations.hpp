@@ -1,12 +1,26 @@
 #pragma once
 // How points, segments and rings lie to each other.
-#include "tarvex/model/interval_index.hpp"
 #include "tarvex/model/point.hpp"
 
 namespace tarvex {
 
 // Even-odd rule without tolerance: a point on the boundary may come out either way.
 bool pointInRing(const Point &pt, const Ring &ring);
+
+// One step of that walk: the side between a and b passes pt's height on pt's right. The
+// walk takes each side from its later vertex a to its earlier one b, and so must any walk
+// that is to agree with it to the bit.
+bool passesRightOf(const Point &pt, const Point &a, const Point &b);
+
+// Below this an orientation (in square metres) counts as neither side of a line.
+inline constexpr double SIGN_TOLERANCE = 1e-12;
+
+// Twice the signed area of the triangle a, b, c: positive when c lies left of the line
+// from a to b.
+double orient(const Point &a, const Point &b, const Point &c);
+
+// Two orientations on strictly opposite sides, each beyond SIGN_TOLERANCE.
+bool strictlyOpposite(double d1, double d2);
 
 // A proper crossing only: touching at an end, an end on the other segment and collinear
 // overlap are not crossings.
@@ -21,27 +35,5 @@ bool ringLeaves(const Ring &ring, const Ring &outline);
 // The rings cross, or a vertex of one lies inside the other: without a crossing one ring
 // may still hold the other whole.
 bool ringsOverlap(const Ring &a, const Ring &b);
-
-// A ring asked many times: its sides indexed along both axes, so each question meets only
-// the sides that can answer it. The answers are those of pointInRing and ringsCross.
-class IndexedRing {
-public:
-  explicit IndexedRing(const Ring &ring);
-
-  const Ring &ring() const { return ring_; }
-  bool holds(const Point &pt) const;       // pointInRing(pt, ring)
-  bool crossedBy(const Ring &other) const; // ringsCross(other, ring)
-  bool leftBy(const Ring &other) const;    // ringLeaves(other, ring)
-
-private:
-  const Ring &ring_;                // must outlive the index
-  std::vector<std::size_t> rising_; // the sides that are not level, by their first vertex
-  IntervalIndex byY_;               // those sides along y
-  IntervalIndex byX_;               // every side along x
-  mutable std::vector<std::size_t> found_;
-};
-
-// ringsOverlap of two rings already indexed.
-bool ringsOverlap(const IndexedRing &a, const IndexedRing &b);
 
 } // namespace tarvex

@@ -19,8 +19,10 @@ struct IncomingSlopes {
   std::vector<Skat> slopes; // cleaned, numbered from the first id
   int zeroSize = 0;         // dropped as empty, too short or of no area
   int unusable = 0;         // dropped for a vertex that is not a usable point
+  int selfCrossing = 0;     // dropped for an outline that is not simple (see isSimpleRing)
   int skipped = 0;          // beyond the room left in the set
-  // Openings outside their slope, over an opening kept before, or beyond MAX_HOLES.
+  // Openings not simple, outside their slope, over an opening kept before, or beyond
+  // MAX_HOLES.
   int openingsLeftOut = 0;
 };
 

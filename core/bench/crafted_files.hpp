@@ -1,0 +1,81 @@
+#pragma once
+// The files of many-sided rings that the reading benchmarks open, each within the page's
+// 8 MB cap and the limits of 50 slopes and 50 openings.
+#include "../tests/ring_shapes.hpp"
+
+#include "tarvex/json.hpp"
+
+#include <cmath>
+#include <utility>
+
+namespace tarvex::bench {
+
+using shapes::comb;
+
+// Whole numbers written without a fraction, as the page writes them.
+inline Json ringJson(const Ring &ring) {
+  const auto number = [](double v) {
+    return v == std::trunc(v) ? Json(static_cast<long>(v)) : Json(v);
+  };
+  Json points = Json::array();
+  for (const auto &p : ring) points.push_back({{"x", number(p.x)}, {"y", number(p.y)}});
+  return points;
+}
+
+inline Json opening(const Ring &ring) {
+  return Json{{"points", ringJson(ring)}};
+}
+
+inline Json projectOf(Json first, Json second = Json::array()) {
+  return Json{{"format", "tarvex-project"},
+              {"version", 2},
+              {"sets", Json::array({Json{{"polygons", std::move(first)}},
+                                    Json{{"polygons", std::move(second)}}})}};
+}
+
+// A slope of 50 openings, each a comb of `teeth` teeth of one centimetre, 6 cm high, in one
+// row 10 cm apart: every height of their teeth is crossed by the teeth of every opening.
+// The rectangle around them and the openings.
+inline Json slopeOfCombOpenings(long teeth) {
+  const long pitch = 2 * teeth + 10; // cm
+  Json holes = Json::array();
+  for (long i = 0; i < 50; ++i)
+    holes.push_back(opening(comb(10 + pitch * i, 10, teeth, 2, 4, 100)));
+  const double w = static_cast<double>(50 * pitch + 10) / 100;
+  const Ring outline{{0, 0}, {w, 0}, {w, 0.26}, {0, 0.26}};
+  return Json{{"points", ringJson(outline)}, {"holes", std::move(holes)}};
+}
+
+// One slope of 50 openings of 1,000 vertices.
+inline Json fiftyOpeningsOfAThousand() {
+  return projectOf(Json::array({slopeOfCombOpenings(250)}));
+}
+
+// Two slopes, one in each set, of 50 openings of 3,600 vertices.
+inline Json twoSlopesOfBigOpenings() {
+  return projectOf(Json::array({slopeOfCombOpenings(900)}),
+                   Json::array({slopeOfCombOpenings(900)}));
+}
+
+// 48 slopes, each a comb of 10,000 vertices (whole metres) with 50 square openings of a
+// metre in its base.
+inline Json manySlopesOnCombs() {
+  Json slopes = Json::array();
+  for (int s = 0; s < 48; ++s) {
+    Json holes = Json::array();
+    for (long i = 0; i < 50; ++i) {
+      const double x = static_cast<double>(1 + 3 * i);
+      holes.push_back(opening(Ring{{x, 1}, {x + 1, 1}, {x + 1, 2}, {x, 2}}));
+    }
+    slopes.push_back(
+        Json{{"points", ringJson(comb(0, 0, 2500, 3, 2, 1))}, {"holes", std::move(holes)}});
+  }
+  return projectOf(std::move(slopes));
+}
+
+// The exchange file of one slope with 50 openings of 2,000 vertices.
+inline Json exchangeOfBigOpenings() {
+  return Json{{"polygons", Json::array({slopeOfCombOpenings(500)})}};
+}
+
+} // namespace tarvex::bench

@@ -1,0 +1,82 @@
+// Files of many-sided openings and outlines, read from their text as the page opens them,
+// and the crossing check of many-sided outlines as the editor runs it on every move: the
+// reading and the check must stay near-linear in the file's size whatever the shapes.
+#include "crafted_files.hpp"
+
+#include "tarvex/editor/contour_checks.hpp"
+#include "tarvex/json_text.hpp"
+#include "tarvex/project/exchange.hpp"
+#include "tarvex/project/set_file.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using tarvex::Json;
+namespace bench = tarvex::bench;
+
+// From the text, as the host's reader gives it; the page parses the text itself, and the
+// reader's own share is the time of BM_ReadManySlopesOnCombsParsed against the text's.
+void readProjectText(benchmark::State &state, const Json &doc) {
+  const std::string text = doc.dump();
+  state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+  for (auto _ : state) {
+    const auto parsed = tarvex::parseOutsideJson(text);
+    benchmark::DoNotOptimize(tarvex::readProject(parsed, {}, "2026-12-17"));
+  }
+}
+
+void BM_ReadFiftyOpeningsOfAThousand(benchmark::State &state) {
+  readProjectText(state, bench::fiftyOpeningsOfAThousand());
+}
+BENCHMARK(BM_ReadFiftyOpeningsOfAThousand)->Unit(benchmark::kMillisecond);
+
+void BM_ReadTwoSlopesOfBigOpenings(benchmark::State &state) {
+  readProjectText(state, bench::twoSlopesOfBigOpenings());
+}
+BENCHMARK(BM_ReadTwoSlopesOfBigOpenings)->Unit(benchmark::kMillisecond);
+
+void BM_ReadManySlopesOnCombs(benchmark::State &state) {
+  readProjectText(state, bench::manySlopesOnCombs());
+}
+BENCHMARK(BM_ReadManySlopesOnCombs)->Unit(benchmark::kMillisecond);
+
+void BM_ReadManySlopesOnCombsParsed(benchmark::State &state) {
+  const Json doc = bench::manySlopesOnCombs();
+  for (auto _ : state) benchmark::DoNotOptimize(tarvex::readProject(doc, {}, "2026-12-17"));
+}
+BENCHMARK(BM_ReadManySlopesOnCombsParsed)->Unit(benchmark::kMillisecond);
+
+void BM_ImportBigOpenings(benchmark::State &state) {
+  const std::string text = bench::exchangeOfBigOpenings().dump();
+  state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+  for (auto _ : state) {
+    const auto parsed = tarvex::parseOutsideJson(text);
+    benchmark::DoNotOptimize(tarvex::polysFromIncoming(parsed.at("polygons"), 1, 50));
+  }
+}
+BENCHMARK(BM_ImportBigOpenings)->Unit(benchmark::kMillisecond);
+
+void selfCrossings(benchmark::State &state, const tarvex::Ring &ring) {
+  state.counters["vertices"] = static_cast<double>(ring.size());
+  for (auto _ : state) benchmark::DoNotOptimize(tarvex::contourSelfCrossings(ring, true));
+}
+
+void BM_SelfCrossingsCombUp(benchmark::State &state) {
+  selfCrossings(state, tarvex::shapes::comb(0, 0, 10000, 10, 10, 100));
+}
+BENCHMARK(BM_SelfCrossingsCombUp)->Unit(benchmark::kMillisecond);
+
+void BM_SelfCrossingsCombRight(benchmark::State &state) {
+  selfCrossings(state, tarvex::shapes::turned(tarvex::shapes::comb(0, 0, 10000, 10, 10, 100)));
+}
+BENCHMARK(BM_SelfCrossingsCombRight)->Unit(benchmark::kMillisecond);
+
+void BM_SelfCrossingsSpiral(benchmark::State &state) {
+  selfCrossings(state, tarvex::shapes::spiral(20, 1000));
+}
+BENCHMARK(BM_SelfCrossingsSpiral)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,220 @@
+// Which rings are simple, as the readers of files and the editor's checks take them: named
+// rings for what meets and what is allowed, and rings of every size whose answers must be
+// those of a plain check of every pair of sides.
+#include "ring_scans.hpp"
+#include "ring_shapes.hpp"
+
+#include "case_name.hpp"
+
+#include "tarvex/model/ring_simplicity.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tarvex::Point;
+using tarvex::Ring;
+using tarvex::shapes::traced;
+
+const Ring square{{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+
+struct MeetCase {
+  std::string name;
+  Ring points;
+  bool closed;
+  std::vector<int> sides; // that meet another
+  bool crossing;
+};
+
+class SelfMeetings : public testing::TestWithParam<MeetCase> {};
+
+TEST_P(SelfMeetings, FindsTheSidesThatMeet) {
+  const auto &c = GetParam();
+  const auto found = tarvex::selfMeetings(c.points, c.closed);
+  EXPECT_EQ(found.sides, c.sides);
+  EXPECT_EQ(found.crossing, c.crossing);
+  if (c.closed) {
+    EXPECT_EQ(tarvex::isSimpleRing(c.points), c.sides.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelfMeetings,
+    testing::Values(
+        MeetCase{"square", square, true, {}, false},
+        MeetCase{"vertex_on_the_line_of_its_neighbours",
+                 {{0, 0}, {2, 0}, {4, 0}, {4, 3}, {0, 3}},
+                 true,
+                 {},
+                 false},
+        MeetCase{
+            "point_repeated_at_once", {{0, 0}, {4, 0}, {4, 0}, {4, 3}, {0, 3}}, true, {}, false},
+        MeetCase{
+            "ends_on_its_first_point", {{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}}, true, {}, false},
+        // The notch's tip rests on the bottom side and turns back up.
+        MeetCase{
+            "vertex_touching_a_side", {{0, 0}, {6, 0}, {6, 4}, {3, 0}, {0, 4}}, true, {}, false},
+        MeetCase{"traced_twice", traced(square, 2), true, {0, 1, 2, 3, 4, 5, 6, 7}, false},
+        MeetCase{"traced_four_times",
+                 traced(square, 4),
+                 true,
+                 {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+                 false},
+        MeetCase{"spike_out_and_back",
+                 {{0, 0}, {4, 0}, {4, 3}, {2, 3}, {2, 5}, {2, 3.5}, {1, 3}, {0, 3}},
+                 true,
+                 {3, 4},
+                 false},
+        MeetCase{"visits_a_vertex_twice",
+                 {{0, 0}, {4, 0}, {2, 2}, {4, 4}, {0, 4}, {2, 2}},
+                 true,
+                 {1, 2, 4, 5},
+                 false},
+        MeetCase{"non_neighbours_overlap_on_a_line",
+                 {{0, 0}, {6, 0}, {6, 2}, {3, 0}, {1, 0}, {0, 3}},
+                 true,
+                 {0, 3},
+                 false},
+        // A figure eight whose sides cross exactly at a vertex of one of them.
+        MeetCase{"passes_through_at_a_vertex",
+                 {{0, 0}, {1, 1}, {3, 3}, {3, -1}, {-1, 3}},
+                 true,
+                 {0, 1, 3},
+                 true},
+        MeetCase{"bow_tie", {{0, 0}, {4, 3}, {4, 0}, {0, 3}}, true, {0, 2}, true},
+        MeetCase{"flattened_onto_a_line", {{0, 0}, {2, 0}, {4, 0}}, true, {0, 1, 2}, false},
+        MeetCase{"open_bow_tie", {{0, 0}, {4, 3}, {4, 0}, {0, 3}}, false, {0, 2}, true},
+        MeetCase{"open_parallel_sides", {{0, 0}, {4, 0}, {0, 3}, {4, 3}}, false, {}, false},
+        // The last vertex of an open contour has no side on from it: it only touches.
+        MeetCase{"open_end_on_a_side", {{0, 0}, {4, 0}, {4, 2}, {2, 0}}, false, {}, false},
+        MeetCase{"closed_end_on_a_side", {{0, 0}, {4, 0}, {4, 2}, {2, 0}}, true, {0, 3}, false},
+        // Straight back down its last side to a vertex it has passed.
+        MeetCase{"open_back_down_its_last_side",
+                 {{0, 0}, {4, 0}, {4, 2}, {4, 0}},
+                 false,
+                 {0, 1, 2},
+                 false},
+        MeetCase{"single_point", {{1, 1}}, true, {}, false},
+        MeetCase{"nothing", {}, true, {}, false}),
+    CaseName{});
+
+struct FaultCase {
+  std::string name;
+  Ring points;
+  bool closed;
+  tarvex::ContourFault fault;
+};
+
+class ContourFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(ContourFault, TellsMeetingSidesFromAFlatRing) {
+  EXPECT_EQ(tarvex::contourFault(GetParam().points, GetParam().closed), GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContourFault,
+    testing::Values(
+        FaultCase{"sound", square, true, tarvex::ContourFault::none},
+        FaultCase{"traced_twice", traced(square, 2), true, tarvex::ContourFault::sidesMeet},
+        // Its lobes cancel: no area, yet what is wrong is the crossing.
+        FaultCase{"bow_tie_of_no_area",
+                  {{0, 0}, {4, 3}, {4, 0}, {0, 3}},
+                  true,
+                  tarvex::ContourFault::sidesMeet},
+        FaultCase{
+            "flattened_onto_a_line", {{0, 0}, {2, 0}, {4, 0}}, true, tarvex::ContourFault::noArea},
+        FaultCase{"open_line_is_not_judged_for_area",
+                  {{0, 0}, {2, 0}, {4, 0}},
+                  false,
+                  tarvex::ContourFault::none},
+        FaultCase{"open_line_back_on_itself",
+                  {{0, 0}, {4, 0}, {2, 0}},
+                  false,
+                  tarvex::ContourFault::sidesMeet}),
+    CaseName{});
+
+void expectAsTheScan(const Ring &ring, const std::string &name) {
+  for (const bool closed : {true, false}) {
+    const auto byScan = scans::selfMeetings(ring, closed);
+    const auto indexed = tarvex::selfMeetings(ring, closed);
+    EXPECT_EQ(indexed.sides, byScan.sides) << name << (closed ? " closed" : " open");
+    EXPECT_EQ(indexed.crossing, byScan.crossing) << name << (closed ? " closed" : " open");
+    if (closed) {
+      EXPECT_EQ(tarvex::isSimpleRing(ring), byScan.sides.empty()) << name;
+    }
+  }
+}
+
+double coarse(std::mt19937 &random, int cells) {
+  return std::uniform_int_distribution<int>(0, cells)(random) * 0.5;
+}
+
+// On a coarse grid sides often touch, overlap, end on each other and repeat points.
+TEST(RingSimplicity, SmallRingsAgreeWithAScanOfEveryPair) {
+  std::mt19937 random(31);
+  int simple = 0;
+  for (int round = 0; round < 600; ++round) {
+    Ring ring;
+    const int size = std::uniform_int_distribution<int>(0, 24)(random);
+    const int cells = round % 3 == 0 ? 3 : round % 3 == 1 ? 8 : 40;
+    for (int k = 0; k < size; ++k) ring.push_back({coarse(random, cells), coarse(random, cells)});
+    simple += tarvex::isSimpleRing(ring);
+    expectAsTheScan(ring, "round " + std::to_string(round));
+    // Whichever side is asked first, the answer is the same.
+    const tarvex::RingSides sides(ring, true);
+    for (std::size_t i = 0; i < sides.count(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        ASSERT_EQ(sides.meeting(i, j), sides.meeting(j, i)) << round << ": " << i << " " << j;
+  }
+  EXPECT_GT(simple, 60); // the rounds really test both answers
+}
+
+using tarvex::shapes::comb;
+using tarvex::shapes::spiral;
+using tarvex::shapes::turned;
+
+Ring withPoint(Ring ring, std::size_t at, Point p) {
+  ring[at] = p;
+  return ring;
+}
+
+struct ShapeCase {
+  std::string name;
+  Ring ring;
+  bool simple;
+};
+
+class LargeRings : public testing::TestWithParam<ShapeCase> {};
+
+// Combs put thousands of sides side by side along one direction or the other, and a
+// spiral turns its sides every way: each answer must still be the plain check's.
+TEST_P(LargeRings, AgreeWithAScanOfEveryPair) {
+  const auto &c = GetParam();
+  EXPECT_EQ(tarvex::isSimpleRing(c.ring), c.simple);
+  expectAsTheScan(c.ring, c.name);
+}
+
+const Ring combUp = comb(0, 0, 150, 3, 4, 100);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LargeRings,
+    testing::Values(
+        ShapeCase{"comb_teeth_up", combUp, true},
+        ShapeCase{"comb_teeth_right", turned(combUp), true},
+        ShapeCase{"spiral", spiral(4, 150), true},
+        ShapeCase{"comb_traced_twice", traced(combUp, 2), false},
+        // The top right corner of the second tooth from the right (vertex 6, at 2.97 m)
+        // moved onto the top left corner of the last tooth: the ring visits it twice.
+        ShapeCase{"tooth_leaning_on_the_next", withPoint(combUp, 6, {298.0 / 100, 7.0 / 100}),
+                  false},
+        // Pushed further, into the last tooth.
+        ShapeCase{"tooth_across_the_next", withPoint(combUp, 6, {298.5 / 100, 7.0 / 100}), false},
+        // Only halfway to the last tooth: still simple.
+        ShapeCase{"tooth_leaning_short", withPoint(combUp, 6, {297.5 / 100, 7.0 / 100}), true}),
+    CaseName{});
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// Many-sided rings that a file or a hand may bring: combs (their teeth up or turned to the
+// right) and a spiral band, simple by construction, with every coordinate of a comb a
+// whole number of units so a file of them stays short. Shared by the tests and the
+// benchmarks.
+#include "tarvex/model/point.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace tarvex::shapes {
+
+// A comb of `teeth` teeth standing up from a base, counter-clockwise from its lower left
+// corner: 4 × teeth vertices. Teeth are one unit wide with one unit between them; the base
+// is `base` units high and the teeth `tall` units above it. (x0, y0) is the lower left, in
+// units; a unit is 1 / perMetre metres, so every coordinate is the double nearest a short
+// decimal.
+inline Ring comb(long x0, long y0, long teeth, long base, long tall, long perMetre) {
+  const double per = static_cast<double>(perMetre);
+  const auto at = [per](long x, long y) {
+    return Point{static_cast<double>(x) / per, static_cast<double>(y) / per};
+  };
+  const long right = x0 + 2 * teeth - 1;
+  Ring ring{at(x0, y0), at(right, y0)};
+  for (long k = teeth - 1; k >= 0; --k) {
+    const long left = x0 + 2 * k;
+    ring.push_back(at(left + 1, y0 + base + tall));
+    ring.push_back(at(left, y0 + base + tall));
+    if (k == 0) break;
+    ring.push_back(at(left, y0 + base));
+    ring.push_back(at(left - 1, y0 + base));
+  }
+  return ring;
+}
+
+// The ring mirrored across the diagonal: a comb's teeth then point to the right.
+inline Ring turned(Ring ring) {
+  for (auto &p : ring) std::swap(p.x, p.y);
+  return ring;
+}
+
+// A band one unit wide wound `turns` times about the origin, out along one edge and back
+// along the other, with `perTurn` vertices a turn on each edge: sides of every direction,
+// each edge a turn's width from the next.
+inline Ring spiral(long turns, long perTurn) {
+  Ring out;
+  Ring back;
+  const long steps = turns * perTurn;
+  for (long i = 0; i <= steps; ++i) {
+    const double angle =
+        2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(perTurn);
+    const double r = 2 + 3 * static_cast<double>(i) / static_cast<double>(perTurn);
+    out.push_back({(r + 1) * std::cos(angle), (r + 1) * std::sin(angle)});
+    back.push_back({r * std::cos(angle), r * std::sin(angle)});
+  }
+  out.insert(out.end(), back.rbegin(), back.rend());
+  return out;
+}
+
+// The ring gone round `times` times: its area counts that many times over.
+inline Ring traced(const Ring &ring, int times) {
+  Ring out;
+  for (int k = 0; k < times; ++k) out.insert(out.end(), ring.begin(), ring.end());
+  return out;
+}
+
+} // namespace tarvex::shapes

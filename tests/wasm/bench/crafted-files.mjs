@@ -1,0 +1,55 @@
+// The crafted files of many-sided rings that the reading benchmarks open, built as
+// core/bench/crafted_files.hpp builds them: combs whose coordinates are whole numbers of
+// units (so the text stays short and every ring exactly simple), each file within the
+// page's 8 MB cap and the limits of 50 slopes and 50 openings.
+
+// A comb of `teeth` teeth standing up from a base, counter-clockwise from its lower left
+// corner: 4 × teeth vertices. Teeth are one unit wide with one unit between them; the base
+// is `base` units high and the teeth `tall` units above it; a unit is 1 / perMetre metres.
+export function comb(x0, y0, teeth, base, tall, perMetre) {
+  const at = (x, y) => ({ x: x / perMetre, y: y / perMetre });
+  const right = x0 + 2 * teeth - 1;
+  const ring = [at(x0, y0), at(right, y0)];
+  for (let k = teeth - 1; k >= 0; k -= 1) {
+    const left = x0 + 2 * k;
+    ring.push(at(left + 1, y0 + base + tall), at(left, y0 + base + tall));
+    if (k === 0) break;
+    ring.push(at(left, y0 + base), at(left - 1, y0 + base));
+  }
+  return ring;
+}
+
+// The ring mirrored across the diagonal: a comb's teeth then point to the right.
+export const turned = (ring) => ring.map(({ x, y }) => ({ x: y, y: x }));
+
+const project = (first, second = []) => ({
+  format: 'tarvex-project',
+  version: 2,
+  sets: [{ polygons: first }, { polygons: second }],
+});
+
+// A slope of 50 openings, each a comb of `teeth` teeth of one centimetre, 6 cm high, in one
+// row 10 cm apart: every height of their teeth is crossed by the teeth of every opening.
+export function slopeOfCombOpenings(teeth, openings = 50) {
+  const pitch = 2 * teeth + 10;
+  const holes = Array.from({ length: openings }, (_, i) => ({ points: comb(10 + pitch * i, 10, teeth, 2, 4, 100) }));
+  const w = (openings * pitch + 10) / 100;
+  return { points: [{ x: 0, y: 0 }, { x: w, y: 0 }, { x: w, y: 0.26 }, { x: 0, y: 0.26 }], holes };
+}
+
+// 48 slopes, each a comb of 10,000 vertices (whole metres) with 50 square openings of a
+// metre in its base.
+function manySlopesOnCombs() {
+  const holes = Array.from({ length: 50 }, (_, i) => {
+    const x = 1 + 3 * i;
+    return { points: [{ x, y: 1 }, { x: x + 1, y: 1 }, { x: x + 1, y: 2 }, { x, y: 2 }] };
+  });
+  return project(Array.from({ length: 48 }, () => ({ points: comb(0, 0, 2500, 3, 2, 1), holes })));
+}
+
+export const craftedFiles = [
+  { name: 'one slope, 50 openings of 1,000 vertices', doc: () => project([slopeOfCombOpenings(250)]) },
+  { name: 'two slopes, 50 openings of 3,600 vertices each', doc: () => project([slopeOfCombOpenings(900)], [slopeOfCombOpenings(900)]) },
+  { name: '48 slopes of 10,000 vertices, 50 openings each', doc: manySlopesOnCombs },
+  { name: 'exchange file: 50 openings of 2,000 vertices', doc: () => ({ polygons: [slopeOfCombOpenings(500)] }), exchange: true },
+];
