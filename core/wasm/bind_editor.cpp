@@ -40,6 +40,7 @@ EMSCRIPTEN_BINDINGS(editor) {
   exportFunction<&tarvex::displayColor>("displayColor");
   exportFunction<&tarvex::hexToRgba>("hexToRgba");
   exportFunction<&tarvex::svgThumbnail>("svgThumbnail");
+  exportFunction<&tarvex::svgSlopeThumbnail>("svgSlopeThumbnail");
 
   exportFunction<&tarvex::skatWord>("skatWord");
   exportFunction<&tarvex::delPopLine>("delPopLine");

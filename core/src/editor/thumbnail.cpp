@@ -1,17 +1,21 @@
 #include "tarvex/editor/thumbnail.hpp"
 
+#include "tarvex/model/holes.hpp"
 #include "tarvex/model/skat.hpp"
 #include "tarvex/numeric_format.hpp"
 #include "tarvex/to_fixed.hpp"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace tarvex {
 namespace {
 
 constexpr double BOX_PX = 34;
 constexpr double INNER_PX = 28;
+// A ring of more vertices than the picture has pixels cannot show them apart.
+constexpr std::size_t BOX_PIXELS = 34 * 34;
 
 bool isHexDigits(const std::string &text) {
   return std::all_of(text.begin(), text.end(),
@@ -52,7 +56,48 @@ std::string pointText(const Fit &fit, const Point &p) {
          toFixed(fit.offY + (fit.maxY - p.y) * fit.scale, 1);
 }
 
-std::string pathOf(const Fit &fit, const Ring &ring) {
+Point pixelOf(const Fit &fit, const Point &p) {
+  return {fit.offX + (p.x - fit.minX) * fit.scale, fit.offY + (fit.maxY - p.y) * fit.scale};
+}
+
+// The first vertex of the ring's least and greatest x and y: kept, so the thinned ring
+// spans the same box.
+std::vector<bool> boxCorners(const Ring &ring) {
+  std::vector<bool> corner(ring.size(), false);
+  const auto byX = [](const Point &a, const Point &b) { return a.x < b.x; };
+  const auto byY = [](const Point &a, const Point &b) { return a.y < b.y; };
+  for (const auto &[low, high] : {std::minmax_element(ring.begin(), ring.end(), byX),
+                                  std::minmax_element(ring.begin(), ring.end(), byY)}) {
+    corner[static_cast<std::size_t>(low - ring.begin())] = true;
+    corner[static_cast<std::size_t>(high - ring.begin())] = true;
+  }
+  return corner;
+}
+
+bool withinPixel(const Point &a, const Point &b) {
+  return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
+}
+
+// The vertices the picture shows. A ring of more vertices than the picture has pixels
+// loses each vertex within a pixel of the last one kept (all but its box's corners): the
+// markup of a ring of tens of thousands of vertices would cost the list more than it
+// shows. An ordinary ring is written whole.
+Ring shownPoints(const Fit &fit, const Ring &ring) {
+  if (ring.size() <= BOX_PIXELS) return ring;
+  const std::vector<bool> corner = boxCorners(ring);
+  Ring kept{ring.front()};
+  Point last = pixelOf(fit, ring.front());
+  for (std::size_t i = 1; i < ring.size(); ++i) {
+    const Point pixel = pixelOf(fit, ring[i]);
+    if (!corner[i] && withinPixel(pixel, last)) continue;
+    kept.push_back(ring[i]);
+    last = pixel;
+  }
+  return kept;
+}
+
+std::string pathOf(const Fit &fit, const Ring &whole) {
+  const Ring ring = shownPoints(fit, whole);
   std::string d = "M";
   for (std::size_t i = 0; i < ring.size(); ++i) d += (i ? " L" : "") + pointText(fit, ring[i]);
   return d + " Z";
@@ -66,7 +111,8 @@ std::string shapeOf(const Ring &points, const std::vector<Ring> &holes) {
   }
   if (openings.empty()) {
     std::string list;
-    for (const auto &p : points) list += (list.empty() ? "" : " ") + pointText(fit, p);
+    for (const auto &p : shownPoints(fit, points))
+      list += (list.empty() ? "" : " ") + pointText(fit, p);
     return "<polygon points=\"" + list + "\"";
   }
   std::string d = pathOf(fit, points);
@@ -105,6 +151,12 @@ std::string svgThumbnail(const Ring &points, const Json &color, const std::vecto
            "\" stroke-width=\"1.6\"/>";
   }
   return svg + "</svg>";
+}
+
+std::string svgSlopeThumbnail(const Json &slope, const Json &color) {
+  const auto points = slope.is_object() ? slope.find("points") : slope.end();
+  const Ring outline = points != slope.end() && points->is_array() ? points->get<Ring>() : Ring{};
+  return svgThumbnail(outline, color, holeRings(slope));
 }
 
 } // namespace tarvex

@@ -17,7 +17,7 @@ import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } f
 import { leftOutNotes, withNotes } from '../project/left-out.js';
 import { freshMeta, orderTitle, projectMeta, setProjectMeta, todayISO } from '../project/meta.js';
 import { readJsonText } from '../project/read-json.js';
-import { saveRecoveryNow } from '../project/recovery.js';
+import { clearRecovery, saveRecoveryNow } from '../project/recovery.js';
 import { appSettings, saveSettings } from '../project/settings.js';
 import { applyLiveSet, emptySet, sets } from '../project/sets.js';
 import { MAX_FILE_CHARS, tooLargeText } from '../project/size-cap.js';
@@ -61,7 +61,9 @@ export function applyProjectData(doc, fileName, path) {
   project.filePath = path ?? null;
   project.savedSnapshot = projectSnapshot();
   redrawProject();
-  saveRecoveryNow();
+  // Saved as it stands, the project just read needs no recovery copy: asking whether it
+  // changed would serialise it a second time.
+  clearRecovery();
   return read;
 }
 

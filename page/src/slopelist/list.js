@@ -1,7 +1,6 @@
 // The slope list: the calculation buttons' states and one card per slope. It is drawn again
 // as part of "the project changed" (`editor/changed.js`), which imports it: the list's own
 // clicks reach that through `refresh.projectChanged`.
-import { core } from '../base/core.js';
 import { slopeColor } from '../canvas/palette.js';
 import { editor } from '../state/editor.js';
 import { fitViewToSkat } from '../canvas/view.js';
@@ -13,6 +12,7 @@ import { byId } from '../base/dom.js';
 import { updateModeSwitch } from '../shell/header.js';
 import { deleteAndRefresh } from './delete.js';
 import { listState } from './list-state.js';
+import { thumbnailMarkup } from './thumbnail.js';
 import { updateSkatTools } from './tool-state.js';
 
 const inLayout = () => layout.appMode === 'layout';
@@ -42,7 +42,7 @@ function hint(list, lines) {
 function thumbnail(skat) {
   const box = element('div', 'thumb');
   // The core writes only numbers it formats and a colour that passes its check.
-  box.innerHTML = core.svgThumbnail(skat.points, slopeColor(skat), core.holeRings(skat));
+  box.innerHTML = thumbnailMarkup(skat, slopeColor(skat));
   return box;
 }
 

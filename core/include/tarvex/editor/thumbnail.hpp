@@ -20,8 +20,13 @@ std::string displayColor(const Json &color, int id);
 std::string hexToRgba(const Json &hex, double alpha);
 
 // A 34 x 34 px SVG of the outline (openings as an even-odd path), fitted into 28 x 28 px
-// and centred, Y up. Only formatted numbers and a colour that passes (else the first
-// palette colour) reach the markup.
+// and centred, Y up. A ring of more vertices than the picture has pixels is thinned to
+// the vertices a pixel or more apart, its box kept. Only formatted numbers and a colour that passes
+// (else the first palette colour) reach the markup.
 std::string svgThumbnail(const Ring &points, const Json &color, const std::vector<Ring> &holes);
+
+// The thumbnail of a slope record as the page holds it: its outline and the openings
+// that holeRings gives, in one call.
+std::string svgSlopeThumbnail(const Json &slope, const Json &color);
 
 } // namespace tarvex
