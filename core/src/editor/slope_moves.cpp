@@ -1,11 +1,11 @@
 #include "tarvex/editor/slope_moves.hpp"
 
 #include "tarvex/editor/contour_checks.hpp"
+#include "tarvex/model/box.hpp"
 #include "tarvex/model/names.hpp"
 #include "tarvex/model/ring_cleanup.hpp"
 #include "tarvex/model/ring_measure.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -68,15 +68,10 @@ std::string refusalText(const std::vector<Hole> &holes, const std::vector<int> &
 } // namespace
 
 MovedSlope moveSlopeToAxes(const Ring &points, const std::optional<std::vector<Hole>> &holes) {
-  if (points.empty()) return {points, holes};
-  double minX = points.front().x;
-  double minY = points.front().y;
-  for (const auto &p : points) {
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-  }
-  if (std::abs(minX) <= ON_AXIS_M && std::abs(minY) <= ON_AXIS_M) return {points, holes};
-  return shiftSlope(points, holes, -minX, -minY);
+  const auto box = Box::of(points);
+  if (!box) return {points, holes};
+  if (std::abs(box->minX) <= ON_AXIS_M && std::abs(box->minY) <= ON_AXIS_M) return {points, holes};
+  return shiftSlope(points, holes, -box->minX, -box->minY);
 }
 
 Skat transformPolygon(const Skat &skat, const std::string &kind) {

@@ -1,5 +1,7 @@
 #include "tarvex/editor/view.hpp"
 
+#include "tarvex/model/box.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,20 +19,11 @@ double clampScale(double scale) {
   return std::clamp(scale, VIEW_MIN_SCALE, VIEW_MAX_SCALE);
 }
 
-struct Bounds {
-  double minX = 0, maxX = 0, minY = 0, maxY = 0;
-};
-
 // The origin always counts towards the minimum, so anything left of or below zero widens
-// the span.
-Bounds boundsWithOrigin(const std::vector<Point> &points) {
-  Bounds b{0, points.front().x, 0, points.front().y};
-  for (const auto &p : points) {
-    b.minX = std::min(b.minX, p.x);
-    b.maxX = std::max(b.maxX, p.x);
-    b.minY = std::min(b.minY, p.y);
-    b.maxY = std::max(b.maxY, p.y);
-  }
+// the span; the maximum starts from the first point, so the origin never adds to it.
+Box boundsWithOrigin(const std::vector<Point> &points) {
+  Box b{0, 0, points.front().x, points.front().y};
+  for (const auto &p : points) b.extend(p);
   return b;
 }
 
@@ -94,7 +87,7 @@ std::vector<double> rulerTicks(double from, double to) {
 std::optional<View> frameView(const std::vector<Point> &points, double width, double height,
                               std::optional<double> alignX) {
   if (points.empty()) return std::nullopt;
-  const Bounds b = boundsWithOrigin(points);
+  const Box b = boundsWithOrigin(points);
   const double spanX = std::max(b.maxX - b.minX, MIN_SPAN_M);
   const double spanY = std::max(b.maxY - b.minY, MIN_SPAN_M);
   const double axisX = std::max(MIN_AXIS_PX, width - VIEW_PAD);

@@ -47,9 +47,9 @@ Span reachOf(const Skat &skat, double lmax, const std::string &orient) {
 }
 
 bool withinReach(const Sheet &sheet, const Span &reach, const std::string &orient) {
-  const SheetBox box = boxOf(sheet);
-  const double low = orient == "h" ? box.x0 : box.y0;
-  const double high = orient == "h" ? box.x1 : box.y1;
+  const Box box = boxOf(sheet);
+  const double low = orient == "h" ? box.minX : box.minY;
+  const double high = orient == "h" ? box.maxX : box.maxY;
   return low >= reach.lo && high <= reach.hi;
 }
 

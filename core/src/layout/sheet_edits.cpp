@@ -93,7 +93,7 @@ std::optional<double> stepToLimit(const EdgeMove &move, const Sheet &sheet, doub
   if (std::abs(sheet.length - limit) <= 1e-9) return std::nullopt;
   double step = move.top ? limit - sheet.length : sheet.length - limit;
   if (metalTile)
-    step = clearEdgeStep(move, boxOf(sheet).y1, step, below ? crestWalk(move) : -crestWalk(move));
+    step = clearEdgeStep(move, boxOf(sheet).maxY, step, below ? crestWalk(move) : -crestWalk(move));
   const double length = move.top ? sheet.length + step : sheet.length - step;
   if (length < move.lo - 1e-9 || length > move.hi + 1e-9) return std::nullopt;
   if (std::abs(length - sheet.length) < 1e-9) return std::nullopt;
@@ -107,7 +107,7 @@ std::optional<double> edgeStep(const EdgeMove &move, const Sheet &sheet) {
   if (move.rounding > 0 && !(metalTile && !move.top)) step = stepOnGrid(move, sheet.length);
   if (metalTile && move.top) {
     const double walk = move.delta > 0 ? crestWalk(move) : -crestWalk(move);
-    step = clearEdgeStep(move, boxOf(sheet).y1, step, walk);
+    step = clearEdgeStep(move, boxOf(sheet).maxY, step, walk);
   }
   const double length = move.top ? sheet.length + step : sheet.length - step;
   if (length < move.lo - 1e-9 || length > move.hi + 1e-9) return stepToLimit(move, sheet, length);

@@ -17,14 +17,14 @@ Sheet transposed(Sheet sheet) {
 std::array<Sheet, 2> splitUpright(const Sheet &sheet, double lmin, double overlap,
                                   double rounding) {
   const auto up = [rounding](double v) { return rounding > 0 ? roundUpTo(v, rounding) : v; };
-  SheetBox lowBox = boxOf(sheet);
-  const double y1 = lowBox.y1;
+  Box lowBox = boxOf(sheet);
+  const double y1 = lowBox.maxY;
   const double lowLength = up(lmin);
-  lowBox.y1 = lowBox.y0 + lowLength;
-  SheetBox upBox = lowBox;
-  upBox.y0 = lowBox.y1 - overlap;
-  const double upLength = std::max(up(y1 - upBox.y0), lowLength);
-  upBox.y1 = upBox.y0 + upLength;
+  lowBox.maxY = lowBox.minY + lowLength;
+  Box upBox = lowBox;
+  upBox.minY = lowBox.maxY - overlap;
+  const double upLength = std::max(up(y1 - upBox.minY), lowLength);
+  upBox.maxY = upBox.minY + upLength;
 
   Sheet lower = withBox(sheet, lowBox, lowLength);
   lower.id += "_b";
@@ -42,9 +42,9 @@ Sheet applySheetMod(const Sheet &sheet, const std::optional<SheetMod> &mod, doub
   const double dTop = mod ? mod->dTop.value_or(0) : 0;
   const double dBottom = mod ? mod->dBottom.value_or(0) : 0;
   if (dTop == 0 && dBottom == 0) return sheet; // a delete or split alone is no edit
-  SheetBox box = boxOf(sheet);
-  double &low = orient == "h" ? box.x0 : box.y0;
-  double &high = orient == "h" ? box.x1 : box.y1;
+  Box box = boxOf(sheet);
+  double &low = orient == "h" ? box.minX : box.minY;
+  double &high = orient == "h" ? box.maxX : box.maxY;
   low += dBottom;
   high += dTop;
   const double length = high - low;

@@ -87,23 +87,23 @@ Sheet recut(const Sheet &sheet, const MaybeMaterial &m, const std::string &group
             const SkatState &st, double waveBase, bool cutAtBottom) {
   const double wave = activeWave(m, groupKey, st);
   if (wave <= 0) return sheet;
-  SheetBox box = boxOf(sheet);
-  box.y0 = waveBase + std::floor((box.y0 - waveBase) / wave + 1e-9) * wave;
+  Box box = boxOf(sheet);
+  box.minY = waveBase + std::floor((box.minY - waveBase) / wave + 1e-9) * wave;
   const double rounding = roundingFor(sheet, m);
-  double length = cutLength(box.y0, box.y1 - box.y0, rounding, waveBase, wave);
+  double length = cutLength(box.minY, box.maxY - box.minY, rounding, waveBase, wave);
   const auto cap = capFor(sheet, m, groupKey, st);
   if (cap && length > *cap + 1e-9) {
     const double waves = std::ceil((length - *cap) / wave - 1e-9);
     if (cutAtBottom && length - waves * wave > 0) {
-      box.y0 += waves * wave;
+      box.minY += waves * wave;
       length -= waves * wave;
     } else {
       const double back = rounding > 0 ? rounding : wave;
-      length = fitUnderCap(box.y0, length, *cap, back, waveBase, wave);
+      length = fitUnderCap(box.minY, length, *cap, back, waveBase, wave);
     }
   }
-  box.y1 = box.y0 + length;
-  return withBox(sheet, box, box.y1 - box.y0);
+  box.maxY = box.minY + length;
+  return withBox(sheet, box, box.maxY - box.minY);
 }
 
 } // namespace

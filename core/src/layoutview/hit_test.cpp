@@ -1,5 +1,6 @@
 #include "tarvex/layoutview/hit_test.hpp"
 
+#include "tarvex/model/box.hpp"
 #include "tarvex/record_fields.hpp"
 
 #include <algorithm>
@@ -13,26 +14,17 @@ Point screenToWorld(const View &view, double sx, double sy) {
   return {(sx - view.originX) / view.scale, -(sy - view.originY) / view.scale};
 }
 
-bool holds(const SheetBounds &b, const Point &p) {
-  return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1;
+// A sheet without corners has NaN bounds, which nothing lies in.
+Box boxOf(const Sheet &sheet) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  return Box::of(sheet.corners).value_or(Box{nan, nan, nan, nan});
 }
 
 } // namespace
 
 SheetBounds sheetBounds(const Sheet &sheet) {
-  if (sheet.corners.empty()) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    return {nan, nan, nan, nan};
-  }
-  const auto &first = sheet.corners.front();
-  SheetBounds b{first.x, first.x, first.y, first.y};
-  for (const auto &c : sheet.corners) {
-    b.x0 = std::min(b.x0, c.x);
-    b.x1 = std::max(b.x1, c.x);
-    b.y0 = std::min(b.y0, c.y);
-    b.y1 = std::max(b.y1, c.y);
-  }
-  return b;
+  const Box b = boxOf(sheet);
+  return {b.minX, b.maxX, b.minY, b.maxY};
 }
 
 std::vector<double> sheetBoundsAll(const std::vector<Sheet> &sheets) {
@@ -49,7 +41,7 @@ std::optional<std::string> sheetAtScreen(const std::vector<Sheet> &sheets, const
                                          double sx, double sy) {
   const auto at = screenToWorld(view, sx, sy);
   for (auto it = sheets.rbegin(); it != sheets.rend(); ++it)
-    if (holds(sheetBounds(*it), at)) return it->id;
+    if (boxOf(*it).contains(at)) return it->id;
   return std::nullopt;
 }
 
@@ -62,10 +54,12 @@ std::vector<std::string> sheetsInMarquee(const std::vector<Sheet> &sheets, const
       screenToWorld(view, std::max(band.x0, band.x1), std::min(band.y0, band.y1));
   std::vector<std::string> ids;
   for (const auto &sheet : sheets) {
-    const auto b = sheetBounds(sheet);
-    const bool apart =
-        b.x1 < lowerLeft.x || b.x0 > upperRight.x || b.y1 < lowerLeft.y || b.y0 > upperRight.y;
-    if (!apart && !std::isnan(b.x0)) ids.push_back(sheet.id);
+    const Box b = boxOf(sheet);
+    // Unlike meet, only a comparison that holds keeps a sheet out: a band, or a sheet's
+    // lower or upper edge, that is not a number lets it in.
+    const bool apart = b.maxX < lowerLeft.x || b.minX > upperRight.x || b.maxY < lowerLeft.y ||
+                       b.minY > upperRight.y;
+    if (!apart && !std::isnan(b.minX)) ids.push_back(sheet.id);
   }
   return ids;
 }

@@ -12,11 +12,6 @@ bool usable(const Box &box) {
   return box.minX <= box.maxX && box.minY <= box.maxY; // false for NaN too
 }
 
-Box unite(const Box &a, const Box &b) {
-  return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
-          std::max(a.maxY, b.maxY)};
-}
-
 // The distance along the Hilbert curve through a 2^16 grid: boxes near each other on the
 // curve lie near each other on the plane, so a node's boxes stay together.
 std::uint64_t hilbertIndex(std::uint32_t x, std::uint32_t y) {
@@ -54,7 +49,7 @@ BoxTree::BoxTree(const std::vector<Box> &boxes) {
     kept.push_back(k);
     const double cx = (boxes[k].minX + boxes[k].maxX) / 2;
     const double cy = (boxes[k].minY + boxes[k].maxY) / 2;
-    if (std::isfinite(cx) && std::isfinite(cy)) extent = unite(extent, {cx, cy, cx, cy});
+    if (std::isfinite(cx) && std::isfinite(cy)) extent.extend(Point{cx, cy});
   }
   if (kept.empty()) return;
 
@@ -82,8 +77,7 @@ BoxTree::BoxTree(const std::vector<Box> &boxes) {
     const std::size_t to = levelStart_.back();
     for (std::size_t first = from; first < to; first += fanOut) {
       Box node = boxes_[first];
-      for (std::size_t k = first + 1; k < std::min(first + fanOut, to); ++k)
-        node = unite(node, boxes_[k]);
+      for (std::size_t k = first + 1; k < std::min(first + fanOut, to); ++k) node.extend(boxes_[k]);
       boxes_.push_back(node);
     }
     levelStart_.push_back(boxes_.size());

@@ -32,8 +32,7 @@ Box ringBox(const Ring &ring) {
   Box box{inf, inf, -inf, -inf};
   for (const auto &p : ring) {
     if (std::isnan(p.x) || std::isnan(p.y)) return {-inf, -inf, inf, inf};
-    box = {std::min(box.minX, p.x), std::min(box.minY, p.y), std::max(box.maxX, p.x),
-           std::max(box.maxY, p.y)};
+    box.extend(p);
   }
   return ring.empty() ? box : widened(box);
 }

@@ -1,7 +1,5 @@
 #include "tarvex/print/page_geometry.hpp"
 
-#include "tarvex/record_fields.hpp"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -62,18 +60,6 @@ PageGeometry slopePageGeometry(const Extent &extent, const std::string &directio
   const double usableH = boxH - room.top - room.bottom;
   return {land ? "land" : "port", k, room.left + (usableW - wW * k) / 2,
           room.top + (usableH - wH * k) / 2, rulerStepFor(k)};
-}
-
-void from_json(const Json &json, Extent &extent) {
-  extent.minX = numberOrNaN(json, "minX");
-  extent.minY = numberOrNaN(json, "minY");
-  extent.maxX = numberOrNaN(json, "maxX");
-  extent.maxY = numberOrNaN(json, "maxY");
-}
-
-void to_json(Json &json, const Extent &extent) {
-  json = Json{
-      {"minX", extent.minX}, {"minY", extent.minY}, {"maxX", extent.maxX}, {"maxY", extent.maxY}};
 }
 
 void to_json(Json &json, const PageGeometry &g) {

@@ -31,8 +31,9 @@ std::vector<std::vector<double>> pageWaveLines(const SlopePage &page) {
   std::size_t budget = MAX_PAGE_WAVE_LINES;
   for (std::size_t k = 0; k < all.size(); ++k) {
     if (page.sheets[k].corners.empty()) continue;
-    const SheetBox box = boxOf(page.sheets[k]);
-    auto lines = waveLinesWithin({box.y0, box.y1}, {box.y0, box.y1}, page.waveBase, wave, budget);
+    const Box box = boxOf(page.sheets[k]);
+    auto lines =
+        waveLinesWithin({box.minY, box.maxY}, {box.minY, box.maxY}, page.waveBase, wave, budget);
     if (!lines) return std::vector<std::vector<double>>(all.size());
     budget -= lines->size();
     all[k] = std::move(*lines);
@@ -40,10 +41,10 @@ std::vector<std::vector<double>> pageWaveLines(const SlopePage &page) {
   return all;
 }
 
-void waveLines(SvgMarkup &svg, const SheetBox &box, const std::vector<double> &heights,
+void waveLines(SvgMarkup &svg, const Box &box, const std::vector<double> &heights,
                const PaperFrame &frame) {
   for (const double y : heights)
-    svg.line(frame.X(box.x0), frame.Y(y), frame.X(box.x1), frame.Y(y), "#8a6a35", 0.12,
+    svg.line(frame.X(box.minX), frame.Y(y), frame.X(box.maxX), frame.Y(y), "#8a6a35", 0.12,
              "stroke-opacity=\"0.22\"");
 }
 
@@ -86,11 +87,11 @@ void sheetLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame) 
   for (std::size_t k = 0; k < page.sheets.size(); ++k) {
     const Sheet &sheet = page.sheets[k];
     if (sheet.corners.empty()) continue;
-    const SheetBox box = boxOf(sheet);
+    const Box box = boxOf(sheet);
     svg.raw(
-        "<rect x=\"" + mm(frame.X(box.x0)) + "\" y=\"" + mm(frame.Y(box.y1)) + "\" width=\"" +
-        mm((box.x1 - box.x0) * frame.geometry.k) + "\" height=\"" +
-        mm((box.y1 - box.y0) * frame.geometry.k) +
+        "<rect x=\"" + mm(frame.X(box.minX)) + "\" y=\"" + mm(frame.Y(box.maxY)) + "\" width=\"" +
+        mm((box.maxX - box.minX) * frame.geometry.k) + "\" height=\"" +
+        mm((box.maxY - box.minY) * frame.geometry.k) +
         "\" fill=\"#d6a24c\" fill-opacity=\"0.035\" stroke=\"#b08a4a\" stroke-width=\"0.25\"/>");
     waveLines(svg, box, waves[k], frame);
   }
@@ -106,10 +107,11 @@ void lengthLayer(SvgMarkup &svg, const SlopePage &page, const PaperFrame &frame)
   const double k = frame.geometry.k;
   for (const auto &sheet : page.sheets) {
     if (sheet.corners.empty()) continue;
-    const SheetBox box = boxOf(sheet);
+    const Box box = boxOf(sheet);
     const std::string label = toFixed(sheet.length, 3);
-    const LabelFit fit = fitLengthLabel((box.x1 - box.x0) * k, (box.y1 - box.y0) * k, label.size());
-    svg.text(frame.X((box.x0 + box.x1) / 2), frame.Y((box.y0 + box.y1) / 2), label,
+    const LabelFit fit =
+        fitLengthLabel((box.maxX - box.minX) * k, (box.maxY - box.minY) * k, label.size());
+    svg.text(frame.X((box.minX + box.maxX) / 2), frame.Y((box.minY + box.maxY) / 2), label,
              {.size = fit.size, .halo = true, .turn = fit.turned ? -90.0 : 0.0});
   }
 }

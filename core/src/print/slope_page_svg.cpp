@@ -4,7 +4,7 @@
 
 #include "tarvex/record_fields.hpp"
 
-#include <algorithm>
+#include <optional>
 
 namespace tarvex {
 
@@ -18,18 +18,10 @@ void from_json(const Json &json, SlopePage &page) {
 }
 
 Extent drawingExtent(const SlopePage &page) {
-  std::vector<Point> all = page.skat.points;
+  std::optional<Box> box = Box::of(page.skat.points);
   for (const auto &sheet : page.sheets)
-    all.insert(all.end(), sheet.corners.begin(), sheet.corners.end());
-  if (all.empty()) return {};
-  Extent e{all[0].x, all[0].y, all[0].x, all[0].y};
-  for (const auto &p : all) {
-    e.minX = std::min(e.minX, p.x);
-    e.minY = std::min(e.minY, p.y);
-    e.maxX = std::max(e.maxX, p.x);
-    e.maxY = std::max(e.maxY, p.y);
-  }
-  return e;
+    for (const auto &corner : sheet.corners) extend(box, corner);
+  return box.value_or(Box{});
 }
 
 std::string slopePageSvg(const SlopePage &page) {

@@ -1,5 +1,6 @@
 #include "tarvex/templates/build.hpp"
 
+#include "tarvex/model/box.hpp"
 #include "tarvex/model/ring_measure.hpp"
 #include "tarvex/templates/shared.hpp"
 #include "tarvex/templates/tables.hpp"
@@ -92,12 +93,9 @@ TplBuild buildTemplate(const Template &tpl, const std::string &modeId, const Tpl
   if (!allFinite(fig.pts) || fig.pts.size() != static_cast<std::size_t>(tpl.edges))
     return tplErr(CHECK_SIZES);
 
-  double minX = fig.pts[0].x;
-  double minY = fig.pts[0].y;
-  for (const auto &p : fig.pts) {
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-  }
+  const Box box = Box::of(fig.pts).value_or(Box{});
+  const double minX = box.minX;
+  const double minY = box.minY;
   BuiltTemplate built;
   for (const auto &p : fig.pts) built.pts.push_back(microShift(p, -minX, -minY));
   for (std::size_t i = 0; i < built.pts.size(); ++i)

@@ -1,5 +1,7 @@
 #include "tarvex/templates/svg.hpp"
 
+#include "tarvex/model/box.hpp"
+
 #include <algorithm>
 
 namespace tarvex {
@@ -7,19 +9,12 @@ namespace tarvex {
 BoxMap fitToBox(const Ring &pts, double w, double h, const BoxPad &pad) {
   BoxMap map;
   map.height = h;
-  if (pts.empty()) return map;
-  double maxX = pts[0].x;
-  double maxY = pts[0].y;
-  map.minX = pts[0].x;
-  map.minY = pts[0].y;
-  for (const auto &p : pts) {
-    map.minX = std::min(map.minX, p.x);
-    map.minY = std::min(map.minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  const double spanX = maxX - map.minX > 0 ? maxX - map.minX : 1;
-  const double spanY = maxY - map.minY > 0 ? maxY - map.minY : 1;
+  const auto box = Box::of(pts);
+  if (!box) return map;
+  map.minX = box->minX;
+  map.minY = box->minY;
+  const double spanX = box->maxX - box->minX > 0 ? box->maxX - box->minX : 1;
+  const double spanY = box->maxY - box->minY > 0 ? box->maxY - box->minY : 1;
   const double innerH = h - pad.top - pad.bottom;
   map.k = std::min((w - 2 * pad.sides) / spanX, innerH / spanY);
   map.ox = (w - spanX * map.k) / 2;

@@ -1,5 +1,7 @@
 #include "svg_labels.hpp"
 
+#include "tarvex/model/box.hpp"
+
 #include <cmath>
 
 namespace tarvex::templates {
@@ -12,10 +14,9 @@ constexpr double STEP = 1.2;
 constexpr double MAX_DRIFT = 14;
 constexpr int MAX_PASSES = 80;
 
-struct Box {
-  double left, top, right, bottom;
-  Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
-};
+Point centreOf(const Box &box) {
+  return {(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
+}
 
 std::size_t codePoints(const std::string &text) {
   std::size_t n = 0;
@@ -34,8 +35,7 @@ Box boxOf(const SchemeLabel &label) {
 
 // Overlapping, or less than 1 px apart.
 bool near(const Box &a, const Box &b) {
-  return a.left < b.right + 1 && b.left < a.right + 1 && a.top < b.bottom + 1 &&
-         b.top < a.bottom + 1;
+  return a.minX < b.maxX + 1 && b.minX < a.maxX + 1 && a.minY < b.maxY + 1 && b.minY < a.maxY + 1;
 }
 
 void moveBy(SchemeLabel &label, double dx, double dy) {
@@ -59,8 +59,8 @@ void pushApart(std::vector<SchemeLabel> &labels) {
         const Box bj = boxOf(labels[j]);
         if (!near(bi, bj)) continue;
         moved = true;
-        const Point ci = bi.centre();
-        const Point cj = bj.centre();
+        const Point ci = centreOf(bi);
+        const Point cj = centreOf(bj);
         double ux = ci.x - cj.x;
         double uy = ci.y - cj.y;
         const double len = std::sqrt(ux * ux + uy * uy);

@@ -3,24 +3,14 @@
 // the boxes, sorted along a Hilbert curve sixteen to a node, so that the sides of a ring of
 // a hundred thousand vertices, however they run, are found by where they lie in both
 // directions. The answers are candidates that a caller tests exactly.
+#include "tarvex/model/box.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
 
 namespace tarvex {
-
-// A closed box; a box with an end that is not a number meets nothing.
-struct Box {
-  double minX = 0;
-  double minY = 0;
-  double maxX = 0;
-  double maxY = 0;
-};
-
-inline bool meet(const Box &a, const Box &b) {
-  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
-}
 
 class BoxTree {
 public:

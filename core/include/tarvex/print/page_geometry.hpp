@@ -2,18 +2,14 @@
 // Where a slope's drawing sits on its A4 page: the orientation that gives the larger
 // scale, the scale itself and the drawing's edges inside the drawing box.
 #include "tarvex/json.hpp"
+#include "tarvex/model/box.hpp"
 
 #include <string>
 
 namespace tarvex {
 
 // The smallest and largest world coordinates of a drawing, in metres.
-struct Extent {
-  double minX = 0;
-  double minY = 0;
-  double maxX = 0;
-  double maxY = 0;
-};
+using Extent = Box;
 
 struct PageGeometry {
   std::string orientation; // "land" or "port"
@@ -32,8 +28,6 @@ bool laysAcross(const std::string &direction);
 
 PageGeometry slopePageGeometry(const Extent &extent, const std::string &direction);
 
-void from_json(const Json &json, Extent &extent);
-void to_json(Json &json, const Extent &extent);
 void to_json(Json &json, const PageGeometry &geometry);
 
 } // namespace tarvex
