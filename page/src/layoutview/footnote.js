@@ -4,6 +4,7 @@ import { core } from '../base/core.js';
 import { findSkat } from '../state/slopes.js';
 import { layout, layoutRefused } from '../state/layout.js';
 import { byId } from '../base/dom.js';
+import { digestOf } from '../canvas/digest.js';
 import { sheetFigures } from './sheet-frame.js';
 
 function element(tag, className, text) {
@@ -55,7 +56,7 @@ export function renderEdgeFootnote() {
   }
   const figures = sheetFigures();
   const refused = layoutRefused();
-  const key = JSON.stringify([skat.id, skat.points, skat.holes ?? null, layout.layoutGroupKey, figures, refused]);
+  const key = digestOf([skat.id, skat.points, skat.holes ?? null, layout.layoutGroupKey, figures, refused]);
   if (key === shown && foot.style.display === 'block') return;
   shown = key;
   const totals = core.layoutTotals(skat, totalsSheets(figures), layout.layoutGroupKey);
