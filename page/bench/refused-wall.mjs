@@ -56,4 +56,4 @@ await browser.close();
 console.log(`${panels.length} panels, each split (${(project.length / 2 ** 20).toFixed(1)} MiB of project text)`);
 console.log(`layout screen, tab to its frame painted: median ${median(screens).toFixed(0)} ms over ${runs} (the first ${screens[0].toFixed(0)} ms)`);
 console.log(`status line: "${status}"`);
-console.log(`specification, key to the frame after: median ${median(bills).toFixed(0)} ms over ${runs}`);
+console.log(`bill of materials, key to the frame after: median ${median(bills).toFixed(0)} ms over ${runs}`);
