@@ -3,10 +3,14 @@
 import { core } from '../base/core.js';
 import { findSkat } from '../state/slopes.js';
 import { paintTemplateOpening, paintTemplateSlope } from '../canvas/ghost.js';
+import { rememberLast } from '../canvas/last-call.js';
 import { paintSession } from './hole-session-draw.js';
 import { slopeColor } from '../canvas/palette.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, hexToRgba } from '../canvas/shapes.js';
 import { editor } from '../state/editor.js';
+
+// Every frame paints the shown slope: its openings cross into the core only when it changed.
+const holeRingsOf = rememberLast((skat) => core.holeRings(skat));
 
 const holesOf = (skat) => (Array.isArray(skat.holes) ? skat.holes : []);
 
@@ -26,7 +30,7 @@ export function paintSlope(ctx) {
       fill: hexToRgba(color, 0.22),
       lineWidth: 2.2,
       closed: true,
-      holes: inSession ? [] : core.holeRings(skat),
+      holes: inSession ? [] : holeRingsOf(skat),
     });
     drawEdgeLabels(ctx, skat.points, true, 'a');
     if (inSession) paintSession(ctx, skat);
