@@ -17,8 +17,14 @@ double coordinate(const Json &json, const char *key) {
 }
 } // namespace
 
+// Rings of hundreds of thousands of points cross to the page: one allocation a point, where
+// a braced list builds each member as a two-element array first.
 void to_json(Json &json, const Point &point) {
-  json = Json{{"x", point.x}, {"y", point.y}};
+  json = Json::object();
+  auto &members = json.get_ref<Json::object_t &>();
+  members.reserve(2);
+  members.emplace_back("x", point.x);
+  members.emplace_back("y", point.y);
 }
 
 void from_json(const Json &json, Point &point) {
