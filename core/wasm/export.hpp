@@ -23,6 +23,8 @@ template <typename T> using AsVal = emscripten::val;
 template <typename T> std::decay_t<T> fromJs(const emscripten::val &value) {
   if constexpr (std::is_same_v<std::decay_t<T>, emscripten::val>)
     return value;
+  else if constexpr (std::is_same_v<std::decay_t<T>, tarvex::Json>)
+    return toJson(value); // get<Json>() would copy a whole file's record once more
   else
     return toJson(value).template get<std::decay_t<T>>();
 }

@@ -67,6 +67,28 @@ EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle, std::uint32_t maxDe
     open.add(v);
     return failure == 0;
   }
+  function isPoint(p) {
+    if (p == null || typeof p != "object") return false;
+    if (typeof p.x != "number" || typeof p.y != "number") return false;
+    var keys = Object.keys(p);
+    return keys.length == 2 && keys[0] == "x" && keys[1] == "y";
+  }
+  function isPointList(v) {
+    if (v.length == 0) return false;
+    for (var i = 0; i < v.length; i++)
+      if (!isPoint(v[i])) return false;
+    return true;
+  }
+  function points(v) {
+    bytes[at++] = 9;
+    count(v.length);
+    room(v.length * 16);
+    for (var i = 0; i < v.length; i++) {
+      view.setFloat64(at, v[i].x, true);
+      view.setFloat64(at + 8, v[i].y, true);
+      at += 16;
+    }
+  }
   function put(v) {
     room(9);
     if (failure != 0) return;
@@ -81,6 +103,8 @@ EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle, std::uint32_t maxDe
     } else if (typeof v == "string") {
       bytes[at++] = 5;
       text(v);
+    } else if (Array.isArray(v) && isPointList(v)) {
+      points(v);
     } else if (Array.isArray(v)) {
       if (!enter(v)) return;
       bytes[at++] = 6;
@@ -164,6 +188,14 @@ EM_JS(EM_VAL, tarvex_decode_js_value, (const std::uint8_t *data, std::uint32_t l
       var items = [];
       for (var n = count(); n > 0; n--) items.push(get());
       return items;
+    }
+    if (tag == 9) {
+      var list = [];
+      for (var p = count(); p > 0; p--) {
+        list.push({x : view.getFloat64(at, true), y : view.getFloat64(at + 8, true)});
+        at += 16;
+      }
+      return list;
     }
     if (tag == 8) {
       var size = count();

@@ -17,8 +17,27 @@ enum Tag : std::uint8_t {
   tagString = 5,
   tagArray = 6,
   tagObject = 7,
-  tagBytes = 8
+  tagBytes = 8,
+  tagPoints = 9
 };
+
+bool isNumberField(const std::pair<const std::string, Json> &field, const char *key) {
+  return field.first == key && field.second.is_number();
+}
+
+// An object that is exactly {x, y} with numbers, in that order: it reads back the same.
+bool isPoint(const Json &item) {
+  if (!item.is_object() || item.size() != 2) return false;
+  const auto &fields = item.get_ref<const Json::object_t &>();
+  return isNumberField(*fields.begin(), "x") && isNumberField(*(fields.begin() + 1), "y");
+}
+
+bool isPointList(const Json &json) {
+  if (json.empty()) return false;
+  for (const auto &item : json)
+    if (!isPoint(item)) return false;
+  return true;
+}
 
 class Writer {
 public:
@@ -77,9 +96,22 @@ private:
   }
 
   void array(const Json &json) {
+    if (isPointList(json)) return points(json);
     tag(tagArray);
     count(json.size());
     for (const auto &item : json) value(item);
+  }
+
+  void points(const Json &json) {
+    tag(tagPoints);
+    count(json.size());
+    for (const auto &item : json) {
+      const auto &fields = item.get_ref<const Json::object_t &>();
+      for (const auto &field : fields) {
+        const double value = field.second.get<double>();
+        raw(&value, sizeof value);
+      }
+    }
   }
 
   void object(const Json &json) {
@@ -114,6 +146,8 @@ public:
       return object();
     case tagBytes:
       return binary();
+    case tagPoints:
+      return points();
     }
     throw std::runtime_error("unknown value in a record from the page");
   }
@@ -159,6 +193,20 @@ private:
   Json array() {
     Json::array_t items;
     for (std::uint32_t n = count(); n > 0; --n) items.push_back(value());
+    return Json(std::move(items));
+  }
+
+  Json points() {
+    Json::array_t items;
+    const std::uint32_t n = count();
+    if ((bytes_.size() - at_) / (2 * sizeof(double)) < n)
+      throw std::runtime_error("truncated record from the page");
+    items.reserve(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const double x = number();
+      const double y = number();
+      items.push_back(Json(Json::object_t{{"x", x}, {"y", y}}));
+    }
     return Json(std::move(items));
   }
 

@@ -31,8 +31,12 @@ int readId(const Json &json) {
 
 } // namespace
 
+// Members are set one by one: a braced list copies each member's value once more, and a
+// ring may hold hundreds of thousands of points.
 void to_json(Json &json, const Hole &hole) {
-  json = Json{{"label", hole.label}, {"points", hole.points}};
+  json = Json::object();
+  json["label"] = hole.label;
+  json["points"] = hole.points;
 }
 
 void from_json(const Json &json, Hole &hole) {
@@ -43,7 +47,10 @@ void from_json(const Json &json, Hole &hole) {
 }
 
 void to_json(Json &json, const Skat &skat) {
-  json = Json{{"id", skat.id}, {"points", skat.points}, {"color", skat.color}};
+  json = Json::object();
+  json["id"] = skat.id;
+  json["points"] = skat.points;
+  json["color"] = skat.color;
   if (skat.holes && !skat.holes->empty()) json["holes"] = *skat.holes;
 }
 

@@ -103,7 +103,8 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
                                  : std::string(PALETTE[index % PALETTE.size()]),
               std::nullopt};
     const Json *holes = member(poly, "holes");
-    auto openings = readOpenings(holes ? *holes : Json(), skat.points, asStored);
+    static const Json noOpenings;
+    auto openings = readOpenings(holes ? *holes : noOpenings, skat.points, asStored);
     if (openings.overLimit > 0) {
       read.refusal = refusalText("в скате №" + std::to_string(index + 1) + " набора " +
                                  std::to_string(setNumber) + " больше " +
@@ -280,14 +281,16 @@ SetRead readSet(const Json &stored, int setNumber) {
     polygons.push_back(skat);
   }
   const int count = static_cast<int>(slopes.kept.size());
-  Json set{{"polygons", std::move(polygons)},
-           {"nextId", count + 1},
-           {"material", material ? material->params : Json()},
-           {"groupKey", material ? material->groupKey : ""},
-           {"groupLabel", material ? material->groupLabel : ""},
-           {"computed", material ? computedMarks(stored, idMap) : Json::array()},
-           {"layoutState", layoutStates(stored, idMap, material)},
-           {"selectedId", count > 0 ? Json(1) : Json()}};
+  // Set member by member: a braced list would copy the slopes' rings once more.
+  Json set = Json::object();
+  set["polygons"] = std::move(polygons);
+  set["nextId"] = count + 1;
+  set["material"] = material ? material->params : Json();
+  set["groupKey"] = material ? material->groupKey : "";
+  set["groupLabel"] = material ? material->groupLabel : "";
+  set["computed"] = material ? computedMarks(stored, idMap) : Json::array();
+  set["layoutState"] = layoutStates(stored, idMap, material);
+  set["selectedId"] = count > 0 ? Json(1) : Json();
   return {std::move(set), slopes.selfCrossing, slopes.openingsLeftOut, std::move(materialLeftOut),
           std::nullopt};
 }
@@ -331,12 +334,16 @@ Json readProject(const Json &doc, const AppSettings &settings, const std::string
   if (secondSet.refusal) return refused(*secondSet.refusal);
   // Only the number 1 names the second set; any other value, the text "1" included, opens set 1.
   const bool secondOnScreen = active && active->is_number() && active->get<double>() == 1;
-  return Json{{"activeSet", secondOnScreen ? 1 : 0},
-              {"meta", requisites.value_or(freshMeta(settings, today))},
-              {"materialsLeftOut", materialsLeftOut(firstSet, secondSet)},
-              {"sets", Json::array({std::move(firstSet.set), std::move(secondSet.set)})},
-              {"selfCrossing", firstSet.selfCrossing + secondSet.selfCrossing},
-              {"openingsLeftOut", firstSet.openingsLeftOut + secondSet.openingsLeftOut}};
+  Json read = Json::object();
+  read["activeSet"] = secondOnScreen ? 1 : 0;
+  read["meta"] = requisites.value_or(freshMeta(settings, today));
+  read["materialsLeftOut"] = materialsLeftOut(firstSet, secondSet);
+  read["sets"] = Json::array();
+  read["sets"].push_back(std::move(firstSet.set));
+  read["sets"].push_back(std::move(secondSet.set));
+  read["selfCrossing"] = firstSet.selfCrossing + secondSet.selfCrossing;
+  read["openingsLeftOut"] = firstSet.openingsLeftOut + secondSet.openingsLeftOut;
+  return read;
 }
 
 } // namespace tarvex
