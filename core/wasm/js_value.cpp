@@ -43,18 +43,22 @@ EM_JS(std::uint32_t, tarvex_encode_js_value, (EM_VAL handle, std::uint32_t maxDe
     view.setUint32(at, n, true);
     at += 4;
   }
+  // A short text (a key) is copied by hand, which costs less than a call of the encoder.
+  function asciiEnd(s, start) {
+    for (var i = 0; i < s.length; i++) {
+      var c = s.charCodeAt(i);
+      if (c > 127) return -1;
+      bytes[start + i] = c;
+    }
+    return start + s.length;
+  }
   function text(s) {
     room(4 + s.length * 3);
     var start = at + 4;
-    var end = start;
-    for (var i = 0; i < s.length; i++) {
-      var c = s.charCodeAt(i);
-      if (c > 127) {
-        Module.tarvexTextEncoder = Module.tarvexTextEncoder || new TextEncoder();
-        end = start + Module.tarvexTextEncoder.encodeInto(s, bytes.subarray(start)).written;
-        break;
-      }
-      bytes[end++] = c;
+    var end = s.length > 64 ? -1 : asciiEnd(s, start);
+    if (end < 0) {
+      Module.tarvexTextEncoder = Module.tarvexTextEncoder || new TextEncoder();
+      end = start + Module.tarvexTextEncoder.encodeInto(s, bytes.subarray(start)).written;
     }
     view.setUint32(at, end - start, true);
     at = end;

@@ -7,7 +7,7 @@
 
 namespace tarvex::wasm {
 
-nlohmann::ordered_json toJson(const emscripten::val& value);
-emscripten::val toJs(const nlohmann::ordered_json& value);
+nlohmann::ordered_json toJson(const emscripten::val &value);
+emscripten::val toJs(const nlohmann::ordered_json &value);
 
 } // namespace tarvex::wasm

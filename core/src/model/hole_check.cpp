@@ -17,7 +17,7 @@ const std::vector<Hole> &openingsToTest(const Skat &skat,
 
 } // namespace
 
-OpeningCheck::OpeningCheck(const Ring &outline) : outline_(outline) {}
+OpeningCheck::OpeningCheck(const IndexedRing &outline) : outline_(outline) {}
 
 // Rings whose boxes do not meet can neither cross nor hold a vertex of each other.
 std::optional<std::string> OpeningCheck::problem(const Ring &ring) const {
@@ -39,7 +39,8 @@ void OpeningCheck::keep(const Ring &ring) {
 
 std::optional<std::string> validateHole(const Ring &ring, const Skat &skat,
                                         const std::optional<std::vector<Hole>> &others) {
-  OpeningCheck check(skat.points);
+  const IndexedRing outline(skat.points);
+  OpeningCheck check(outline);
   for (const auto &hole : openingsToTest(skat, others)) check.keep(hole.points);
   return check.problem(ring);
 }

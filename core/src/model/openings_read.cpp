@@ -6,7 +6,8 @@
 
 namespace tarvex {
 
-OpeningsRead readOpenings(const Json &raw, const Ring &outline, Ring (*clean)(const Ring &)) {
+OpeningsRead readOpenings(const Json &raw, const IndexedRing &outline,
+                          Ring (*clean)(const Ring &)) {
   OpeningsRead read;
   auto stored = storedOpenings(raw, clean);
   if (stored.size() > MAX_HOLES) {

@@ -15,7 +15,9 @@ double twiceSignedArea(const Ring &pts) {
   return sum;
 }
 
-double ringAreaPlain(const Ring &pts) { return std::abs(twiceSignedArea(pts)) / 2; }
+double ringAreaPlain(const Ring &pts) {
+  return std::abs(twiceSignedArea(pts)) / 2;
+}
 
 bool isDegenerateRing(const Ring &pts) {
   return pts.size() < 3 || ringAreaPlain(pts) < MIN_RING_AREA;

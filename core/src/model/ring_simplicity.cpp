@@ -107,8 +107,8 @@ namespace {
 
 // Every pair of sides that meet, each pair once, until `found` asks to stop. The sides
 // near a group of neighbouring sides are looked up once for the whole group.
-template <typename Found> void eachMeeting(const RingSides &sides, Found found) {
-  const BoxTree tree(sides.boxes());
+template <typename Found>
+void eachMeeting(const RingSides &sides, const BoxTree &tree, Found found) {
   const auto &boxes = sides.boxes();
   std::vector<std::size_t> near;
   tree.eachGroup([&](const Box &group, auto first, auto last) {
@@ -125,6 +125,19 @@ template <typename Found> void eachMeeting(const RingSides &sides, Found found) 
       }
     return false;
   });
+}
+
+template <typename Found> void eachMeeting(const RingSides &sides, Found found) {
+  eachMeeting(sides, BoxTree(sides.boxes()), found);
+}
+
+bool noMeeting(const RingSides &sides, const BoxTree &tree) {
+  bool simple = true;
+  eachMeeting(sides, tree, [&](std::size_t, std::size_t, SidesMeet) {
+    simple = false;
+    return true;
+  });
+  return simple;
 }
 
 } // namespace
@@ -144,12 +157,14 @@ SelfMeetings selfMeetings(const Ring &points, bool closed) {
 }
 
 bool isSimpleRing(const Ring &ring) {
-  bool simple = true;
-  eachMeeting(RingSides(ring, true), [&](std::size_t, std::size_t, SidesMeet) {
-    simple = false;
-    return true;
-  });
-  return simple;
+  const RingSides sides(ring, true);
+  return noMeeting(sides, BoxTree(sides.boxes()));
+}
+
+// The index holds the same side boxes in the same places as RingSides.
+bool isSimpleRing(const IndexedRing &ring) {
+  const BoxTree *tree = ring.sides();
+  return tree ? noMeeting(RingSides(ring.ring(), true), *tree) : isSimpleRing(ring.ring());
 }
 
 ContourFault contourFault(const Ring &points, bool closed) {

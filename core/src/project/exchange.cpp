@@ -15,6 +15,7 @@ namespace tarvex {
 namespace {
 
 constexpr std::size_t minRingPoints = 3;
+const Json noOpenings;
 
 const Json *polygonsOf(const Json &value) {
   if (!value.is_object()) return nullptr;
@@ -40,11 +41,12 @@ Outcome addSlope(const Json &entry, int id, IncomingSlopes &incoming) {
   if (!usable) return Outcome::unusable;
   Ring ring = cleanRing(*usable);
   if (isDegenerateRing(ring)) return Outcome::zeroSize;
-  if (!isSimpleRing(ring)) return Outcome::selfCrossing;
-  Skat skat{id, std::move(ring), std::string(PALETTE[(id - 1) % PALETTE.size()]), std::nullopt};
+  const IndexedRing outline(ring); // its own check and its openings' share one index
+  if (!isSimpleRing(outline)) return Outcome::selfCrossing;
   const auto holes = entry.find("holes");
-  auto openings = readOpenings(holes == entry.end() ? Json() : *holes, skat.points, cleanRing);
+  auto openings = readOpenings(holes == entry.end() ? noOpenings : *holes, outline, cleanRing);
   incoming.openingsLeftOut += openings.leftOut + openings.overLimit;
+  Skat skat{id, std::move(ring), std::string(PALETTE[(id - 1) % PALETTE.size()]), std::nullopt};
   if (!openings.holes.empty()) skat.holes = std::move(openings.holes);
   incoming.slopes.push_back(std::move(skat));
   return Outcome::added;
@@ -70,10 +72,15 @@ Json classifyImport(const Json &value) {
   return nullptr;
 }
 
+// Member by member: a braced list would copy the slopes' rings once more.
 void to_json(Json &json, const IncomingSlopes &incoming) {
-  json = Json{{"slopes", incoming.slopes},     {"zeroSize", incoming.zeroSize},
-              {"unusable", incoming.unusable}, {"selfCrossing", incoming.selfCrossing},
-              {"skipped", incoming.skipped},   {"openingsLeftOut", incoming.openingsLeftOut}};
+  json = Json::object();
+  json["slopes"] = incoming.slopes;
+  json["zeroSize"] = incoming.zeroSize;
+  json["unusable"] = incoming.unusable;
+  json["selfCrossing"] = incoming.selfCrossing;
+  json["skipped"] = incoming.skipped;
+  json["openingsLeftOut"] = incoming.openingsLeftOut;
 }
 
 IncomingSlopes polysFromIncoming(const Json &list, int firstId, int room) {

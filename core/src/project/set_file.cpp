@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::size_t minRingPoints = 3;
 constexpr double limitTolerance = 1e-6;
+const Json noOpenings;
 
 const Json *member(const Json &object, const char *key) {
   if (!object.is_object()) return nullptr;
@@ -83,7 +84,9 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
     const Json *points = member(poly, "points");
     auto ring = points ? convertedRing(*points) : std::nullopt;
     if (!ring) continue;
-    if (!isSimpleRing(*ring)) {
+    // One index of the outline serves its own check and its openings'.
+    const IndexedRing outline(*ring);
+    if (!isSimpleRing(outline)) {
       ++read.selfCrossing;
       continue;
     }
@@ -97,14 +100,8 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
     std::optional<double> storedId;
     if (id && id->is_number() && std::trunc(id->get<double>()) == id->get<double>())
       storedId = id->get<double>();
-    const Json *color = member(poly, "color");
-    Skat skat{index + 1, std::move(*ring),
-              isHexColour(color) ? color->get<std::string>()
-                                 : std::string(PALETTE[index % PALETTE.size()]),
-              std::nullopt};
     const Json *holes = member(poly, "holes");
-    static const Json noOpenings;
-    auto openings = readOpenings(holes ? *holes : noOpenings, skat.points, asStored);
+    auto openings = readOpenings(holes ? *holes : noOpenings, outline, asStored);
     if (openings.overLimit > 0) {
       read.refusal = refusalText("в скате №" + std::to_string(index + 1) + " набора " +
                                  std::to_string(setNumber) + " больше " +
@@ -112,6 +109,11 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
       return read;
     }
     read.openingsLeftOut += openings.leftOut;
+    const Json *color = member(poly, "color");
+    Skat skat{index + 1, std::move(*ring),
+              isHexColour(color) ? color->get<std::string>()
+                                 : std::string(PALETTE[index % PALETTE.size()]),
+              std::nullopt};
     if (!openings.holes.empty()) skat.holes = std::move(openings.holes);
     kept.push_back({storedId, std::move(skat)});
   }

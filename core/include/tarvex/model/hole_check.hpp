@@ -22,7 +22,7 @@ validateHole(const Ring &ring, const Skat &skat,
 // meet its own.
 class OpeningCheck {
 public:
-  explicit OpeningCheck(const Ring &outline); // the outline must outlive the check
+  explicit OpeningCheck(const IndexedRing &outline); // the outline must outlive the check
 
   // validateHole's answer for the ring against the outline and the openings kept so far.
   std::optional<std::string> problem(const Ring &ring) const;
@@ -37,7 +37,7 @@ private:
     Box box;
     mutable std::optional<IndexedRing> index; // built when first needed
   };
-  IndexedRing outline_;
+  const IndexedRing &outline_;
   std::vector<Kept> kept_;
 };
 

@@ -2,6 +2,7 @@
 // The openings of one slope as the readers of files take them: only openings that could
 // have been cut into the slope by hand, so no bill subtracts an area twice or outside it.
 #include "tarvex/json.hpp"
+#include "tarvex/model/indexed_ring.hpp"
 #include "tarvex/model/skat.hpp"
 
 #include <vector>
@@ -17,6 +18,6 @@ struct OpeningsRead {
 // The usable openings of `raw` (see normalizeHoles, each ring through `clean`), the first
 // MAX_HOLES of them considered: an opening is kept only when its ring is simple and
 // validateHole accepts it against the slope's outline and the openings kept before it.
-OpeningsRead readOpenings(const Json &raw, const Ring &outline, Ring (*clean)(const Ring &));
+OpeningsRead readOpenings(const Json &raw, const IndexedRing &outline, Ring (*clean)(const Ring &));
 
 } // namespace tarvex

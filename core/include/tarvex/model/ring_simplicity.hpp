@@ -7,6 +7,7 @@
 // once (a side of no length, passed over), a vertex on the straight line between its
 // neighbours, and a vertex that touches another side without passing through it.
 #include "tarvex/model/box_tree.hpp"
+#include "tarvex/model/indexed_ring.hpp"
 #include "tarvex/model/point.hpp"
 
 #include <cstddef>
@@ -54,6 +55,8 @@ SelfMeetings selfMeetings(const Ring &points, bool closed);
 
 // No two sides of the closed ring meet.
 bool isSimpleRing(const Ring &ring);
+// The same, through the sides the ring is already indexed by.
+bool isSimpleRing(const IndexedRing &ring);
 
 // What keeps a contour from standing for a slope or an opening. A closed contour without
 // area whose sides only touch (a ring flattened onto a line) has no area rather than
