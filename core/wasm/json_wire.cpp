@@ -1,5 +1,6 @@
 #include "json_wire.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -213,9 +214,12 @@ private:
   // The keys of one JS object are distinct, so each field is appended: looking it up first
   // scans the fields read so far, and a layout state of 20,000 sheet edits took a third of
   // a second to cross.
+  // Room is made first: an ordered object copies its members as it grows.
   Json object() {
     Json::object_t fields;
-    for (std::uint32_t n = count(); n > 0; --n) {
+    const std::uint32_t n = count();
+    fields.reserve(std::min<std::size_t>(n, bytes_.size() - at_)); // a field takes bytes
+    for (std::uint32_t left = n; left > 0; --left) {
       std::string key = text();
       fields.emplace_back(std::move(key), value());
     }

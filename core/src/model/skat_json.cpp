@@ -34,7 +34,7 @@ int readId(const Json &json) {
 // Members are set one by one: a braced list copies each member's value once more, and a
 // ring may hold hundreds of thousands of points.
 void to_json(Json &json, const Hole &hole) {
-  json = Json::object();
+  json = objectWithRoom(2);
   json["label"] = hole.label;
   json["points"] = hole.points;
 }
@@ -47,7 +47,7 @@ void from_json(const Json &json, Hole &hole) {
 }
 
 void to_json(Json &json, const Skat &skat) {
-  json = Json::object();
+  json = objectWithRoom(4);
   json["id"] = skat.id;
   json["points"] = skat.points;
   json["color"] = skat.color;

@@ -74,7 +74,7 @@ Json classifyImport(const Json &value) {
 
 // Member by member: a braced list would copy the slopes' rings once more.
 void to_json(Json &json, const IncomingSlopes &incoming) {
-  json = Json::object();
+  json = objectWithRoom(6);
   json["slopes"] = incoming.slopes;
   json["zeroSize"] = incoming.zeroSize;
   json["unusable"] = incoming.unusable;

@@ -258,7 +258,7 @@ Json layoutStates(const Json &stored, const std::map<double, int> &idMap,
 }
 
 Json firstVersionSet(const Json &doc) {
-  Json set = Json::object();
+  Json set = objectWithRoom(8);
   for (const char *key : {"material", "polygons", "computed", "layoutState"})
     if (const Json *value = member(doc, key)) set[key] = *value;
   return set;
@@ -284,7 +284,7 @@ SetRead readSet(const Json &stored, int setNumber) {
   }
   const int count = static_cast<int>(slopes.kept.size());
   // Set member by member: a braced list would copy the slopes' rings once more.
-  Json set = Json::object();
+  Json set = objectWithRoom(8);
   set["polygons"] = std::move(polygons);
   set["nextId"] = count + 1;
   set["material"] = material ? material->params : Json();
@@ -336,7 +336,7 @@ Json readProject(const Json &doc, const AppSettings &settings, const std::string
   if (secondSet.refusal) return refused(*secondSet.refusal);
   // Only the number 1 names the second set; any other value, the text "1" included, opens set 1.
   const bool secondOnScreen = active && active->is_number() && active->get<double>() == 1;
-  Json read = Json::object();
+  Json read = objectWithRoom(6);
   read["activeSet"] = secondOnScreen ? 1 : 0;
   read["meta"] = requisites.value_or(freshMeta(settings, today));
   read["materialsLeftOut"] = materialsLeftOut(firstSet, secondSet);
