@@ -55,14 +55,16 @@ void to_json(Json &json, const SkatState &state) {
   Json::object_t mods;
   mods.reserve(state.mods.size());
   for (const auto &[id, mod] : state.mods) mods.emplace_back(id, mod);
-  json = Json{{"direction", state.direction},
-              {"mods", std::move(mods)},
-              {"gdx", state.gdx},
-              {"gdy", state.gdy},
-              {"rowHeight", state.rowHeight},
-              {"eave", state.eave},
-              {"staggerTier", state.staggerTier},
-              {"orient", state.orient}};
+  // Member by member: a braced list would copy the edits once more.
+  json = objectWithRoom(8);
+  json["direction"] = state.direction;
+  json["mods"] = Json(std::move(mods));
+  json["gdx"] = state.gdx;
+  json["gdy"] = state.gdy;
+  json["rowHeight"] = state.rowHeight;
+  json["eave"] = state.eave;
+  json["staggerTier"] = state.staggerTier;
+  json["orient"] = state.orient;
 }
 
 void from_json(const Json &json, SkatState &state) {

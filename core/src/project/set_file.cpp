@@ -252,7 +252,7 @@ Json layoutStates(const Json &stored, const std::map<double, int> &idMap,
     else
       for (const auto &[key, value] : layout->items()) keep(key, value);
   }
-  Json json = Json::object();
+  Json json = objectWithRoom(states.size());
   for (const auto &[id, state] : states) json[std::to_string(id)] = state;
   return json;
 }
