@@ -74,6 +74,11 @@ void BM_SelfCrossingsCombRight(benchmark::State &state) {
 }
 BENCHMARK(BM_SelfCrossingsCombRight)->Unit(benchmark::kMillisecond);
 
+void BM_SelfCrossingsStar(benchmark::State &state) {
+  selfCrossings(state, tarvex::shapes::star(20000, 100, 10));
+}
+BENCHMARK(BM_SelfCrossingsStar)->Unit(benchmark::kMillisecond);
+
 void BM_SelfCrossingsSpiral(benchmark::State &state) {
   selfCrossings(state, tarvex::shapes::spiral(20, 1000));
 }

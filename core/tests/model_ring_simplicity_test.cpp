@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -173,8 +175,34 @@ TEST(RingSimplicity, SmallRingsAgreeWithAScanOfEveryPair) {
   EXPECT_GT(simple, 60); // the rounds really test both answers
 }
 
+// Longer rings on a coarse grid, their points in turn about a centre (so many are
+// simple, with sides that touch and run along each other), then one point moved
+// anywhere: a single meeting among a hundred sides must still be found.
+TEST(RingSimplicity, LongerGridRingsAgreeWithAScanOfEveryPair) {
+  std::mt19937 random(7);
+  int simple = 0;
+  for (int round = 0; round < 500; ++round) {
+    const int cells = round % 2 == 0 ? 12 : 200;
+    const int size = std::uniform_int_distribution<int>(25, 120)(random);
+    Ring ring;
+    for (int k = 0; k < size; ++k) ring.push_back({coarse(random, cells), coarse(random, cells)});
+    const Point centre{cells * 0.25, cells * 0.25};
+    std::sort(ring.begin(), ring.end(), [&](const Point &a, const Point &b) {
+      return std::atan2(a.y - centre.y, a.x - centre.x) <
+             std::atan2(b.y - centre.y, b.x - centre.x);
+    });
+    if (round % 3 != 0)
+      ring[std::uniform_int_distribution<std::size_t>(0, ring.size() - 1)(random)] = {
+          coarse(random, cells), coarse(random, cells)};
+    simple += tarvex::isSimpleRing(ring);
+    expectAsTheScan(ring, "round " + std::to_string(round));
+  }
+  EXPECT_GT(simple, 50); // the rounds really test both answers
+}
+
 using tarvex::shapes::comb;
 using tarvex::shapes::spiral;
+using tarvex::shapes::star;
 using tarvex::shapes::turned;
 
 Ring withPoint(Ring ring, std::size_t at, Point p) {
@@ -214,7 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Pushed further, into the last tooth.
         ShapeCase{"tooth_across_the_next", withPoint(combUp, 6, {298.5 / 100, 7.0 / 100}), false},
         // Only halfway to the last tooth: still simple.
-        ShapeCase{"tooth_leaning_short", withPoint(combUp, 6, {297.5 / 100, 7.0 / 100}), true}),
+        ShapeCase{"tooth_leaning_short", withPoint(combUp, 6, {297.5 / 100, 7.0 / 100}), true},
+        ShapeCase{"star", star(300, 100, 1), true},
+        // A tip pulled across the centre crosses sides of the far half.
+        ShapeCase{"star_tip_across", withPoint(star(300, 100, 1), 0, {-50, 0.1}), false},
+        // A notch moved onto the centre, where the opposite notch's sides pass close by.
+        ShapeCase{"star_notch_on_the_centre", withPoint(star(300, 100, 1), 1, {0, 0}), true},
+        ShapeCase{"star_traced_twice", traced(star(300, 100, 1), 2), false}),
     CaseName{});
 
 } // namespace

@@ -58,6 +58,19 @@ inline Ring spiral(long turns, long perTurn) {
   return out;
 }
 
+// A star of `spikes` spikes about (cx, cy), its tips `outer` from the centre and the notches
+// between them `inner`: with a small inner radius every side runs the length of a spike
+// and passes near the centre, so the box of each side lies over most others' boxes.
+inline Ring star(long spikes, double outer, double inner, double cx = 0, double cy = 0) {
+  Ring ring;
+  for (long k = 0; k < 2 * spikes; ++k) {
+    const double angle = std::numbers::pi * static_cast<double>(k) / static_cast<double>(spikes);
+    const double r = k % 2 == 0 ? outer : inner;
+    ring.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
+  }
+  return ring;
+}
+
 // The ring gone round `times` times: its area counts that many times over.
 inline Ring traced(const Ring &ring, int times) {
   Ring out;

@@ -3,6 +3,7 @@
 #include "tarvex/model/ring_boxes.hpp"
 #include "tarvex/model/ring_measure.hpp"
 #include "tarvex/model/ring_relations.hpp"
+#include "tarvex/model/sides_sweep.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -107,8 +108,8 @@ namespace {
 
 // Every pair of sides that meet, each pair once, until `found` asks to stop. The sides
 // near a group of neighbouring sides are looked up once for the whole group.
-template <typename Found>
-void eachMeeting(const RingSides &sides, const BoxTree &tree, Found found) {
+template <typename Found> void eachMeeting(const RingSides &sides, Found found) {
+  const BoxTree tree(sides.boxes());
   const auto &boxes = sides.boxes();
   std::vector<std::size_t> near;
   tree.eachGroup([&](const Box &group, auto first, auto last) {
@@ -127,13 +128,16 @@ void eachMeeting(const RingSides &sides, const BoxTree &tree, Found found) {
   });
 }
 
-template <typename Found> void eachMeeting(const RingSides &sides, Found found) {
-  eachMeeting(sides, BoxTree(sides.boxes()), found);
+bool allFinite(const Ring &ring) {
+  return std::all_of(ring.begin(), ring.end(),
+                     [](const Point &p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
 
-bool noMeeting(const RingSides &sides, const BoxTree &tree) {
+// The sweep needs an order of every point; the boxes leave out a side without one.
+bool noMeeting(const Ring &points, const RingSides &sides) {
+  if (allFinite(points)) return !anySidesMeet(sides);
   bool simple = true;
-  eachMeeting(sides, tree, [&](std::size_t, std::size_t, SidesMeet) {
+  eachMeeting(sides, [&](std::size_t, std::size_t, SidesMeet) {
     simple = false;
     return true;
   });
@@ -142,8 +146,11 @@ bool noMeeting(const RingSides &sides, const BoxTree &tree) {
 
 } // namespace
 
+// A ring that is simple, as most are, is told so by the sweep; the boxes then find every
+// side that meets another.
 SelfMeetings selfMeetings(const Ring &points, bool closed) {
   const RingSides sides(points, closed);
+  if (noMeeting(points, sides)) return {};
   std::vector<bool> meets(sides.count(), false);
   SelfMeetings result;
   eachMeeting(sides, [&](std::size_t i, std::size_t j, SidesMeet how) {
@@ -157,14 +164,7 @@ SelfMeetings selfMeetings(const Ring &points, bool closed) {
 }
 
 bool isSimpleRing(const Ring &ring) {
-  const RingSides sides(ring, true);
-  return noMeeting(sides, BoxTree(sides.boxes()));
-}
-
-// The index holds the same side boxes in the same places as RingSides.
-bool isSimpleRing(const IndexedRing &ring) {
-  const BoxTree *tree = ring.sides();
-  return tree ? noMeeting(RingSides(ring.ring(), true), *tree) : isSimpleRing(ring.ring());
+  return noMeeting(ring, RingSides(ring, true));
 }
 
 ContourFault contourFault(const Ring &points, bool closed) {

@@ -41,10 +41,10 @@ Outcome addSlope(const Json &entry, int id, IncomingSlopes &incoming) {
   if (!usable) return Outcome::unusable;
   Ring ring = cleanRing(*usable);
   if (isDegenerateRing(ring)) return Outcome::zeroSize;
-  const IndexedRing outline(ring); // its own check and its openings' share one index
-  if (!isSimpleRing(outline)) return Outcome::selfCrossing;
+  if (!isSimpleRing(ring)) return Outcome::selfCrossing;
   const auto holes = entry.find("holes");
-  auto openings = readOpenings(holes == entry.end() ? noOpenings : *holes, outline, cleanRing);
+  auto openings =
+      readOpenings(holes == entry.end() ? noOpenings : *holes, IndexedRing(ring), cleanRing);
   incoming.openingsLeftOut += openings.leftOut + openings.overLimit;
   Skat skat{id, std::move(ring), std::string(PALETTE[(id - 1) % PALETTE.size()]), std::nullopt};
   if (!openings.holes.empty()) skat.holes = std::move(openings.holes);

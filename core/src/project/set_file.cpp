@@ -84,9 +84,7 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
     const Json *points = member(poly, "points");
     auto ring = points ? convertedRing(*points) : std::nullopt;
     if (!ring) continue;
-    // One index of the outline serves its own check and its openings'.
-    const IndexedRing outline(*ring);
-    if (!isSimpleRing(outline)) {
+    if (!isSimpleRing(*ring)) {
       ++read.selfCrossing;
       continue;
     }
@@ -101,7 +99,7 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
     if (id && id->is_number() && std::trunc(id->get<double>()) == id->get<double>())
       storedId = id->get<double>();
     const Json *holes = member(poly, "holes");
-    auto openings = readOpenings(holes ? *holes : noOpenings, outline, asStored);
+    auto openings = readOpenings(holes ? *holes : noOpenings, IndexedRing(*ring), asStored);
     if (openings.overLimit > 0) {
       read.refusal = refusalText("в скате №" + std::to_string(index + 1) + " набора " +
                                  std::to_string(setNumber) + " больше " +

@@ -47,9 +47,22 @@ function manySlopesOnCombs() {
   return project(Array.from({ length: 48 }, () => ({ points: comb(0, 0, 2500, 3, 2, 1), holes })));
 }
 
+// A star of `spikes` spikes, tips 100 m and notches 10 m from its centre, coordinates to a
+// tenth of a millimetre: every side runs the length of a spike towards the centre, so the
+// box of each side lies over the boxes of most others.
+export function star(spikes) {
+  const at = (r, k) => {
+    const angle = (Math.PI * k) / spikes;
+    const round = (v) => Math.round(v * 1e4) / 1e4;
+    return { x: round(110 + r * Math.cos(angle)), y: round(110 + r * Math.sin(angle)) };
+  };
+  return Array.from({ length: 2 * spikes }, (_, k) => at(k % 2 === 0 ? 100 : 10, k));
+}
+
 export const craftedFiles = [
   { name: 'one slope, 50 openings of 1,000 vertices', doc: () => project([slopeOfCombOpenings(250)]) },
   { name: 'two slopes, 50 openings of 3,600 vertices each', doc: () => project([slopeOfCombOpenings(900)], [slopeOfCombOpenings(900)]) },
   { name: '48 slopes of 10,000 vertices, 50 openings each', doc: manySlopesOnCombs },
+  { name: 'four stars of 40,000 vertices', doc: () => project([1, 2, 3, 4].map(() => ({ points: star(20000) }))) },
   { name: 'exchange file: 50 openings of 2,000 vertices', doc: () => ({ polygons: [slopeOfCombOpenings(500)] }), exchange: true },
 ];

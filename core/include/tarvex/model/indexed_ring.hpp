@@ -18,8 +18,6 @@ public:
   const Ring &ring() const { return ring_; }
   // The ring's box (see ringBox).
   const Box &box() const { return box_; }
-  // Side i's box (see sideBox) at position i; none when a coordinate is not finite.
-  const BoxTree *sides() const { return plain_ ? nullptr : &sides_; }
 
   bool holds(const Point &pt) const;       // pointInRing(pt, ring)
   bool crossedBy(const Ring &other) const; // ringsCross(other, ring)

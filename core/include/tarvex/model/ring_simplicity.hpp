@@ -7,7 +7,6 @@
 // once (a side of no length, passed over), a vertex on the straight line between its
 // neighbours, and a vertex that touches another side without passing through it.
 #include "tarvex/model/box_tree.hpp"
-#include "tarvex/model/indexed_ring.hpp"
 #include "tarvex/model/point.hpp"
 
 #include <cstddef>
@@ -31,6 +30,10 @@ public:
   // length meets nothing.
   SidesMeet meeting(std::size_t i, std::size_t j) const;
 
+  const Point &start(std::size_t i) const { return points_[i]; }
+  const Point &end(std::size_t i) const { return points_[(i + 1) % points_.size()]; }
+  bool hasLength(std::size_t i) const { return turn_[i] >= 0; }
+
 private:
   const Ring &points_; // must outlive the sides
   bool closed_;
@@ -38,8 +41,6 @@ private:
   std::vector<std::size_t> order_; // the sides of some length, in turn
   std::vector<long> turn_;         // each side's place in order_, -1 for none
 
-  const Point &start(std::size_t i) const { return points_[i]; }
-  const Point &end(std::size_t i) const { return points_[(i + 1) % points_.size()]; }
   long step(long turn, long by) const;              // the turn `by` places on, -1 past an open end
   bool follows(std::size_t i, std::size_t j) const; // j is the side of some length after i
   bool passesThrough(std::size_t i, std::size_t j) const;
@@ -55,8 +56,6 @@ SelfMeetings selfMeetings(const Ring &points, bool closed);
 
 // No two sides of the closed ring meet.
 bool isSimpleRing(const Ring &ring);
-// The same, through the sides the ring is already indexed by.
-bool isSimpleRing(const IndexedRing &ring);
 
 // What keeps a contour from standing for a slope or an opening. A closed contour without
 // area whose sides only touch (a ring flattened onto a line) has no area rather than
