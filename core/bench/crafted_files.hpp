@@ -6,6 +6,7 @@
 #include "tarvex/json.hpp"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace tarvex::bench {
@@ -76,6 +77,27 @@ inline Json manySlopesOnCombs() {
 // The exchange file of one slope with 50 openings of 2,000 vertices.
 inline Json exchangeOfBigOpenings() {
   return Json{{"polygons", Json::array({slopeOfCombOpenings(500)})}};
+}
+
+// A star of 20,000 spikes 100 m long about (110, 110), notches 10 m from its centre, with
+// an opening of 1,000 vertices (a circle of 8 mm) 30 m out along each of 50 spikes: each
+// opening lies where the boxes of thousands of the star's sides overlap.
+inline Json starWithOpeningsInItsSpikes() {
+  constexpr long spikes = 20000;
+  Json holes = Json::array();
+  for (long h = 0; h < 50; ++h) {
+    const double angle = std::numbers::pi * static_cast<double>(2 * (400 * h + 100)) / spikes;
+    const Point centre{110 + 30 * std::cos(angle), 110 + 30 * std::sin(angle)};
+    Ring circle;
+    for (int i = 0; i < 1000; ++i) {
+      const double turn = 2 * std::numbers::pi * i / 1000;
+      circle.push_back({centre.x + 0.0008 * std::cos(turn), centre.y + 0.0008 * std::sin(turn)});
+    }
+    holes.push_back(opening(circle));
+  }
+  Json slope = Json{{"points", ringJson(shapes::star(spikes, 100, 10, 110, 110))}};
+  slope["holes"] = std::move(holes);
+  return projectOf(Json::array({std::move(slope)}));
 }
 
 } // namespace tarvex::bench

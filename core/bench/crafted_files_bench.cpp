@@ -49,6 +49,11 @@ void BM_ReadManySlopesOnCombsParsed(benchmark::State &state) {
 }
 BENCHMARK(BM_ReadManySlopesOnCombsParsed)->Unit(benchmark::kMillisecond);
 
+void BM_ReadStarWithOpeningsInItsSpikes(benchmark::State &state) {
+  readProjectText(state, bench::starWithOpeningsInItsSpikes());
+}
+BENCHMARK(BM_ReadStarWithOpeningsInItsSpikes)->Unit(benchmark::kMillisecond);
+
 void BM_ImportBigOpenings(benchmark::State &state) {
   const std::string text = bench::exchangeOfBigOpenings().dump();
   state.counters["MB"] = static_cast<double>(text.size()) / 1e6;

@@ -198,18 +198,20 @@ Ring randomStar(std::mt19937 &random, int size) {
   return ring;
 }
 
-// Small squares and small combs near, across, inside and around a large comb and random
-// rings, often on their vertices and sides: whether one leaves or enters the other is
-// what a scan of every vertex and every pair of sides says.
+// Small squares and small combs near, across, inside and around a large comb, random rings
+// and a star of long spikes, often on their vertices and sides: whether one leaves or
+// enters the other is what a scan of every vertex and every pair of sides says.
 TEST(IndexedRing, TellsLeavingAndEnteringAsTheScans) {
   std::mt19937 random(9);
   const Ring largeComb = tarvex::shapes::comb(0, 0, 16, 2, 3, 2);
+  const Ring spikes = tarvex::shapes::star(12, 8, 0.5, 8, 8);
   const Ring smallComb = tarvex::shapes::comb(0, 0, 3, 1, 2, 12);
   const Ring smallSquare{{0, 0}, {0.25, 0}, {0.25, 0.25}, {0, 0.25}};
   int leaving = 0;
-  for (int round = 0; round < 400; ++round) {
-    const bool onComb = round % 2 == 0;
-    const Ring ring = onComb ? largeComb : randomStar(random, 16);
+  for (int round = 0; round < 600; ++round) {
+    const bool onComb = round % 3 == 0;
+    const bool onStar = round % 3 == 1;
+    const Ring ring = onComb ? largeComb : onStar ? spikes : randomStar(random, 16);
     Ring other = round % 3 == 0 ? smallComb : smallSquare;
     const double dx = coarse(random, onComb ? 64 : 32) * 0.5;
     const double dy = coarse(random, onComb ? 10 : 32) * 0.5;
@@ -225,8 +227,8 @@ TEST(IndexedRing, TellsLeavingAndEnteringAsTheScans) {
         crosses || scans::anyVertex(other, ring, true) || scans::anyVertex(ring, other, true);
     EXPECT_EQ(tarvex::ringsOverlap(ring, other), overlap) << "round " << round;
   }
-  EXPECT_GT(leaving, 40) << "the rounds really test both answers";
-  EXPECT_LT(leaving, 360) << "the rounds really test both answers";
+  EXPECT_GT(leaving, 60) << "the rounds really test both answers";
+  EXPECT_LT(leaving, 540) << "the rounds really test both answers";
 }
 
 // The plain form of the cleanup: rescan from the start after every removal.

@@ -41,6 +41,24 @@ std::vector<RisingSide> risingSides(const Ring &ring) {
   return sides;
 }
 
+// Whether the side from a to b may pass through `box`: the corners of the part of the box
+// within the side's own box are not all on one side of its line. Both boxes are wider
+// than their points, so rounding here cannot leave out a side that comes near.
+bool mayPassThrough(const Point &a, const Point &b, const Box &box) {
+  const Box own = sideBox(a, b);
+  const Box part{std::max(own.minX, box.minX), std::max(own.minY, box.minY),
+                 std::min(own.maxX, box.maxX), std::min(own.maxY, box.maxY)};
+  bool above = false;
+  bool below = false;
+  for (const Point &corner : {Point{part.minX, part.minY}, Point{part.maxX, part.minY},
+                              Point{part.minX, part.maxY}, Point{part.maxX, part.maxY}}) {
+    const double side = orient(a, b, corner);
+    above = above || side >= 0;
+    below = below || side <= 0;
+  }
+  return above && below;
+}
+
 bool plainCrossing(const Ring &other, const Ring &ring) {
   for (std::size_t i = 0; i < other.size(); ++i)
     for (std::size_t j = 0; j < ring.size(); ++j)
@@ -71,12 +89,31 @@ bool IndexedRing::holdsIndexed(const Point &pt) const {
   return inside;
 }
 
+// Sides whose boxes lie over `other`'s box may still pass far from it (long sides that
+// fan out from near one point lie over one another's boxes by the thousand): only those
+// that may pass through it are indexed for the walk along `other`.
+IndexedRing::Near IndexedRing::sidesNear(const Ring &other) const {
+  const Box reach = ringBox(other);
+  Near near;
+  std::vector<Box> boxes;
+  sides_.search(reach, [&](std::size_t k) {
+    if (!mayPassThrough(ring_[k], after(ring_, k), reach)) return false;
+    near.sides.push_back(k);
+    boxes.push_back(sideBox(ring_[k], after(ring_, k)));
+    return false;
+  });
+  near.tree = BoxTree(boxes);
+  return near;
+}
+
 bool IndexedRing::crossedBy(const Ring &other) const {
   if (plain_) return plainCrossing(other, ring_);
+  const Near near = sidesNear(other);
   for (std::size_t i = 0; i < other.size(); ++i) {
     const Point &a = other[i];
     const Point &b = after(other, i);
-    if (sides_.search(sideBox(a, b), [&](std::size_t k) {
+    if (near.tree.search(sideBox(a, b), [&](std::size_t n) {
+          const std::size_t k = near.sides[n];
           return segmentsCross(a, b, ring_[k], after(ring_, k));
         }))
       return true;
@@ -93,19 +130,21 @@ bool IndexedRing::crossedOrVertex(const Ring &other, bool inside) const {
            std::any_of(other.begin(), other.end(),
                        [&](const Point &p) { return pointInRing(p, ring_) == inside; });
   }
+  const Near near = sidesNear(other);
   bool known = false; // this vertex lies as the one before it, which was not `inside`
   for (std::size_t i = 0; i < other.size(); ++i) {
     const Point &a = other[i];
     const Point &b = after(other, i);
     if (!known && holds(a) == inside) return true;
     const Box box = sideBox(a, b);
-    bool near = false;
-    if (sides_.search(box, [&](std::size_t k) {
-          near = true;
+    bool close = false;
+    if (near.tree.search(box, [&](std::size_t n) {
+          close = true;
+          const std::size_t k = near.sides[n];
           return segmentsCross(a, b, ring_[k], after(ring_, k));
         }))
       return true;
-    known = !near && isFinite(box);
+    known = !close && isFinite(box);
   }
   return false;
 }

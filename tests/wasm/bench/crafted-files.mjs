@@ -59,10 +59,27 @@ export function star(spikes) {
   return Array.from({ length: 2 * spikes }, (_, k) => at(k % 2 === 0 ? 100 : 10, k));
 }
 
+// The star of 20,000 spikes with an opening of 1,000 vertices (a circle of 8 mm) 30 m out
+// along each of 50 spikes, where the boxes of thousands of the star's sides overlap.
+function starWithOpeningsInItsSpikes() {
+  const holes = Array.from({ length: 50 }, (_, h) => {
+    const angle = (Math.PI * 2 * (400 * h + 100)) / 20000;
+    const cx = 110 + 30 * Math.cos(angle);
+    const cy = 110 + 30 * Math.sin(angle);
+    const points = Array.from({ length: 1000 }, (_, i) => {
+      const turn = (2 * Math.PI * i) / 1000;
+      return { x: cx + 0.0008 * Math.cos(turn), y: cy + 0.0008 * Math.sin(turn) };
+    });
+    return { points };
+  });
+  return project([{ points: star(20000), holes }]);
+}
+
 export const craftedFiles = [
   { name: 'one slope, 50 openings of 1,000 vertices', doc: () => project([slopeOfCombOpenings(250)]) },
   { name: 'two slopes, 50 openings of 3,600 vertices each', doc: () => project([slopeOfCombOpenings(900)], [slopeOfCombOpenings(900)]) },
   { name: '48 slopes of 10,000 vertices, 50 openings each', doc: manySlopesOnCombs },
   { name: 'four stars of 40,000 vertices', doc: () => project([1, 2, 3, 4].map(() => ({ points: star(20000) }))) },
+  { name: 'a star of 40,000 vertices, 50 openings of 1,000 vertices in its spikes', doc: starWithOpeningsInItsSpikes },
   { name: 'exchange file: 50 openings of 2,000 vertices', doc: () => ({ polygons: [slopeOfCombOpenings(500)] }), exchange: true },
 ];

@@ -33,6 +33,11 @@ private:
   mutable int pointsAsked_ = 0;
   mutable std::optional<RightwardSides> rightward_;
 
+  struct Near {
+    std::vector<std::size_t> sides; // of the ring, by their place in `tree`
+    BoxTree tree{{}};
+  };
+  Near sidesNear(const Ring &other) const;
   bool crossedOrVertex(const Ring &other, bool inside) const;
   bool holdsIndexed(const Point &pt) const;
 };
