@@ -4,6 +4,7 @@
 #include "crafted_files.hpp"
 
 #include "tarvex/editor/contour_checks.hpp"
+#include "tarvex/editor/fill_mask.hpp"
 #include "tarvex/json_text.hpp"
 #include "tarvex/project/exchange.hpp"
 #include "tarvex/project/set_file.hpp"
@@ -83,6 +84,14 @@ void BM_SelfCrossingsStar(benchmark::State &state) {
   selfCrossings(state, tarvex::shapes::star(20000, 100, 10));
 }
 BENCHMARK(BM_SelfCrossingsStar)->Unit(benchmark::kMillisecond);
+
+// The star filled from its mask on a canvas of 1,440 × 900 px, the star 760 px across.
+void BM_CrowdedFillMaskStar(benchmark::State &state) {
+  const tarvex::Ring star = tarvex::shapes::star(20000, 100, 10);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(tarvex::crowdedFillMask({star}, {3.8, 720, 450}, 1440, 900));
+}
+BENCHMARK(BM_CrowdedFillMaskStar)->Unit(benchmark::kMillisecond);
 
 void BM_SelfCrossingsSpiral(benchmark::State &state) {
   selfCrossings(state, tarvex::shapes::spiral(20, 1000));

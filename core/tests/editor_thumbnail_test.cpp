@@ -1,5 +1,7 @@
 #include "tarvex/editor/thumbnail.hpp"
 
+#include "ring_shapes.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +139,30 @@ TEST(SvgThumbnail, ThinsARingOfMoreVerticesThanPixelsKeepingItsBox) {
     EXPECT_GE(points.size(), 4u) << c.name;
     EXPECT_EQ(boxOf(points), c.box) << c.name;
   }
+}
+
+// A star of 5,000 spikes crosses every row of the picture thousands of times: it is drawn
+// as runs of pixels, the centre solid and the corners empty, never as a path.
+TEST(SvgThumbnail, DrawsARingWhoseSidesCrowdTheRowsAsItsPixels) {
+  const auto svg = tarvex::svgThumbnail(tarvex::shapes::star(5000, 10, 1), "#5b9bd5", {});
+  EXPECT_EQ(svg.find("<polygon"), std::string::npos);
+  EXPECT_EQ(svg.find("<path"), std::string::npos);
+  const std::regex cell(
+      R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="1" fill-opacity="([0-9.]+)"/>)re");
+  int cells = 0;
+  bool solidCentre = false;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), cell); it != std::sregex_iterator();
+       ++it) {
+    ++cells;
+    const int x = std::stoi((*it)[1]);
+    const int y = std::stoi((*it)[2]);
+    const int width = std::stoi((*it)[3]);
+    EXPECT_TRUE(x >= 3 && y >= 3 && x + width <= 31 && y < 31) << it->str();
+    if (y == 17 && x <= 16 && x + width > 17) solidCentre = (*it)[4] == "1.00";
+  }
+  EXPECT_GT(cells, 28);
+  EXPECT_LE(cells, 34 * 34);
+  EXPECT_TRUE(solidCentre);
 }
 
 TEST(SvgSlopeThumbnail, DrawsASlopeRecordWithItsOpeningsAsSvgThumbnailDoes) {

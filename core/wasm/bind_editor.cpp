@@ -1,4 +1,5 @@
 #include "export.hpp"
+#include "export_constant.hpp"
 
 #include "tarvex/editor.hpp"
 
@@ -41,6 +42,9 @@ EMSCRIPTEN_BINDINGS(editor) {
   exportFunction<&tarvex::hexToRgba>("hexToRgba");
   exportFunction<&tarvex::svgThumbnail>("svgThumbnail");
   exportFunction<&tarvex::svgSlopeThumbnail>("svgSlopeThumbnail");
+  exportFunction<&tarvex::crowdedFillMask>("crowdedFillMask");
+  exportFunction<&tarvex::sidesCrowdRows>("sidesCrowdRows");
+  tarvex::wasm::exportConstant<&tarvex::CROWDED_MIN_SIDES>("CROWDED_MIN_SIDES");
 
   exportFunction<&tarvex::skatWord>("skatWord");
   exportFunction<&tarvex::delPopLine>("delPopLine");

@@ -1,7 +1,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
-import { comb as combOf, turned } from '../../tests/wasm/bench/crafted-files.mjs';
+import { comb as combOf, star, turned } from '../../tests/wasm/bench/crafted-files.mjs';
 import { badge, clickAt, drawOutline, moveTo, screenOf, slopesOf, storeRectangle } from './editor-steps.mjs';
 
 let browser;
@@ -193,5 +193,29 @@ describe('a many-sided outline', () => {
     const [stored] = await slopesOf(page);
     assert.ok(stored.points.some(nearTheDrop));
     assert.equal(stored.points.length, comb.length - 1);
+  });
+
+  // A star of 5,000 spikes 90 m long: the engine took seconds to fill its path and to draw
+  // its sides two pixels wide. It is filled from the core's mask, in its place.
+  test('a star whose sides crowd the rows is filled where it stands, the notches\' circle solid', async () => {
+    const { page } = await browser.open();
+    await page.setInputFiles('#fileImport', { name: 'star.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify([{ points: star(5000) }])) });
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Импортировано: 1 скат(ов).');
+    await page.click('#list .pickbox');
+    const pixelAt = async (p) => {
+      const s = await screenOf(page, p);
+      const box = await page.locator('#canvas').boundingBox();
+      return page.evaluate(({ x, y }) => {
+        const canvas = document.getElementById('canvas');
+        const scale = canvas.width / canvas.getBoundingClientRect().width;
+        return [...canvas.getContext('2d').getImageData(Math.round(x * scale), Math.round(y * scale), 1, 1).data];
+      }, { x: s.x - box.x, y: s.y - box.y });
+    };
+    // Between the grid's lines, clear of the slope's number at the centre.
+    const background = await pixelAt({ x: 250.4, y: 250.6 });
+    const nearCentre = await pixelAt({ x: 112.4, y: 107.6 });
+    const inNotches = await pixelAt({ x: 107.6, y: 112.4 });
+    assert.notDeepEqual(nearCentre, background);
+    assert.deepEqual(inNotches, nearCentre);
   });
 });

@@ -1,5 +1,7 @@
 #include "tarvex/editor/thumbnail.hpp"
 
+#include "tarvex/editor/fill_mask.hpp"
+
 #include "tarvex/model/holes.hpp"
 #include "tarvex/model/skat.hpp"
 #include "tarvex/numeric_format.hpp"
@@ -120,6 +122,38 @@ std::string shapeOf(const Ring &points, const std::vector<Ring> &holes) {
   return "<path fill-rule=\"evenodd\" d=\"" + d + "\"";
 }
 
+// The picture's view of the world: Y up, the fit's scale and offsets.
+View viewOf(const Fit &fit) {
+  return {fit.scale, fit.offX - fit.minX * fit.scale, fit.offY + fit.maxY * fit.scale};
+}
+
+// A ring whose sides crowd the picture's rows (fill_mask.hpp) is drawn as its pixels, each
+// run of equally covered pixels in a row one rectangle in the outline's colour: the
+// engine would take seconds to fill its path, even this small.
+std::optional<std::string> crowdedCells(const Ring &points, const std::vector<Ring> &holes,
+                                        const std::string &stroke) {
+  std::vector<Ring> rings{points};
+  rings.insert(rings.end(), holes.begin(), holes.end());
+  const auto size = static_cast<int>(BOX_PX);
+  const auto mask = crowdedFillMask(rings, viewOf(fitOf(points)), size, size);
+  if (!mask) return std::nullopt;
+  std::string cells = "<g fill=\"" + stroke + "\">";
+  for (int y = 0; y < mask->height; ++y)
+    for (int x = 0; x < mask->width;) {
+      const auto alpha = mask->alpha[static_cast<std::size_t>(y * mask->width + x)];
+      int run = 1;
+      while (x + run < mask->width &&
+             mask->alpha[static_cast<std::size_t>(y * mask->width + x + run)] == alpha)
+        ++run;
+      if (alpha > 0)
+        cells += "<rect x=\"" + std::to_string(mask->x + x) + "\" y=\"" +
+                 std::to_string(mask->y + y) + "\" width=\"" + std::to_string(run) +
+                 "\" height=\"1\" fill-opacity=\"" + toFixed(alpha / 255.0, 2) + "\"/>";
+      x += run;
+    }
+  return cells + "</g>";
+}
+
 } // namespace
 
 bool isSlopeColor(const Json &color) {
@@ -146,7 +180,9 @@ std::string hexToRgba(const Json &hex, double alpha) {
 std::string svgThumbnail(const Ring &points, const Json &color, const std::vector<Ring> &holes) {
   const std::string stroke = isSlopeColor(color) ? color.get<std::string>() : firstPaletteColor();
   std::string svg = R"(<svg width="34" height="34" viewBox="0 0 34 34">)";
-  if (!points.empty()) {
+  if (const auto cells = points.empty() ? std::nullopt : crowdedCells(points, holes, stroke)) {
+    svg += *cells;
+  } else if (!points.empty()) {
     svg += shapeOf(points, holes) + " fill=\"" + hexToRgba(stroke, 0.28) + "\" stroke=\"" + stroke +
            "\" stroke-width=\"1.6\"/>";
   }

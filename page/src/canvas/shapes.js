@@ -4,12 +4,12 @@ import { core } from '../base/core.js';
 import { drawingAll, pointsBox, reachesRegion, strokeReach, textBox, textWidthBound } from './paint-region.js';
 import { rememberMany } from './last-call.js';
 import { drawFont, haloText, haloTexts } from './text.js';
-import { view, worldToScreen } from './view.js';
+import { fillCrowded, ringsCrowd } from './crowded.js';
+import { view, viewRecord, worldToScreen } from './view.js';
 
 const FIRST_VERTEX = { fill: '#b8791a', radius: 5.5 };
 const OTHER_VERTEX = { fill: '#d6a24c', radius: 4.5 };
 
-export const viewRecord = () => ({ scale: view.scale, originX: view.originX, originY: view.originY });
 
 function tracePath(ctx, points, closed) {
   points.forEach((p, i) => {
@@ -79,22 +79,29 @@ function shapeShown(points, opt) {
   return [points, ...(opt.holes ?? [])].some((ring) => reachesRegion(pointsBox(ring, reach, worldToScreen)));
 }
 
+// The fill of a closed shape: a crowded ring's from the core's mask (crowded.js). Tells
+// whether it was crowded.
+function fillShape(ctx, rings, fill, shown) {
+  ctx.fillStyle = fill;
+  if (!shown) return false;
+  if (fillCrowded(ctx, rings, fill)) return true;
+  ctx.fill('evenodd');
+  return false;
+}
+
 // opt: stroke, fill, lineWidth, closed, showVerts, holes (rings), dash.
 export function drawPolygonShape(ctx, points, opt) {
   if (!points || points.length === 0) return;
   const closed = Boolean(opt.closed) && points.length > 2;
   const shown = shapeShown(points, opt);
+  const holes = (opt.holes ?? []).filter((ring) => ring.length >= 3);
   ctx.beginPath();
   tracePath(ctx, points, closed);
-  for (const ring of opt.holes ?? []) {
-    if (ring.length >= 3) tracePath(ctx, ring, true);
-  }
-  if (opt.fill && closed) {
-    ctx.fillStyle = opt.fill;
-    if (shown) ctx.fill('evenodd');
-  }
+  for (const ring of holes) tracePath(ctx, ring, true);
+  const rings = [points, ...holes];
+  const crowded = opt.fill && closed ? fillShape(ctx, rings, opt.fill, shown) : shown && ringsCrowd(ctx, rings);
   ctx.setLineDash(opt.dash ?? []);
-  ctx.lineWidth = opt.lineWidth ?? 2;
+  ctx.lineWidth = crowded ? 1 / view.dpr : opt.lineWidth ?? 2;
   ctx.strokeStyle = opt.stroke;
   if (shown) ctx.stroke();
   ctx.setLineDash([]);

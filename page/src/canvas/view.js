@@ -42,6 +42,9 @@ export const setViewHooks = seams.install;
 const stage = () => document.getElementById('stage');
 const canvas = () => document.getElementById('canvas');
 
+// The view as the core takes it.
+export const viewRecord = () => ({ scale: view.scale, originX: view.originX, originY: view.originY });
+
 export const worldToScreen = (p) => ({ x: view.originX + p.x * view.scale, y: view.originY - p.y * view.scale });
 export const screenToWorld = (sx, sy) => ({ x: (sx - view.originX) / view.scale, y: -(sy - view.originY) / view.scale });
 

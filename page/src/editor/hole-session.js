@@ -10,11 +10,10 @@ import { editorChanged, projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
 import { rememberLast } from '../canvas/last-call.js';
 import { closeVertexMovePanel } from './move-panel.js';
-import { viewRecord } from '../canvas/shapes.js';
 import { clearContour, editor } from '../state/editor.js';
 import { showToast } from '../base/toast.js';
 import { updateLock } from './ui.js';
-import { fitViewToSkat, screenToWorld, view } from '../canvas/view.js';
+import { fitViewToSkat, screenToWorld, view, viewRecord } from '../canvas/view.js';
 
 // The working opening vertex being dragged ({h, v, moved}) and the opening under the
 // cursor (drawn stronger).

@@ -7,11 +7,10 @@ import { closeContour } from './commit.js';
 import { endHoleDrag, isHoleDragging, moveHoleDrag, setHoleHover, startHoleDrag } from './hole-drag.js';
 import { findSessionHoleVertexNear, removeSessionHole, sessionAddRing, sessionHoleAt } from './hole-session.js';
 import { closeVertexMovePanel, hideVertexCoordTooltip, openVertexMovePanel, showVertexCoordTooltip } from './move-panel.js';
-import { viewRecord } from '../canvas/shapes.js';
 import { clearContour, editor, isEditorScreen, MAX_POLYGONS } from '../state/editor.js';
 import { updateHud } from '../canvas/hud.js';
 import { editorChanged } from './changed.js';
-import { draw, endPan, getScreenPos, isPanning, panTo, screenToWorld, startPan, view } from '../canvas/view.js';
+import { draw, endPan, getScreenPos, isPanning, panTo, screenToWorld, startPan, view, viewRecord } from '../canvas/view.js';
 import { keyState } from './keys.js';
 
 const CLICK_PX = 3;

@@ -4,10 +4,10 @@ import { core } from '../base/core.js';
 import { findSkat } from '../state/slopes.js';
 import { editedHoles } from './commit.js';
 import { sessionNextLetter } from './hole-session.js';
-import { drawEdgeLabels, drawPolygonShape, drawRingNumber, firstInCell, viewRecord } from '../canvas/shapes.js';
+import { drawEdgeLabels, drawPolygonShape, drawRingNumber, firstInCell } from '../canvas/shapes.js';
 import { rememberLast } from '../canvas/last-call.js';
 import { editor } from '../state/editor.js';
-import { view, worldToScreen } from '../canvas/view.js';
+import { view, viewRecord, worldToScreen } from '../canvas/view.js';
 
 const CONTOUR = '#d6a24c';
 const BAD = '#c0392b';

@@ -1,9 +1,9 @@
 // The layout screen's picture: the sheets with their wave steps and length labels, the
 // outline and openings in red with their side names and numbers, and the rubber band.
 import { core } from '../base/core.js';
-import { drawPolygonShape, drawRingNumber, viewRecord } from '../canvas/shapes.js';
+import { drawPolygonShape, drawRingNumber } from '../canvas/shapes.js';
 import { drawFont, haloText, haloTexts } from '../canvas/text.js';
-import { screenToWorld, view, worldToScreen } from '../canvas/view.js';
+import { screenToWorld, view, viewRecord, worldToScreen } from '../canvas/view.js';
 import { findSkat } from '../state/slopes.js';
 import { layout } from '../state/layout.js';
 import { picking } from './picking.js';

@@ -1,7 +1,6 @@
 // Wires the layout screen: the session's commands and buttons, the drawing as the view's
 // layer on the layout screen, the panel's keys, and the hooks other areas call it through.
-import { viewRecord } from '../canvas/shapes.js';
-import { setViewHooks } from '../canvas/view.js';
+import { setViewHooks, viewRecord } from '../canvas/view.js';
 import {
   exitLayoutMode, layoutAllSkaty, layoutCheckedSkaty, layoutNewSkaty, openLayoutView,
 } from './session.js';

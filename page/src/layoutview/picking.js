@@ -2,8 +2,7 @@
 // rubber band that adds every sheet it touches, a click beside the sheets and Esc clear.
 // The canvas handlers hand their events here on the layout screen.
 import { core } from '../base/core.js';
-import { viewRecord } from '../canvas/shapes.js';
-import { draw } from '../canvas/view.js';
+import { draw, viewRecord } from '../canvas/view.js';
 import { layout } from '../state/layout.js';
 import { refresh } from '../base/refresh.js';
 import { panel } from '../state/panel.js';
