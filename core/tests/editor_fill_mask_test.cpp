@@ -38,6 +38,20 @@ TEST(CrowdedFillMask, OnlyForRingsWhoseSidesCrowdTheRows) {
   EXPECT_FALSE(tarvex::sidesCrowdRows({tarvex::shapes::star(400, 400, 2)}, view, 800));
 }
 
+// Spikes that reach ten billion pixels off the canvas (past what an int holds): the mask is the
+// canvas's, the notches' circle whole and the spikes across the rest.
+TEST(CrowdedFillMask, HoldsSidesThatReachFarOffTheCanvas) {
+  const auto mask =
+      tarvex::crowdedFillMask({tarvex::shapes::star(2000, 1e10, 100)}, {1, 400, 400}, 800, 800);
+  ASSERT_TRUE(mask);
+  EXPECT_EQ(mask->width, 800);
+  EXPECT_EQ(mask->height, 800);
+  EXPECT_EQ(alphaAt(*mask, 400, 400), 255);
+  int spikePixels = 0; // along the canvas's bottom row, far outside the notches
+  for (int x = 0; x < 800; ++x) spikePixels += alphaAt(*mask, x, 799) > 0;
+  EXPECT_GT(spikePixels, 50);
+}
+
 TEST(CrowdedFillMask, CoversTheStarAndLeavesItsOpeningClear) {
   const Ring spikes = tarvex::shapes::star(2000, 35, 8);
   const Ring opening{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};

@@ -200,6 +200,19 @@ TEST(RingSimplicity, LongerGridRingsAgreeWithAScanOfEveryPair) {
   EXPECT_GT(simple, 50); // the rounds really test both answers
 }
 
+// Coordinates so large that the orientation of three points overflows: the answers stay
+// the plain check's.
+TEST(RingSimplicity, EnormousCoordinatesAgreeWithAScanOfEveryPair) {
+  for (const double size : {1e99, 1e200}) {
+    const Ring square{{0, 0}, {size, 0}, {size, size}, {0, size}};
+    const Ring bowTie{{0, 0}, {size, size}, {size, 0}, {0, size}};
+    EXPECT_TRUE(tarvex::isSimpleRing(square)) << size;
+    EXPECT_FALSE(tarvex::isSimpleRing(bowTie)) << size;
+    expectAsTheScan(square, "square");
+    expectAsTheScan(bowTie, "bow tie");
+  }
+}
+
 using tarvex::shapes::comb;
 using tarvex::shapes::spiral;
 using tarvex::shapes::star;

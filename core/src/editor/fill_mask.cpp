@@ -41,6 +41,12 @@ double rowsCrossed(const std::vector<Ring> &rings, double height) {
   return rows;
 }
 
+// The first row of samples at or below height y, within 0 .. rows: clamped before it
+// becomes a whole number, as a side may reach far off the canvas.
+int sampleRow(double y, int rows) {
+  return static_cast<int>(std::clamp(std::ceil(y - 0.5), 0.0, static_cast<double>(rows)));
+}
+
 // A side as the rows of samples meet it, in sample units from the mask's corner: sample
 // row s lies at s + 0.5, and the side meets rows first .. last - 1.
 struct Edge {
@@ -59,8 +65,8 @@ public:
     if (a.y == b.y) return;
     if (a.y > b.y) std::swap(a, b);
     const int rows = height_ * down;
-    const int first = std::clamp(static_cast<int>(std::ceil(a.y - 0.5)), 0, rows);
-    const int last = std::clamp(static_cast<int>(std::ceil(b.y - 0.5)), 0, rows);
+    const int first = sampleRow(a.y, rows);
+    const int last = sampleRow(b.y, rows);
     if (first >= last) return;
     starting_[static_cast<std::size_t>(first)].push_back(
         {a.x, a.y, (b.x - a.x) / (b.y - a.y), last});
@@ -79,7 +85,9 @@ public:
       for (std::size_t k = 0; k < active_.size();) {
         const Edge &e = active_[k];
         const double x = e.x0 + (y - e.y0) * e.slope;
-        const int at = x < 0 ? 0 : static_cast<int>(std::min(std::floor(x + 0.5), double(columns)));
+        // Far off the canvas (or past what a double holds) a side still flips the row.
+        const int at =
+            !(x >= 0) ? 0 : static_cast<int>(std::min(std::floor(x + 0.5), double(columns)));
         toggles_[static_cast<std::size_t>(at)] ^= 1;
         if (e.last == row + 1) {
           active_[k] = active_.back();

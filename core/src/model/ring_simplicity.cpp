@@ -128,14 +128,19 @@ template <typename Found> void eachMeeting(const RingSides &sides, Found found) 
   });
 }
 
-bool allFinite(const Ring &ring) {
-  return std::all_of(ring.begin(), ring.end(),
-                     [](const Point &p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+// Far enough from overflow that every orientation the sweep orders sides by is a number.
+constexpr double sweepReach = 1e100;
+
+bool withinSweep(const Ring &ring) {
+  return std::all_of(ring.begin(), ring.end(), [](const Point &p) {
+    return std::abs(p.x) <= sweepReach && std::abs(p.y) <= sweepReach;
+  });
 }
 
-// The sweep needs an order of every point; the boxes leave out a side without one.
+// The sweep needs an order of every side; the boxes leave out a side without a number and
+// take a side of enormous coordinates as it comes.
 bool noMeeting(const Ring &points, const RingSides &sides) {
-  if (allFinite(points)) return !anySidesMeet(sides);
+  if (withinSweep(points)) return !anySidesMeet(sides);
   bool simple = true;
   eachMeeting(sides, [&](std::size_t, std::size_t, SidesMeet) {
     simple = false;

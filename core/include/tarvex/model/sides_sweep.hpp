@@ -7,7 +7,8 @@
 
 namespace tarvex {
 
-// Some two sides meet (see RingSides::meeting). Every coordinate must be finite.
+// Some two sides meet (see RingSides::meeting). Every coordinate must be a number of at
+// most 1e100 in size, so that no orientation overflows.
 bool anySidesMeet(const RingSides &sides);
 
 } // namespace tarvex
