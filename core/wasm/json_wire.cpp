@@ -203,6 +203,7 @@ private:
     if ((bytes_.size() - at_) / (2 * sizeof(double)) < n)
       throw std::runtime_error("truncated record from the page");
     items.reserve(n);
+    // Each point built whole, so that its coordinates know their parent as any field does.
     for (std::uint32_t i = 0; i < n; ++i) {
       const double x = number();
       const double y = number();
@@ -213,8 +214,7 @@ private:
 
   // The keys of one JS object are distinct, so each field is appended: looking it up first
   // scans the fields read so far, and a layout state of 20,000 sheet edits took a third of
-  // a second to cross.
-  // Room is made first: an ordered object copies its members as it grows.
+  // a second to cross. Room is made first: an ordered object copies its members as it grows.
   Json object() {
     Json::object_t fields;
     const std::uint32_t n = count();

@@ -1,5 +1,7 @@
 #include "tarvex/editor/fill_mask.hpp"
 
+#include "tarvex/model/box.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,10 +10,6 @@ namespace {
 
 constexpr int across = 4; // a pixel's samples across
 constexpr int down = 2;   // and down: each row of samples costs a pass over every side it meets
-
-struct Area {
-  double minX, minY, maxX, maxY;
-};
 
 // The rings on the screen; nothing when a coordinate is not finite.
 std::optional<std::vector<Ring>> onScreen(const std::vector<Ring> &rings, const View &view) {
@@ -120,18 +118,18 @@ private:
   std::vector<int> counts_;
 };
 
-std::size_t sideCount(const std::vector<Ring> &rings) {
-  std::size_t sides = 0;
-  for (const Ring &ring : rings) sides += ring.size();
-  return sides;
-}
-
 bool crowded(const std::vector<Ring> &screen, int height) {
   return sideCount(screen) >= CROWDED_MIN_SIDES &&
          rowsCrossed(screen, height) >= CROWDED_SIDES_PER_ROW * height;
 }
 
 } // namespace
+
+std::size_t sideCount(const std::vector<Ring> &rings) {
+  std::size_t sides = 0;
+  for (const Ring &ring : rings) sides += ring.size();
+  return sides;
+}
 
 bool sidesCrowdRows(const std::vector<Ring> &rings, const View &view, int height) {
   if (sideCount(rings) < CROWDED_MIN_SIDES) return false;
@@ -153,11 +151,9 @@ std::optional<FillMask> crowdedFillMask(const std::vector<Ring> &rings, const Vi
   if (sideCount(rings) < CROWDED_MIN_SIDES || width <= 0 || height <= 0) return std::nullopt;
   const auto screen = onScreen(rings, view);
   if (!screen || !crowded(*screen, height)) return std::nullopt;
-  Area area{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  Box area = Box::at(screen->front().front());
   for (const Ring &ring : *screen)
-    for (const Point &p : ring)
-      area = {std::min(area.minX, p.x), std::min(area.minY, p.y), std::max(area.maxX, p.x),
-              std::max(area.maxY, p.y)};
+    for (const Point &p : ring) area.extend(p);
   FillMask mask;
   mask.x = static_cast<int>(std::floor(std::clamp(area.minX, 0.0, double(width))));
   mask.y = static_cast<int>(std::floor(std::clamp(area.minY, 0.0, double(height))));

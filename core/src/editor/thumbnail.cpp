@@ -132,6 +132,8 @@ View viewOf(const Fit &fit) {
 // engine would take seconds to fill its path, even this small.
 std::optional<std::string> crowdedCells(const Ring &points, const std::vector<Ring> &holes,
                                         const std::string &stroke) {
+  // Counted before anything is copied: almost every ring has too few sides to crowd.
+  if (points.size() + sideCount(holes) < CROWDED_MIN_SIDES) return std::nullopt;
   std::vector<Ring> rings{points};
   rings.insert(rings.end(), holes.begin(), holes.end());
   const auto size = static_cast<int>(BOX_PX);

@@ -41,11 +41,10 @@ std::vector<RisingSide> risingSides(const Ring &ring) {
   return sides;
 }
 
-// Whether the side from a to b may pass through `box`: the corners of the part of the box
-// within the side's own box are not all on one side of its line. Both boxes are wider
-// than their points, so rounding here cannot leave out a side that comes near.
-bool mayPassThrough(const Point &a, const Point &b, const Box &box) {
-  const Box own = sideBox(a, b);
+// Whether the side from a to b, whose box is `own`, may pass through `box`: the corners of
+// the part of the box within `own` are not all on one side of its line. Both boxes are
+// wider than their points, so rounding here cannot leave out a side that comes near.
+bool mayPassThrough(const Point &a, const Point &b, const Box &own, const Box &box) {
   const Box part{std::max(own.minX, box.minX), std::max(own.minY, box.minY),
                  std::min(own.maxX, box.maxX), std::min(own.maxY, box.maxY)};
   bool above = false;
@@ -97,9 +96,10 @@ IndexedRing::Near IndexedRing::sidesNear(const Ring &other) const {
   Near near;
   std::vector<Box> boxes;
   sides_.search(reach, [&](std::size_t k) {
-    if (!mayPassThrough(ring_[k], after(ring_, k), reach)) return false;
+    const Box own = sideBox(ring_[k], after(ring_, k));
+    if (!mayPassThrough(ring_[k], after(ring_, k), own, reach)) return false;
     near.sides.push_back(k);
-    boxes.push_back(sideBox(ring_[k], after(ring_, k)));
+    boxes.push_back(own);
     return false;
   });
   near.tree = BoxTree(boxes);

@@ -256,7 +256,7 @@ Json layoutStates(const Json &stored, const std::map<double, int> &idMap,
 }
 
 Json firstVersionSet(const Json &doc) {
-  Json set = objectWithRoom(8);
+  Json set = objectWithRoom(4);
   for (const char *key : {"material", "polygons", "computed", "layoutState"})
     if (const Json *value = member(doc, key)) set[key] = *value;
   return set;

@@ -10,7 +10,6 @@ import { view, viewRecord, worldToScreen } from './view.js';
 const FIRST_VERTEX = { fill: '#b8791a', radius: 5.5 };
 const OTHER_VERTEX = { fill: '#d6a24c', radius: 4.5 };
 
-
 function tracePath(ctx, points, closed) {
   points.forEach((p, i) => {
     const s = worldToScreen(p);

@@ -31,6 +31,9 @@ struct FillMask {
 };
 void to_json(Json &json, const FillMask &mask);
 
+// The sides of the rings, closing sides counted: what CROWDED_MIN_SIDES is measured against.
+std::size_t sideCount(const std::vector<Ring> &rings);
+
 // Whether the sides of the rings crowd the rows of a picture `height` pixels high seen
 // through `view`.
 bool sidesCrowdRows(const std::vector<Ring> &rings, const View &view, int height);
