@@ -1,6 +1,6 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startBrowser } from './harness/index.mjs';
+import { WAIT_LIMIT_MS, startBrowser } from './harness/index.mjs';
 import { comb as combOf, star, turned } from '../../tests/wasm/bench/crafted-files.mjs';
 import { badge, clickAt, drawOutline, moveTo, screenOf, slopesOf, storeRectangle } from './editor-steps.mjs';
 
@@ -168,7 +168,7 @@ describe('a many-sided outline', () => {
   // enter the edit and seconds a move.
   const comb = turned(combOf(0, 0, 10000, 10, 10, 100));
 
-  test('enters its edit, and a dragged vertex follows the cursor and is stored', { timeout: 30000 }, async () => {
+  test('enters its edit, and a dragged vertex follows the cursor and is stored', { timeout: WAIT_LIMIT_MS }, async () => {
     const { page } = await browser.open();
     await page.setInputFiles('#fileImport', { name: 'comb.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify([{ points: comb }])) });
     await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Импортировано: 1 скат(ов).');

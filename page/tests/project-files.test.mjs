@@ -4,7 +4,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { slopeOfCombOpenings } from '../../tests/wasm/bench/crafted-files.mjs';
-import { startBrowser } from './harness/index.mjs';
+import { WAIT_LIMIT_MS, startBrowser } from './harness/index.mjs';
 
 const FIXTURE = readFileSync(new URL('./fixtures/two-sets.tvp', import.meta.url), 'utf8');
 const SAVED_AT = Date.parse('2026-12-17T06:00:00.000Z');
@@ -374,7 +374,7 @@ describe('a file of many-sided openings', () => {
   // every tooth at its height, for over a minute.
   const file = project({ sets: [{ polygons: [{ id: 1, color: '#d6a24c', ...slopeOfCombOpenings(750) }] }] });
 
-  test('opens and shows its slope with every opening', { timeout: 30000 }, async () => {
+  test('opens and shows its slope with every opening', { timeout: WAIT_LIMIT_MS }, async () => {
     const { page, host } = await openPage({ files: { 'Гребёнки.tvp': file } });
     await openFile(page, host, 'Гребёнки.tvp');
     assert.equal(await status(page), 'Открыт проект: Гребёнки (скатов: 1)');

@@ -22,6 +22,7 @@ const FLAGS = [
   '--disable-component-update', '--disable-sync', '--disable-quic',
 ];
 export const VIEWPORT = { width: 1440, height: 900 };
+export const WAIT_LIMIT_MS = 120_000;
 
 // What the test sees of the host: its folder, the calls it recorded, and its controls.
 function makeHost(folder, startupFile) {
@@ -107,6 +108,9 @@ export async function startBrowser() {
     args: FLAGS,
     viewport: VIEWPORT,
   });
+  // Playwright's own 30 s wait is a limit for an idle machine: a test run shares two cores
+  // with builds and other browsers, and a page that answers in 9 s alone may need 40 there.
+  context.setDefaultTimeout(WAIT_LIMIT_MS);
   const folders = [profile];
   return {
     context,
