@@ -21,6 +21,7 @@ import { buildRequisites, installRequisites } from './files/requisites.js';
 import { startProject, startUp } from './files/startup.js';
 import { guardWindowClose } from './files/close-guard.js';
 import { askConfirm, installConfirm } from './base/confirm.js';
+import { installDialogFocus } from './base/dialog-focus.js';
 import { declareGlobal, missingSeams } from './base/seams.js';
 import { installFilters } from './shell/filters.js';
 import { installHeader } from './shell/header.js';
@@ -36,7 +37,9 @@ import { installTemplateKeys, installTemplates } from './templates/index.js';
 // they were added, and the later key handlers may stop a key.
 installFilters();
 guardWindowClose();
-// The template dialog's key handler comes right after the filter and before the shell's.
+// Tab goes round the window on top before any handler can stop it; the template dialog's
+// key handler comes next, before the shell's.
+installDialogFocus();
 installTemplateKeys();
 
 // The window's key handlers, in this order: the shell's, the question's, the credits

@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { freshPage } from './catalogue-steps.mjs';
 import { startBrowser } from './harness/index.mjs';
 import { storeRectangle } from './editor-steps.mjs';
+import { pressKey } from './harness/keys.mjs';
 import { chooseMaterial, hasClass, sheetsOnScreen, shown, text } from './layout-steps.mjs';
 
 let browser;
@@ -22,6 +23,11 @@ async function laidSlope() {
 
 const picked = async (page) => (await page.evaluate(() => window.tarvexPage.layoutScreen())).picked;
 const count = (page) => text(page, '#sheetPanelCount');
+// The lowest point of a laid sheet, in metres.
+async function lowestY(page, id) {
+  const sheet = (await sheetsOnScreen(page)).find((s) => s.id === id);
+  return Math.min(...sheet.corners.map((c) => c.y));
+}
 
 describe('the layout screen', () => {
   let page;
@@ -147,15 +153,37 @@ describe('the layout screen', () => {
     assert.equal(await eave(), after);
   });
 
+  test('undo and redo a sheet edit in the Russian and a Latin layout', async () => {
+    await page.click('.sp-tabs [data-tab="sel"]');
+    const [first] = await sheetsOnScreen(page);
+    await page.mouse.click(first.centre.x, first.centre.y);
+    const bottom = () => lowestY(page, first.id);
+    const before = await bottom();
+    await page.click('#spBotDown');
+    const edited = await bottom();
+    assert.ok(edited < before);
+    const steps = [
+      ['Ctrl+Я undoes', { key: 'я', code: 'KeyZ', ctrl: true }, before],
+      ['Ctrl+Shift+Я redoes', { key: 'Я', code: 'KeyZ', ctrl: true, shift: true }, edited],
+      ['Ctrl+Я undoes again', { key: 'я', code: 'KeyZ', ctrl: true }, before],
+      ['Ctrl+Н redoes', { key: 'н', code: 'KeyY', ctrl: true }, edited],
+      ['"z" on the key of Y (German layout) undoes', { key: 'z', code: 'KeyY', ctrl: true }, before],
+      ['"y" on the key of Z (German layout) redoes', { key: 'y', code: 'KeyZ', ctrl: true }, edited],
+    ];
+    for (const [name, key, expected] of steps) {
+      assert.equal((await pressKey(page, key)).cancelled, true, name);
+      assert.equal(await bottom(), expected, name);
+    }
+    await pressKey(page, { key: 'я', code: 'KeyZ', ctrl: true });
+    await page.keyboard.press('Escape');
+  });
+
   test('the lower edge of a metal-tile sheet moves a whole wave whatever the step', async () => {
     await page.click('.sp-tabs [data-tab="sel"]');
     await page.click('.sp-steps[data-steps="sel"] [data-step="0.001"]');
     const [first] = await sheetsOnScreen(page);
     await page.mouse.click(first.centre.x, first.centre.y);
-    const bottom = async () => {
-      const sheet = (await sheetsOnScreen(page)).find((s) => s.id === first.id);
-      return Math.min(...sheet.corners.map((c) => c.y));
-    };
+    const bottom = () => lowestY(page, first.id);
     const start = await bottom();
     await page.click('#spBotDown');
     const once = start - (await bottom());

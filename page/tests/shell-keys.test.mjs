@@ -1,6 +1,7 @@
-// The shell's keys as a person presses them, in the Russian layout where the shortcuts are
-// matched by position: the browser-reaction filter, the file and print shortcuts, Esc, Enter
-// and the print window's arrows, with and without windows over the page.
+// The shell's keys as a person presses them, mostly in the Russian layout, where the
+// shortcuts are matched by the keys' positions: the browser-reaction filter, the file and
+// print shortcuts, Esc, Enter and the print window's arrows, with and without windows over
+// the page.
 import { after, before, beforeEach, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
@@ -137,10 +138,12 @@ describe('the file and print shortcuts', () => {
   });
 
   test('are taken by the shell when no window is open, in any layout, with Meta as Ctrl', async () => {
-    for (const key of [...Object.values(fileKeys), { ...RU.S, meta: true }, { key: 's', code: 'KeyS', ctrl: true }]) {
+    const latin = [{ key: 's', code: 'KeyS', ctrl: true }, { key: 's', code: 'Semicolon', ctrl: true }];
+    for (const key of [...Object.values(fileKeys), { ...RU.S, meta: true }, ...latin]) {
       assert.deepEqual(await press(key), CONSUMED, JSON.stringify(key));
     }
     assert.deepEqual(await press({ ...RU.S, ctrl: true, alt: true }), PASSES, 'AltGr is no Ctrl');
+    assert.deepEqual(await press({ key: 'l', code: 'KeyS', ctrl: true }), PASSES, 'a Latin letter counts as typed');
   });
 
   test('a question takes every key, the shortcuts too', async () => {

@@ -1,8 +1,11 @@
 // Small DOM helpers shared by the shell.
+import { closeDialog, openDialog } from './dialog-focus.js';
+
 export const byId = (id) => document.getElementById(id);
 
-export const openOverlay = (id) => byId(id).classList.add('open');
-export const closeOverlay = (id) => byId(id).classList.remove('open');
+// Every window opens and closes here, so the keyboard follows the window on top.
+export const openOverlay = (id) => openDialog(byId(id));
+export const closeOverlay = (id) => closeDialog(byId(id));
 export const isOpen = (id) => byId(id).classList.contains('open');
 
 // A dialog is open while any overlay of the shared frame carries `open`.

@@ -2,6 +2,7 @@
 // picked material goes to the set on screen through `setRoofMaterial`, which closes the
 // wizard once the set takes it.
 import { core } from '../base/core.js';
+import { closeOverlay, openOverlay } from '../base/dom.js';
 import { findMaterial, groupLabel } from './catalog.js';
 import { renderCatalogStep } from './catalog-step.js';
 import { renderFormStep } from './form-step.js';
@@ -26,11 +27,11 @@ export function openWizard() {
   Object.assign(wizard, {
     step: 'group', currentGroup: null, editingMaterialId: null, confirmDeleteId: null, confirmRestore: false,
   });
-  byId('mwBackdrop').classList.add('open');
+  openOverlay('mwBackdrop');
   render();
 }
 
-export const closeWizard = () => byId('mwBackdrop').classList.remove('open');
+export const closeWizard = () => closeOverlay('mwBackdrop');
 
 // A material stored before a rule existed may break it: its card opens with the message
 // and the set keeps its material.

@@ -7,6 +7,7 @@ import { redoLayout, undoLayout } from '../layout/history.js';
 import { layout } from '../state/layout.js';
 import { dialogOpen } from '../shell/busy.js';
 import { byId } from '../base/dom.js';
+import { shortcutLetter } from '../base/shortcut.js';
 import { cancelDrawing } from './commands.js';
 import { closeVertexMovePanel } from './move-panel.js';
 import { clearContour, editor, isEditorScreen } from '../state/editor.js';
@@ -64,8 +65,8 @@ const isTextField = (target) => target instanceof Element
 // Undo, redo and the deletion of picked sheets: true when the key was taken.
 function layoutKey(event) {
   if (isTextField(event.target)) return false;
-  const letter = event.key.toLowerCase();
-  if ((event.ctrlKey || event.metaKey) && (letter === 'z' || letter === 'y')) {
+  const letter = shortcutLetter(event);
+  if (letter === 'z' || letter === 'y') {
     if (letter === 'y' || event.shiftKey) redoLayout();
     else undoLayout();
     return true;

@@ -1,10 +1,11 @@
 // The shell's key handler: menus, Esc of the windows, the print window's arrows, the file
 // and print shortcuts. Its rules are tried in order and the first that applies ends the
 // handling; a rule that stops a key keeps it from every later handler of the page.
-// Shortcuts are matched by the key's position (`code`), so they work in the Russian layout
-// too; Esc, Enter and the arrows by the key itself.
+// Shortcuts are matched by `shortcutLetter`, so they work in every keyboard layout; Esc,
+// Enter and the arrows by the key itself.
 import { lockKind, lockMessage } from '../state/editor.js';
 import { showToast } from '../base/toast.js';
+import { shortcutLetter } from '../base/shortcut.js';
 import { refresh } from '../base/refresh.js';
 import { declareSeams } from '../base/seams.js';
 import { dialogOpen } from './busy.js';
@@ -30,10 +31,7 @@ export const setEscCloser = (overlayId, close) => escSeams.install({ [overlayId]
 const questionOpen = () => isOpen('confirmBackdrop');
 const requisitesOpen = () => isOpen('reqBackdrop');
 
-// Ctrl stands for Ctrl or Meta without Alt: AltGr arrives as Ctrl with Alt and types a
-// character, it is no shortcut.
-const ctrlHeld = (event) => (event.ctrlKey || event.metaKey) && !event.altKey;
-const shortcut = (event, codes) => ctrlHeld(event) && codes.includes(event.code);
+const shortcut = (event, letters) => letters.includes(shortcutLetter(event));
 
 // A checkbox or a radio button is no text field: the arrows may turn pages from there.
 function fromTextField(target) {
@@ -75,13 +73,13 @@ const rules = [
   },
   // 5. During a locked edit the file and print shortcuts say what to finish first.
   (event) => {
-    if (!shortcut(event, ['KeyS', 'KeyO', 'KeyP']) || lockKind() === null) return false;
+    if (!shortcut(event, ['s', 'o', 'p']) || lockKind() === null) return false;
     showToast(lockMessage());
     return handled(event);
   },
   // 6. Ctrl+P opens the program's own print window, never the screen's printing.
   (event) => {
-    if (!shortcut(event, ['KeyP'])) return false;
+    if (!shortcut(event, ['p'])) return false;
     if (!dialogOpen()) runCommand('print');
     return handled(event);
   },
@@ -94,8 +92,8 @@ const rules = [
   },
   // 8. Save, Save as and Open, unless a window lies over the page.
   (event) => {
-    if (!shortcut(event, ['KeyS', 'KeyO']) || dialogOpen()) return false;
-    if (event.code === 'KeyO') runCommand('open');
+    if (!shortcut(event, ['s', 'o']) || dialogOpen()) return false;
+    if (shortcutLetter(event) === 'o') runCommand('open');
     else runCommand(event.shiftKey ? 'saveAs' : 'save');
     return handled(event);
   },

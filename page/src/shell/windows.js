@@ -11,9 +11,11 @@ export function openAbout() {
 export const closeAbout = () => closeOverlay('aboutBackdrop');
 export const openHelp = () => openOverlay('helpBackdrop');
 export const closeHelp = () => closeOverlay('helpBackdrop');
+const creditsFrame = () => byId('creditsBackdrop').querySelector('iframe');
+
 // The credits page loads when first shown: at start-up it would take the page's own time.
 export function openCredits() {
-  const frame = byId('creditsBackdrop').querySelector('iframe');
+  const frame = creditsFrame();
   if (!frame.getAttribute('src')) frame.src = 'third-party-licenses.html';
   openOverlay('creditsBackdrop');
 }
@@ -42,4 +44,8 @@ export function installWindows() {
   onClick('creditsClose', closeCredits);
   onClick('creditsOk', closeCredits);
   window.addEventListener('keydown', onCreditsKey, true);
+  // Tab walks on into the credits page's links; its keys never reach this window, so Esc
+  // is listened to there too (the page has the same origin).
+  const frame = creditsFrame();
+  frame.addEventListener('load', () => frame.contentWindow.addEventListener('keydown', onCreditsKey));
 }

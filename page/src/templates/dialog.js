@@ -5,7 +5,7 @@ import { leaveEditorDrawing } from '../editor/commands.js';
 import { sessionNextLetter } from '../editor/hole-session.js';
 import { closeVertexMovePanel } from '../editor/move-panel.js';
 import { findSkat, slopes } from '../state/slopes.js';
-import { byId } from '../base/dom.js';
+import { byId, closeOverlay, openOverlay } from '../base/dom.js';
 import { showIoStatus } from '../base/status.js';
 import { editorChanged, projectChanged } from '../editor/changed.js';
 import { PALETTE } from '../canvas/palette.js';
@@ -64,7 +64,7 @@ function focusFirstField(select) {
 function openDialog(cur, flags) {
   setTplState({ tplCur: cur, tplDialogOpen: true, tplGhost: null, tplGhostHi: -1, tplGhostBad: false, ...flags });
   byId('tdQty').value = '1';
-  byId('tplBackdrop').classList.add('open');
+  openOverlay('tplBackdrop');
   placeDialog();
   renderTplDialog();
   keepDialogOnScreen();
@@ -232,7 +232,7 @@ function clearFields() {
 
 export function closeTemplateDialog() {
   const hole = isHole() ? findSkat(tplCur.skatId) : null;
-  byId('tplBackdrop').classList.remove('open');
+  closeOverlay('tplBackdrop');
   setTplState({ tplCur: null, tplDialogOpen: false, tplHoleMode: false, tplGhost: null, tplGhostHi: -1, tplGhostBad: false });
   if (tplSavedView) {
     view.scale = tplSavedView.scale;
