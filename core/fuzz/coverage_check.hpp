@@ -5,7 +5,7 @@
 // rectangle, except where a sheet was cut back (`cutBack`). A bare point stops the fuzzer
 // as a crash.
 #include "tarvex/layout/engine.hpp"
-#include "tarvex/layoutview/hit_test.hpp"
+#include "tarvex/layout/sheet_box.hpp"
 #include "tarvex/model/ring_measure.hpp"
 #include "tarvex/model/ring_relations.hpp"
 
@@ -21,14 +21,7 @@ namespace fuzz {
 inline constexpr double MARGIN = 0.01;
 inline constexpr int GRID = 40;
 
-using Box = tarvex::SheetBounds;
-
-// A ring's box, measured as that of a sheet with the ring for corners.
-inline Box boxOf(const tarvex::Ring &points) {
-  tarvex::Sheet outline;
-  outline.corners = points;
-  return tarvex::sheetBounds(outline);
-}
+using tarvex::Box;
 
 inline bool nearSide(const tarvex::Point &p, const tarvex::Ring &ring) {
   for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -54,19 +47,21 @@ public:
   SheetCells(const Box &box, const std::vector<tarvex::Sheet> &sheets) : box_(box) {
     cells_.resize(GRID * GRID);
     for (const auto &sheet : sheets) {
-      const Box r = tarvex::sheetBounds(sheet);
+      const Box r = tarvex::boxOf(sheet);
       rects_.push_back(r);
-      for (int i = cell(r.x0, box.x0, box.x1); i <= cell(r.x1, box.x0, box.x1); ++i)
-        for (int j = cell(r.y0, box.y0, box.y1); j <= cell(r.y1, box.y0, box.y1); ++j)
+      for (int i = cell(r.minX, box.minX, box.maxX); i <= cell(r.maxX, box.minX, box.maxX); ++i)
+        for (int j = cell(r.minY, box.minY, box.maxY); j <= cell(r.maxY, box.minY, box.maxY); ++j)
           cells_[i * GRID + j].push_back(rects_.size() - 1);
     }
   }
 
   bool covered(const tarvex::Point &p) const {
-    const auto &list = cells_[cell(p.x, box_.x0, box_.x1) * GRID + cell(p.y, box_.y0, box_.y1)];
+    const auto &list =
+        cells_[cell(p.x, box_.minX, box_.maxX) * GRID + cell(p.y, box_.minY, box_.maxY)];
     return std::any_of(list.begin(), list.end(), [&](std::size_t k) {
       const Box &r = rects_[k];
-      return p.x >= r.x0 - 1e-9 && p.x <= r.x1 + 1e-9 && p.y >= r.y0 - 1e-9 && p.y <= r.y1 + 1e-9;
+      return p.x >= r.minX - 1e-9 && p.x <= r.maxX + 1e-9 && p.y >= r.minY - 1e-9 &&
+             p.y <= r.maxY + 1e-9;
     });
   }
 
@@ -91,28 +86,27 @@ inline std::vector<Box> cutBack(const std::vector<tarvex::Sheet> &laid,
   std::vector<Box> lost;
   for (std::size_t k = 0; k < laid.size() && k < shown.size(); ++k) {
     if (laid[k].id != shown[k].id) continue;
-    const Box before = tarvex::sheetBounds(laid[k]);
-    const Box after = tarvex::sheetBounds(shown[k]);
-    if (after.y1 < before.y1 - 1e-9) lost.push_back({before.x0, before.x1, after.y1, before.y1});
+    const Box before = tarvex::boxOf(laid[k]);
+    const Box after = tarvex::boxOf(shown[k]);
+    if (after.maxY < before.maxY - 1e-9)
+      lost.push_back({before.minX, after.maxY, before.maxX, before.maxY});
   }
   return lost;
 }
 
 inline bool within(const tarvex::Point &p, const std::vector<Box> &boxes) {
-  return std::any_of(boxes.begin(), boxes.end(), [&p](const Box &b) {
-    return p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1;
-  });
+  return std::any_of(boxes.begin(), boxes.end(), [&p](const Box &b) { return b.contains(p); });
 }
 
 inline void checkCoverage(const tarvex::Ring &outline, const std::vector<tarvex::Ring> &openings,
                           const std::vector<tarvex::Sheet> &sheets,
                           const std::vector<Box> &excused = {}) {
-  const Box box = boxOf(outline);
+  const Box box = Box::of(outline).value(); // a drawn slope's outline has corners
   const SheetCells cells(box, sheets);
   for (int i = 0; i < GRID; ++i) {
     for (int j = 0; j < GRID; ++j) {
-      const tarvex::Point p{box.x0 + (box.x1 - box.x0) * (i + 0.5) / GRID,
-                            box.y0 + (box.y1 - box.y0) * (j + 0.5) / GRID};
+      const tarvex::Point p{box.minX + (box.maxX - box.minX) * (i + 0.5) / GRID,
+                            box.minY + (box.maxY - box.minY) * (j + 0.5) / GRID};
       if (!sampled(p, outline, openings) || cells.covered(p) || within(p, excused)) continue;
       std::fprintf(stderr, "bare point of the slope: x %.17g, y %.17g\n", p.x, p.y);
       __builtin_trap();

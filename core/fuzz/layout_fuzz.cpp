@@ -26,9 +26,8 @@ namespace {
 constexpr double MAX_LAID_SPAN = 1000;
 
 bool laidByThePage(const tarvex::Ring &points) {
-  if (points.empty()) return true;
-  const fuzz::Box box = fuzz::boxOf(points);
-  return !(box.x1 - box.x0 > MAX_LAID_SPAN || box.y1 - box.y0 > MAX_LAID_SPAN);
+  const auto box = tarvex::Box::of(points);
+  return !box || !(box->maxX - box->minX > MAX_LAID_SPAN || box->maxY - box->minY > MAX_LAID_SPAN);
 }
 
 std::vector<tarvex::Ring> ringsOf(const tarvex::Json &holes) {

@@ -16,7 +16,7 @@ struct EngineCase {
   LayoutParams params;
   std::vector<Ring> holes;
   std::optional<int> column; // compare only this column's sheets
-  std::vector<Box> expected;
+  std::vector<LaidSheet> expected;
 };
 
 std::ostream &operator<<(std::ostream &out, const EngineCase &c) {
@@ -29,10 +29,10 @@ TEST_P(LaysSheets, AsExpected) {
   const auto &c = GetParam();
   const auto layout = layoutSkat(c.points, c.params, c.holes);
   ASSERT_TRUE(layout.waveBase.has_value());
-  std::vector<Box> laid;
+  std::vector<LaidSheet> laid;
   for (const auto &sheet : layout.sheets) {
     if (c.column && sheet.column != *c.column) continue;
-    const Box box = boxOf(sheet);
+    const LaidSheet box = laidSheet(sheet);
     const double along = c.params.orient == "h" ? box.x1 - box.x0 : box.y1 - box.y0;
     EXPECT_NEAR(sheet.length, along, 1e-9) << sheet.id;
     EXPECT_DOUBLE_EQ(sheet.width, *c.params.fullWidth) << sheet.id;
@@ -40,7 +40,7 @@ TEST_P(LaysSheets, AsExpected) {
   }
   ASSERT_EQ(laid.size(), c.expected.size());
   for (std::size_t k = 0; k < laid.size(); ++k)
-    EXPECT_TRUE(sameBox(laid[k], c.expected[k], 1e-4)) << laid[k] << " vs " << c.expected[k];
+    EXPECT_TRUE(sameSheet(laid[k], c.expected[k], 1e-4)) << laid[k] << " vs " << c.expected[k];
 }
 
 const Ring trapezoid{{0, 0}, {3.3, 0}, {3.3, 6}, {0, 3}};
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 const Ring roof3_3x8 = rect(0, 0, 3.3, 8);
-const std::vector<Box> plainColumn1{{"s_1_0_0", 1.1, 2.28, -0.05, 7.95},
-                                    {"s_1_0_1", 1.1, 2.28, 7.8, 8.3}};
+const std::vector<LaidSheet> plainColumn1{{"s_1_0_0", 1.1, 2.28, -0.05, 7.95},
+                                          {"s_1_0_1", 1.1, 2.28, 7.8, 8.3}};
 
 INSTANTIATE_TEST_SUITE_P(
     Openings, LaysSheets,
@@ -334,7 +334,7 @@ TEST(LayoutSkat, TallSlopeAtSmallRowHeightIsCoveredToTheTop) {
   });
   const auto layout = layoutSkat(rect(0, 0, 1.1, 80), params, {});
   ASSERT_FALSE(layout.sheets.empty());
-  EXPECT_GE(boxOf(layout.sheets.back()).y1, 80.0);
+  EXPECT_GE(tarvex::boxOf(layout.sheets.back()).maxY, 80.0);
   for (const auto &sheet : layout.sheets) EXPECT_LE(sheet.length, 0.5 + 1e-9) << sheet.id;
 }
 

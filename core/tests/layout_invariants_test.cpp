@@ -82,9 +82,9 @@ std::string combinationName(const testing::TestParamInfo<Combination> &info) {
 
 bool covered(const std::vector<Sheet> &sheets, Point p) {
   for (const auto &sheet : sheets) {
-    const Box box = boxOf(sheet);
-    if (p.x >= box.x0 - 1e-9 && p.x <= box.x1 + 1e-9 && p.y >= box.y0 - 1e-9 &&
-        p.y <= box.y1 + 1e-9)
+    const tarvex::Box box = tarvex::boxOf(sheet);
+    if (p.x >= box.minX - 1e-9 && p.x <= box.maxX + 1e-9 && p.y >= box.minY - 1e-9 &&
+        p.y <= box.maxY + 1e-9)
       return true;
   }
   return false;

@@ -2,6 +2,7 @@
 // Shared pieces of the layout tests: the parameter records of the stock materials and
 // a compact, orientation-free description of a laid sheet.
 #include "tarvex/layout/engine.hpp"
+#include "tarvex/layout/sheet_box.hpp"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,8 @@ inline Ring rect(double x0, double y0, double x1, double y1) {
   return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
-// A sheet by its id and the world box its corners span.
-struct Box {
+// A laid sheet as the tables give it: its id and the x and y spans of its corners.
+struct LaidSheet {
   std::string id;
   double x0 = 0;
   double x1 = 0;
@@ -91,24 +92,18 @@ struct Box {
   double y1 = 0;
 };
 
-inline Box boxOf(const tarvex::Sheet &sheet) {
-  Box box{sheet.id, sheet.corners[0].x, sheet.corners[0].x, sheet.corners[0].y, sheet.corners[0].y};
-  for (const auto &c : sheet.corners) {
-    box.x0 = std::min(box.x0, c.x);
-    box.x1 = std::max(box.x1, c.x);
-    box.y0 = std::min(box.y0, c.y);
-    box.y1 = std::max(box.y1, c.y);
-  }
-  return box;
+inline LaidSheet laidSheet(const tarvex::Sheet &sheet) {
+  const tarvex::Box box = tarvex::boxOf(sheet);
+  return {sheet.id, box.minX, box.maxX, box.minY, box.maxY};
 }
 
-inline bool sameBox(const Box &a, const Box &b, double tolerance = 1e-9) {
+inline bool sameSheet(const LaidSheet &a, const LaidSheet &b, double tolerance = 1e-9) {
   auto near = [tolerance](double p, double q) { return std::abs(p - q) <= tolerance; };
   return a.id == b.id && near(a.x0, b.x0) && near(a.x1, b.x1) && near(a.y0, b.y0) &&
          near(a.y1, b.y1);
 }
 
-inline std::ostream &operator<<(std::ostream &out, const Box &b) {
+inline std::ostream &operator<<(std::ostream &out, const LaidSheet &b) {
   return out << b.id << " x " << b.x0 << ".." << b.x1 << " y " << b.y0 << ".." << b.y1;
 }
 

@@ -29,15 +29,20 @@ const tarvex::View view{100, 0, 1000};
 const std::vector<Sheet> sheets{sheet("A", 0, 1.18, 0, 2), sheet("B", 1.1, 2.28, 0, 2),
                                 sheet("C", 2.28, 3, 0, 2), sheet("D", 3, 4, 1, 2)};
 
-TEST(SheetBounds, TakesTheExtremesOfTheCorners) {
-  Sheet s;
-  s.corners = {{2, 5}, {1, 5}, {1, 3}, {2, 3}};
-  const auto b = tarvex::sheetBounds(s);
-  EXPECT_EQ(b.x0, 1);
-  EXPECT_EQ(b.x1, 2);
-  EXPECT_EQ(b.y0, 3);
-  EXPECT_EQ(b.y1, 5);
-  EXPECT_TRUE(std::isnan(tarvex::sheetBounds(Sheet{}).x0));
+// A sheet that lost its corners has the box of nothing: no point or band finds it, and
+// its bounds are not numbers.
+TEST(SheetWithoutCorners, IsNeverHitAndHasNoBounds) {
+  Sheet lost;
+  lost.id = "E";
+  auto withLost = sheets;
+  withLost.push_back(lost);
+  EXPECT_EQ(tarvex::sheetAtScreen(withLost, view, 50, 900), "A");
+  EXPECT_EQ(tarvex::sheetAtScreen({lost}, view, 0, 1000), std::nullopt);
+  EXPECT_EQ(tarvex::sheetsInMarquee(withLost, view, {-1e6, -1e6, 1e6, 1e6}),
+            (std::vector<std::string>{"A", "B", "C", "D"}));
+  const auto bounds = tarvex::sheetBoundsAll({lost});
+  ASSERT_EQ(bounds.size(), 4u);
+  for (const double b : bounds) EXPECT_TRUE(std::isnan(b));
 }
 
 struct AtCase {

@@ -1,6 +1,6 @@
 #include "sheet_list.hpp"
 
-#include "tarvex/layoutview/hit_test.hpp"
+#include "tarvex/layout/sheet_box.hpp"
 
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
@@ -76,9 +76,9 @@ emscripten::val sheetPack(const std::vector<Sheet> &sheets) {
                                    static_cast<double>(sheet.course), sheet.length, sheet.width});
     for (std::size_t k = 0; k < 4; ++k) // every laid sheet has four corners
       numbers.insert(numbers.end(), {sheet.corners.at(k).x, sheet.corners.at(k).y});
-    const auto b = sheetBounds(sheet);
-    numbers.insert(numbers.end(),
-                   {sheet.atTop ? 1.0 : 0.0, sheet.edited ? 1.0 : 0.0, b.x0, b.x1, b.y0, b.y1});
+    const Box b = boxOf(sheet);
+    numbers.insert(numbers.end(), {sheet.atTop ? 1.0 : 0.0, sheet.edited ? 1.0 : 0.0, b.minX,
+                                   b.maxX, b.minY, b.maxY});
     ids += sheet.id;
     idEnds.push_back(static_cast<std::uint32_t>(ids.size()));
   }

@@ -7,9 +7,8 @@ import { installCatalogue, readMaterials } from './catalogue/index.js';
 import { coreTables } from './base/core-tables.js';
 import { projectChanged } from './editor/changed.js';
 import { installEditor, slopesSnapshot } from './editor/index.js';
-import { installHoleSession } from './editor/hole-session-install.js';
 import { installView } from './canvas/install.js';
-import { closeVertexMovePanel } from './editor/move-panel.js';
+import { closeVertexMovePanel, installMovePanel } from './editor/move-panel.js';
 import { editor } from './state/editor.js';
 import { drawWhole, resize, worldToScreen } from './canvas/view.js';
 import { installSetMaterial } from './layoutview/material.js';
@@ -51,7 +50,7 @@ installWindows();
 installHeader();
 installView({ beforeViewCommand: () => closeVertexMovePanel() });
 installEditor();
-installHoleSession();
+installMovePanel();
 installTemplates();
 installSetMaterial();
 installLayoutView();
@@ -69,7 +68,7 @@ startUp();
 // The material catalogue is a scope of its own: these two window functions are its whole
 // interface with the page.
 declareGlobal('openMaterialWizard', 'catalogue/index.js');
-declareGlobal('setRoofMaterial', 'layout/material.js');
+declareGlobal('setRoofMaterial', 'layoutview/material.js');
 installCatalogue();
 
 // The shared helpers, for end-to-end tests and diagnostics in the web view's console.

@@ -95,6 +95,91 @@ async function folderGraph(root) {
   return graph;
 }
 
+// The seam tables other modules import: each module under `root` that exports a table
+// (`export const refresh = seams.table`), with the owner of every seam in it, read from the
+// error a call of a seam not yet installed throws. Gives [{file, table, owners}].
+async function seamTables(root) {
+  const { readdir, readFile } = await import('node:fs/promises');
+  const { join } = await import('node:path');
+  const { pathToFileURL } = await import('node:url');
+  const files = (await readdir(root, { recursive: true })).filter((f) => f.endsWith('.js')).map((f) => join(root, f));
+  const tables = [];
+  for (const file of files) {
+    const exported = /export const (\w+) = \w+\.table;/.exec(await readFile(file, 'utf8'));
+    if (!exported) continue;
+    const table = (await import(pathToFileURL(file)))[exported[1]];
+    const owners = {};
+    for (const name of Object.keys(table)) {
+      try {
+        table[name]();
+      } catch (error) {
+        owners[name] = /\(owner: ([^)]+)\)/.exec(error.message)?.[1];
+      }
+    }
+    tables.push({ file, table: exported[1], owners });
+  }
+  return tables;
+}
+
+// A seam stands for an import that would close a loop between folders; inside a folder a
+// plain import serves. Gives each call of a seam from a module in its owner's folder, as
+// "caller: table.name (owner)".
+async function seamCallsInOwnFolder(root) {
+  const { readFile } = await import('node:fs/promises');
+  const { dirname, relative, resolve } = await import('node:path');
+  const folderOf = (path) => (path.includes('/') ? path.split('/')[0] : '(top)');
+  const graph = await importGraph(root);
+  const found = [];
+  for (const { file: seamFile, table, owners } of await seamTables(root)) {
+    for (const [file, targets] of graph) {
+      if (!targets.includes(seamFile)) continue;
+      const text = await readFile(file, 'utf8');
+      const locals = [...text.matchAll(/import\s*\{([^}]*)\}\s*from\s*['"](\.[^'"]+)['"]/g)]
+        .filter((m) => resolve(dirname(file), m[2]) === seamFile)
+        .flatMap((m) => m[1].split(',').map((s) => s.trim().split(/\s+as\s+/)))
+        .filter(([name]) => name === table)
+        .map((names) => names.at(-1));
+      const caller = relative(root, file);
+      for (const local of locals) {
+        for (const [, name] of text.matchAll(new RegExp(`\\b${local}\\.(\\w+)`, 'g'))) {
+          if (owners[name] && folderOf(owners[name]) === folderOf(caller)) found.push(`${caller}: ${table}.${name} (${owners[name]})`);
+        }
+      }
+    }
+  }
+  return found;
+}
+
+// The owners named where seams and window functions are declared, as written there.
+async function namedOwners(root) {
+  const { readdir, readFile } = await import('node:fs/promises');
+  const { join } = await import('node:path');
+  const named = [];
+  for (const file of (await readdir(root, { recursive: true })).filter((f) => f.endsWith('.js'))) {
+    const text = await readFile(join(root, file), 'utf8');
+    if (!/declareSeams\(|declareGlobal\(/.test(text)) continue;
+    for (const [, owner] of text.matchAll(/'([\w-]+\/[\w.-]+\.js)'/g)) named.push({ file, owner });
+  }
+  return named;
+}
+
+// Writes the modules (path to text) under a fresh folder, runs `read` on it and removes it.
+async function withModules(modules, read) {
+  const { mkdtemp, mkdir, writeFile, rm } = await import('node:fs/promises');
+  const { join } = await import('node:path');
+  const { tmpdir } = await import('node:os');
+  const root = `${await mkdtemp(join(tmpdir(), 'tarvex-modules-'))}/`;
+  try {
+    for (const [path, text] of Object.entries(modules)) {
+      await mkdir(join(root, path, '..'), { recursive: true });
+      await writeFile(join(root, path), text);
+    }
+    return await read(root);
+  } finally {
+    await rm(root, { recursive: true });
+  }
+}
+
 describe('the page\'s modules', () => {
   const src = new URL('../src/', import.meta.url).pathname;
 
@@ -108,26 +193,37 @@ describe('the page\'s modules', () => {
     assert.deepEqual(cyclesOf(await folderGraph(src), (folder) => folder), []);
   });
 
+  test('call no seam from inside the folder that installs it', async () => {
+    assert.deepEqual(await seamCallsInOwnFolder(src), []);
+  });
+
+  test('name as each seam\'s owner a module that exists', async () => {
+    const { existsSync } = await import('node:fs');
+    const named = await namedOwners(src);
+    assert.ok(named.length > 0);
+    assert.deepEqual(named.filter(({ owner }) => !existsSync(`${src}${owner}`)), []);
+  });
+
+  test('a seam called from its owner\'s folder is found, under another local name too', async () => {
+    const seams = new URL('../src/base/seams.js', import.meta.url).href;
+    const found = await withModules({
+      'base/hooks.js': `import { declareSeams } from '${seams}';\n`
+        + "const seams = declareSeams('fixture', { paint: 'a/owner.js', frame: 'b/owner.js' });\n"
+        + 'export const hooks = seams.table;\n',
+      'a/caller.js': "import { hooks as up } from '../base/hooks.js';\nexport const run = () => { up.paint(); up.frame(); };\n",
+      'b/plain.js': "import { hooks } from '../base/hooks.js';\nexport const run = () => hooks.paint();\n",
+    }, seamCallsInOwnFolder);
+    assert.deepEqual(found, ['a/caller.js: hooks.paint (a/owner.js)']);
+  });
+
   test('a loop between folders is found through every form of import', async () => {
-    const { mkdtemp, mkdir, writeFile, rm } = await import('node:fs/promises');
-    const { join } = await import('node:path');
-    const { tmpdir } = await import('node:os');
-    const root = `${await mkdtemp(join(tmpdir(), 'tarvex-folders-'))}/`;
-    const modules = {
+    const graph = await withModules({
       'a/x.js': "export { y } from '../b/y.js';\n",
       'b/y.js': "export const y = () => import('../c/z.js');\n",
       'c/z.js': "import '../a/w.js';\n",
       'a/w.js': 'export const w = 1;\n',
       'd/v.js': "import { y } from '../b/y.js';\n",
-    };
-    try {
-      for (const [path, text] of Object.entries(modules)) {
-        await mkdir(join(root, path, '..'), { recursive: true });
-        await writeFile(join(root, path), text);
-      }
-      assert.deepEqual(cyclesOf(await folderGraph(root), (folder) => folder), ['a → b → c → a']);
-    } finally {
-      await rm(root, { recursive: true });
-    }
+    }, folderGraph);
+    assert.deepEqual(cyclesOf(graph, (folder) => folder), ['a → b → c → a']);
   });
 });

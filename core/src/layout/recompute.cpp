@@ -1,6 +1,6 @@
 #include "tarvex/layout/recompute.hpp"
 
-#include "sheet_box.hpp"
+#include "tarvex/layout/sheet_box.hpp"
 #include "tarvex/layout/sheet_mods.hpp"
 #include "tarvex/layout/size_guard.hpp"
 #include "tarvex/layout/wave.hpp"

@@ -1,6 +1,6 @@
 #include "tarvex/layout/edits.hpp"
 
-#include "sheet_box.hpp"
+#include "tarvex/layout/sheet_box.hpp"
 #include "tarvex/layout/sheet_mods.hpp"
 #include "tarvex/layout/size_guard.hpp"
 #include "tarvex/layout/wave.hpp"
@@ -102,6 +102,7 @@ std::optional<double> stepToLimit(const EdgeMove &move, const Sheet &sheet, doub
 
 // The signed move of the picked end, or none when this sheet cannot move.
 std::optional<double> edgeStep(const EdgeMove &move, const Sheet &sheet) {
+  if (sheet.corners.empty()) return std::nullopt; // no edge to move
   const bool metalTile = move.wave > 0;
   double step = move.delta;
   if (move.rounding > 0 && !(metalTile && !move.top)) step = stepOnGrid(move, sheet.length);

@@ -1,7 +1,7 @@
 #include "tarvex/layout/sheet_mods.hpp"
 
-#include "sheet_box.hpp"
 #include "tarvex/layout/rounding.hpp"
+#include "tarvex/layout/sheet_box.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -48,7 +48,8 @@ Sheet applySheetMod(const Sheet &sheet, const std::optional<SheetMod> &mod, doub
   low += dBottom;
   high += dTop;
   const double length = high - low;
-  if (length <= 0 || length < lmin - 1e-9) return sheet;
+  // A sheet without corners has the box of nothing: its length is not a number.
+  if (!(length > 0) || length < lmin - 1e-9) return sheet;
   Sheet edited = withBox(sheet, box, length);
   edited.edited = true;
   return edited;

@@ -1,8 +1,8 @@
 #include "tarvex/layout/wave.hpp"
 
-#include "sheet_box.hpp"
 #include "tarvex/grid_steps.hpp"
 #include "tarvex/layout/rounding.hpp"
+#include "tarvex/layout/sheet_box.hpp"
 #include "tarvex/numeric.hpp"
 
 #include <algorithm>
@@ -86,7 +86,7 @@ namespace {
 Sheet recut(const Sheet &sheet, const MaybeMaterial &m, const std::string &groupKey,
             const SkatState &st, double waveBase, bool cutAtBottom) {
   const double wave = activeWave(m, groupKey, st);
-  if (wave <= 0) return sheet;
+  if (wave <= 0 || sheet.corners.empty()) return sheet;
   Box box = boxOf(sheet);
   box.minY = waveBase + std::floor((box.minY - waveBase) / wave + 1e-9) * wave;
   const double rounding = roundingFor(sheet, m);

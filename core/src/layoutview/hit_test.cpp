@@ -1,11 +1,10 @@
 #include "tarvex/layoutview/hit_test.hpp"
 
-#include "tarvex/model/box.hpp"
+#include "tarvex/layout/sheet_box.hpp"
 #include "tarvex/record_fields.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace tarvex {
 namespace {
@@ -14,25 +13,14 @@ Point screenToWorld(const View &view, double sx, double sy) {
   return {(sx - view.originX) / view.scale, -(sy - view.originY) / view.scale};
 }
 
-// A sheet without corners has NaN bounds, which nothing lies in.
-Box boxOf(const Sheet &sheet) {
-  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  return Box::of(sheet.corners).value_or(Box{nan, nan, nan, nan});
-}
-
 } // namespace
-
-SheetBounds sheetBounds(const Sheet &sheet) {
-  const Box b = boxOf(sheet);
-  return {b.minX, b.maxX, b.minY, b.maxY};
-}
 
 std::vector<double> sheetBoundsAll(const std::vector<Sheet> &sheets) {
   std::vector<double> all;
   all.reserve(sheets.size() * 4);
   for (const auto &sheet : sheets) {
-    const auto b = sheetBounds(sheet);
-    all.insert(all.end(), {b.x0, b.x1, b.y0, b.y1});
+    const Box b = boxOf(sheet);
+    all.insert(all.end(), {b.minX, b.maxX, b.minY, b.maxY});
   }
   return all;
 }
@@ -62,10 +50,6 @@ std::vector<std::string> sheetsInMarquee(const std::vector<Sheet> &sheets, const
     if (!apart && !std::isnan(b.minX)) ids.push_back(sheet.id);
   }
   return ids;
-}
-
-void to_json(Json &json, const SheetBounds &bounds) {
-  json = Json{{"x0", bounds.x0}, {"x1", bounds.x1}, {"y0", bounds.y0}, {"y1", bounds.y1}};
 }
 
 void from_json(const Json &json, Band &band) {

@@ -1,6 +1,6 @@
 #include "layers.hpp"
 
-#include "../layout/sheet_box.hpp"
+#include "tarvex/layout/sheet_box.hpp"
 
 #include "tarvex/layout/wave.hpp"
 #include "tarvex/to_fixed.hpp"

@@ -2,7 +2,8 @@
 // red when faulty and stronger under the cursor, with a square handle on every vertex,
 // its side names and its number; and the green ring of the vertex move panel's vertex.
 import { core } from '../base/core.js';
-import { sessionHoleProblems, sessionPointer } from './hole-session.js';
+import { sessionHoleProblems } from './hole-problems.js';
+import { sessionPointer } from './hole-session.js';
 import { rememberMany } from '../canvas/last-call.js';
 import { drawingAll, pointsBox, reachesRegion, strokeReach, textWidthBound } from '../canvas/paint-region.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, sideNamePlaces, sideNameReaches } from '../canvas/shapes.js';

@@ -8,11 +8,11 @@ import { askConfirm } from '../base/confirm.js';
 import { showIoStatus } from '../base/status.js';
 import { editorChanged, projectChanged } from './changed.js';
 import { commitCurrentIfAny } from './commit.js';
-import { rememberLast } from '../canvas/last-call.js';
 import { closeVertexMovePanel } from './move-panel.js';
 import { clearContour, editor } from '../state/editor.js';
 import { showToast } from '../base/toast.js';
 import { updateLock } from './ui.js';
+import { sessionErrorText, sessionSkat } from './hole-problems.js';
 import { fitViewToSkat, screenToWorld, view, viewRecord } from '../canvas/view.js';
 
 // The working opening vertex being dragged ({h, v, moved}) and the opening under the
@@ -21,7 +21,6 @@ export const sessionPointer = { holeDrag: null, holeHover: -1 };
 
 const copyHoles = (holes) => holes.map((h) => ({ label: h.label, points: h.points.map((p) => ({ x: p.x, y: p.y })) }));
 
-const sessionSkat = () => (editor.holeSession ? findSkat(editor.holeSession.skatId) : null);
 
 function clearPointer() {
   sessionPointer.holeDrag = null;
@@ -42,20 +41,6 @@ export function startHole(skatId) {
   clearPointer();
   updateLock();
   projectChanged(() => fitViewToSkat(skat));
-}
-
-// The checks depend only on the slope's outline and the working copy, which most frames
-// (the cursor moving over the canvas) leave as they were.
-const holeProblems = rememberLast((points, holes) => core.sessionHoleProblems(points, holes));
-
-export function sessionHoleProblems() {
-  const skat = sessionSkat();
-  if (!skat) return [];
-  return [...holeProblems(skat.points, editor.holeSession.holes)];
-}
-
-export function sessionErrorText(problems = sessionHoleProblems()) {
-  return editor.holeSession ? core.sessionErrorText(editor.holeSession.holes, problems) : '';
 }
 
 // The letter the next opening receives; null when every letter is in use or deleted.

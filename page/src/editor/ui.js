@@ -6,7 +6,7 @@ import { byId } from '../base/dom.js';
 import { editedHoles } from './commit.js';
 import { updateHud } from '../canvas/hud.js';
 import { rememberLast } from '../canvas/last-call.js';
-import { session } from './session-hooks.js';
+import { sessionErrorText } from './hole-problems.js';
 import { editor, lockKind, MAX_POLYGONS } from '../state/editor.js';
 
 const BADGE_GAP_PX = 14;
@@ -23,7 +23,7 @@ export function contourProblem() {
 }
 
 function sessionMode(save, badge) {
-  const err = session.sessionErrorText();
+  const err = sessionErrorText();
   const drawing = editor.currentPoints.length > 0;
   save.disabled = err !== '' || drawing;
   if (err) save.title = `${err}. Исправьте вершины или отмените изменения.`;

@@ -3,17 +3,12 @@
 // material; layouts tuned by hand are asked about first, as the calculation commands do.
 import { sameData } from '../base/same-data.js';
 import { refresh } from '../base/refresh.js';
-import { byId } from '../base/dom.js';
 import { clearHistory } from '../layout/history.js';
 import { confirmDroppingEdits } from '../layout/manual-changes.js';
 import { slopes } from '../state/slopes.js';
 import { layout } from '../state/layout.js';
-
-// The name may come from a file: it goes in as text, never as markup.
-export function writeMaterialName() {
-  const label = layout.layoutGroupLabel ? ` · ${layout.layoutGroupLabel}` : '';
-  byId('layoutMatName').textContent = `${layout.layoutMaterial?.name ?? ''}${label}`;
-}
+import { writeMaterialName } from './material-name.js';
+import { exitLayoutMode } from './session.js';
 
 // The set already has this material when it holds an equal record of the same group: the
 // record read from a project file counts, one edited in the catalogue since does not.
@@ -28,7 +23,7 @@ function takeMaterial(material, groupLabel, groupKey) {
   layout.computedSkaty.clear();
   clearHistory();
   writeMaterialName();
-  refresh.exitLayoutMode();
+  exitLayoutMode();
   refresh.projectChanged();
 }
 

@@ -8,7 +8,8 @@ import { activeWave } from '../layout/params.js';
 import { layout } from '../state/layout.js';
 import { byId } from '../base/dom.js';
 import { bindHold } from './hold.js';
-import { openTab, updateSheetPanel } from './panel.js';
+import { updateSheetPanel } from './panel.js';
+import { openTab } from './panel-tabs.js';
 import { panel } from '../state/panel.js';
 
 // The lower end of a metal-tile sheet sits on a wave gridline: it moves a wave at a time.

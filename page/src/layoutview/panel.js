@@ -5,12 +5,10 @@ import { redoStack, undoStack } from '../layout/history.js';
 import * as params from '../layout/params.js';
 import { layout, skatState } from '../state/layout.js';
 import { byId } from '../base/dom.js';
-import { panel } from '../state/panel.js';
-import { dropBand } from './picking.js';
 
 const EPS = 1e-9;
 
-const show = (id, on, display = 'block') => { byId(id).style.display = on ? display : 'none'; };
+export const show = (id, on) => { byId(id).style.display = on ? 'block' : 'none'; };
 const grey = (id, off) => byId(id).classList.toggle('is-off', off);
 const metres = (value) => `${value.toFixed(3)} м`;
 
@@ -113,26 +111,4 @@ export function updateSheetPanel() {
   updateStagger(lying);
   updateEdgePad(lying);
   updateDirection(siding, lying);
-}
-
-function showTab(tab) {
-  panel.panelMode = tab === 'sel' ? 'sel' : 'all';
-  for (const key of byId('sheetPanel').querySelectorAll('.sp-tabs [data-tab]')) {
-    key.classList.toggle('active', key.dataset.tab === panel.panelMode);
-  }
-  show('spTabAll', panel.panelMode === 'all');
-  show('spTabSel', panel.panelMode === 'sel');
-}
-
-// Sheets are picked only in the selected-sheets tab: opening the other one drops the pick.
-export function openTab(tab) {
-  showTab(tab);
-  if (panel.panelMode === 'all') {
-    layout.selectedSheets.clear();
-    dropBand();
-  }
-}
-
-export function resetPanelToLayoutTab() {
-  openTab('all');
 }

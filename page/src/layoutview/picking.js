@@ -4,8 +4,8 @@
 import { core } from '../base/core.js';
 import { draw, viewRecord } from '../canvas/view.js';
 import { layout } from '../state/layout.js';
-import { refresh } from '../base/refresh.js';
 import { panel } from '../state/panel.js';
+import { updateSheetPanel } from './panel.js';
 
 // Beyond this distance from the press point a press is a drag for good.
 const DRAG_PX = 4;
@@ -62,7 +62,7 @@ export function endBand(button) {
   dropBand();
   if (!band) return;
   if (button === 0) takeBand(band);
-  refresh.updateSheetPanel();
+  updateSheetPanel();
   draw();
 }
 
@@ -70,7 +70,7 @@ export function endBand(button) {
 export function clearPick() {
   layout.selectedSheets.clear();
   dropBand();
-  refresh.updateSheetPanel();
+  updateSheetPanel();
   draw();
 }
 

@@ -4,14 +4,15 @@
 import { core } from '../base/core.js';
 import { editor } from '../state/editor.js';
 import { draw, fitViewToSkat, resetView } from '../canvas/view.js';
-import { resetPanelToLayoutTab, updateSheetPanel } from './panel.js';
+import { updateSheetPanel } from './panel.js';
+import { resetPanelToLayoutTab } from './panel-tabs.js';
 import { refresh } from '../base/refresh.js';
 import { byId } from '../base/dom.js';
 import { showIoStatus } from '../base/status.js';
 import { dropBand } from './picking.js';
 import { clearHistory } from '../layout/history.js';
 import { confirmDroppingEdits } from '../layout/manual-changes.js';
-import { writeMaterialName } from './material.js';
+import { writeMaterialName } from './material-name.js';
 import { recomputeLayout } from '../layout/recompute.js';
 import { checkedSkaty, findSkat, slopes } from '../state/slopes.js';
 import { freshSkatState, isComputed, layout } from '../state/layout.js';

@@ -16,7 +16,7 @@ import { closeAbout } from './windows.js';
 // Esc closes the topmost window that Esc may close; the order follows the stacking. The
 // requisites and the print window hand in their own closing (they import this module).
 const escSeams = declareSeams('escCloser', {
-  reqBackdrop: 'project/requisites.js',
+  reqBackdrop: 'files/requisites.js',
   prBackdrop: 'print/print-window.js',
 });
 const escClosers = [

@@ -5,7 +5,7 @@ import { callGlobal, declareSeams } from '../base/seams.js';
 import { byId } from '../base/dom.js';
 import { openAbout, openHelp } from './windows.js';
 
-const PROJECT = 'project/install.js';
+const PROJECT = 'files/install.js';
 const LAYOUT_VIEW = 'layoutview/install.js';
 const SHELL = 'shell/menu.js';
 

@@ -10,8 +10,9 @@
 namespace tarvex {
 
 // The sheet with the edit's end moves applied and marked edited; the sheet itself when
-// the edit moves no end, or would leave it inverted or shorter than `lmin`. The ends are
-// up and down the slope, or right and left when `orient` is "h" (horizontal siding).
+// the edit moves no end, or would leave it inverted or shorter than `lmin`, or the sheet
+// has no corners. The ends are up and down the slope, or right and left when `orient` is
+// "h" (horizontal siding).
 Sheet applySheetMod(const Sheet &sheet, const std::optional<SheetMod> &mod, double lmin,
                     const std::string &orient);
 

@@ -16,7 +16,8 @@ inline constexpr double WAVE_MIN_CUT = 0.1; // height of the crest band above ev
 // least WAVE_MIN_CUT above the gridline below it.
 bool clearOfCrest(double top, double base, double wave);
 
-// The sheet re-cut to the wave rules on the grid from `waveBase`; unchanged without a wave.
+// The sheet re-cut to the wave rules on the grid from `waveBase`; unchanged without a wave
+// or without corners.
 Sheet snapSheetToWave(const Sheet &sheet, const MaybeMaterial &m, const std::string &groupKey,
                       const SkatState &st, double waveBase);
 

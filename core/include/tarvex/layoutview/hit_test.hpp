@@ -10,16 +10,8 @@
 
 namespace tarvex {
 
-// A sheet's extent in metres: the least and greatest x and y of its corners. A sheet
-// without corners has NaN bounds, which nothing lies in.
-struct SheetBounds {
-  double x0 = 0;
-  double x1 = 0;
-  double y0 = 0;
-  double y1 = 0;
-};
-SheetBounds sheetBounds(const Sheet &sheet);
-// The bounds of every sheet in one list: x0, x1, y0 and y1 per sheet, in layout order.
+// The boxes of every sheet in one list: minX, maxX, minY and maxY per sheet, in layout
+// order (`boxOf`: a sheet without corners gives four NaN).
 std::vector<double> sheetBoundsAll(const std::vector<Sheet> &sheets);
 
 // A rubber band in canvas pixels: the press point and the pointer's latest position.
@@ -39,7 +31,6 @@ std::optional<std::string> sheetAtScreen(const std::vector<Sheet> &sheets, const
 std::vector<std::string> sheetsInMarquee(const std::vector<Sheet> &sheets, const View &view,
                                          const Band &band);
 
-void to_json(Json &json, const SheetBounds &bounds);
 void from_json(const Json &json, Band &band);
 
 } // namespace tarvex

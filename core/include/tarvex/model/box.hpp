@@ -5,6 +5,7 @@
 #include "tarvex/model/point.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,13 @@ struct Box {
 
   // The box of one point.
   static Box at(const Point &p) { return {p.x, p.y, p.x, p.y}; }
+
+  // The box of nothing: no side is a number, so it holds no point, meets no box and leaves
+  // a box it is added to as it was.
+  static Box none() {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    return {nan, nan, nan, nan};
+  }
 
   // The box of the points, started from the first; none for no points. As with extend, a
   // coordinate that is not a number after the first point changes nothing.

@@ -1,13 +1,14 @@
 #pragma once
-// A sheet's rectangle by its edges, and back to corners: the pipeline moves edges.
+// A sheet's rectangle by its edges, and back to corners: the pipeline moves edges, and the
+// hit tests, the printed drawing and the sheet pack read them.
 #include "tarvex/layout/engine.hpp"
 #include "tarvex/model/box.hpp"
 
 namespace tarvex {
 
-// The box of a sheet's corners; a sheet without corners has the box of the origin.
+// The box of a sheet's corners; a sheet without corners has the box of nothing.
 inline Box boxOf(const Sheet &sheet) {
-  return Box::of(sheet.corners).value_or(Box{});
+  return Box::of(sheet.corners).value_or(Box::none());
 }
 
 // Corners in the order lower-left, lower-right, upper-right, upper-left.
