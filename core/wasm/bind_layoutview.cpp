@@ -5,6 +5,7 @@
 using tarvex::wasm::exportFunction;
 
 EMSCRIPTEN_BINDINGS(layoutview) {
+  exportFunction<&tarvex::sheetBounds>("sheetBounds");
   exportFunction<&tarvex::sheetBoundsAll>("sheetBoundsAll");
   exportFunction<&tarvex::sheetAtScreen>("sheetAtScreen");
   exportFunction<&tarvex::sheetsInMarquee>("sheetsInMarquee");

@@ -11,6 +11,7 @@ const view = { scale: 100, originX: 0, originY: 1000 };
 const sheets = [sheet('A', 0, 1.18, 0, 2), sheet('B', 1.1, 2.28, 0, 2), sheet('C', 2.28, 3, 0, 2)];
 
 test('hit tests cross as ids and null', () => {
+  assert.deepEqual(core.sheetBounds(sheets[1]), { x0: 1.1, x1: 2.28, y0: 0, y1: 2 });
   assert.deepEqual(core.sheetBoundsAll(sheets.slice(0, 2)), [0, 1.18, 0, 2, 1.1, 2.28, 0, 2]);
   assert.equal(core.sheetAtScreen(sheets, view, 114, 900), 'B');
   assert.equal(core.sheetAtScreen(sheets, view, 400, 900), null);

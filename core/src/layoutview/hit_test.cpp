@@ -25,6 +25,11 @@ std::vector<double> sheetBoundsAll(const std::vector<Sheet> &sheets) {
   return all;
 }
 
+Json sheetBounds(const Sheet &sheet) {
+  const Box b = boxOf(sheet);
+  return {{"x0", b.minX}, {"x1", b.maxX}, {"y0", b.minY}, {"y1", b.maxY}};
+}
+
 std::optional<std::string> sheetAtScreen(const std::vector<Sheet> &sheets, const View &view,
                                          double sx, double sy) {
   const auto at = screenToWorld(view, sx, sy);

@@ -13,6 +13,8 @@ namespace tarvex {
 // The boxes of every sheet in one list: minX, maxX, minY and maxY per sheet, in layout
 // order (`boxOf`: a sheet without corners gives four NaN).
 std::vector<double> sheetBoundsAll(const std::vector<Sheet> &sheets);
+// One sheet's box as the record {x0, x1, y0, y1} the module has always exported.
+Json sheetBounds(const Sheet &sheet);
 
 // A rubber band in canvas pixels: the press point and the pointer's latest position.
 struct Band {
