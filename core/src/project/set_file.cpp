@@ -9,6 +9,7 @@
 #include "tarvex/model/outlines_read.hpp"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -34,9 +35,12 @@ struct ConvertedRing {
   bool takenAsZero = false;
 };
 
-bool writesNoNumber(const Json &point, const char *key) {
+// A coordinate converted (NaN when missing); `takenAsZero` is set when it writes no number.
+double coordinate(const Json &point, const char *key, bool &takenAsZero) {
   const Json *value = member(point, key);
-  return value && jsNumberOfNothing(*value);
+  if (!value) return std::numeric_limits<double>::quiet_NaN();
+  takenAsZero = takenAsZero || jsNumberOfNothing(*value);
+  return jsNumber(*value);
 }
 
 // Nothing when a vertex is not a record or a coordinate converts to no usable number.
@@ -45,11 +49,9 @@ std::optional<ConvertedRing> convertedRing(const Json &points) {
   converted.ring.reserve(points.size());
   for (const auto &entry : points) {
     if (!entry.is_object()) return std::nullopt;
-    const double x = jsNumberField(entry, "x");
-    const double y = jsNumberField(entry, "y");
+    const double x = coordinate(entry, "x", converted.takenAsZero);
+    const double y = coordinate(entry, "y", converted.takenAsZero);
     if (!isUsableCoordinate(x) || !isUsableCoordinate(y)) return std::nullopt;
-    converted.takenAsZero =
-        converted.takenAsZero || writesNoNumber(entry, "x") || writesNoNumber(entry, "y");
     converted.ring.push_back({x, y});
   }
   return converted;
