@@ -395,14 +395,14 @@ describe('coordinates that are no numbers', () => {
   // the first was left out without a word, the second opened as a 20 m² quad.
   const atInfinity = { ...square(2, 1, 0, 4), points: square(2, 1, 0, 4).points.map((p, i) => (i === 1 ? { x: 777777, y: p.y } : p)) };
   const withNull = { ...square(3, 2, 2, 4), points: square(3, 2, 2, 4).points.map((p, i) => (i === 0 ? { x: null, y: p.y } : p)) };
-  const file = project({ sets: [{ material, polygons: [square(1, 0, 0, 4), atInfinity, withNull], computed: [1] }] })
+  const file = project({ sets: [{ material, polygons: [square(1, 0, 0, 4), atInfinity, withNull], computed: [1] }, { polygons: [withNull, withNull] }] })
     .replace('777777', '1e309');
 
   test('are said on the status line in the error look, and the sound slope bills as before', async () => {
     const { page, host } = await openPage({ files: { 'Дом.tvp': file } });
     await openFile(page, host, 'Дом.tvp');
     assert.equal(await status(page), 'Открыт проект: Дом (скатов: 2).'
-      + ' Пустые координаты прочитаны как 0 — проверьте скат №2 набора 1.'
+      + ' Пустые координаты прочитаны как 0 — проверьте скат №2 набора 1 и скаты №1, №2 набора 2.'
       + ' Пропущено скатов с неверными координатами: 1.');
     assert.equal(await isError(page), true);
     assert.deepEqual((await page.evaluate(() => window.tarvexPage.slopes()))[1].points[0], { x: 0, y: 2 });

@@ -37,7 +37,7 @@ function takenAsZeroNotes(readNotes) {
 const materialNote = ({ set, reason }) => `Пропущен материал набора ${set}: ${reason}`;
 
 // The notes of a project read (see the core's readProject).
-export function leftOutNotes(read) {
+function leftOutNotes(read) {
   return [
     ...takenAsZeroNotes(read.readNotes),
     ...countNotes(sumCounts(read.readNotes)),
