@@ -1,5 +1,6 @@
 // A slope exchange file or a plug-in file as the import reads it; the outlines it keeps
-// must all be simple, and the openings simple and within their slopes.
+// must all be simple, and the openings simple and within their slopes. Every entry is
+// either imported or counted among those left out or skipped.
 #include "slope_check.hpp"
 
 #include "tarvex/json_text.hpp"
@@ -21,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto incoming = tarvex::polysFromIncoming(list, 1, 50);
     (void)tarvex::Json(incoming).dump();
     for (const auto &slope : incoming.slopes) fuzz::checkSlope(slope);
+    const auto &leftOut = incoming.leftOut;
+    const auto counted = incoming.slopes.size() + incoming.skipped + leftOut.zeroSize +
+                         leftOut.unusable + leftOut.selfCrossing;
+    if (counted != list.size()) __builtin_trap();
   }
   return 0;
 }

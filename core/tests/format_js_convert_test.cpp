@@ -71,6 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"number", "3.25", "3.25"}),
     CaseName{});
 
+// A coordinate that writes no number reads as 0, and the project reader says so; a 0
+// written as text or as a number is no such change.
+TEST(JsNumberOfNothing, TellsValuesThatWriteNoNumber) {
+  for (const char *nothing :
+       {"null", "false", R"("")", R"(" \t\n")", "\"\u00a0\"", "[]", "[null]", "[[]]", R"([""])"}) {
+    EXPECT_TRUE(tarvex::jsNumberOfNothing(Json::parse(nothing))) << nothing;
+    EXPECT_EQ(tarvex::jsNumber(Json::parse(nothing)), 0) << nothing;
+  }
+  for (const char *written : {"0", R"("0")", R"("-0")", R"("0x0")", "[0]", R"([" 0 "])", "true",
+                              "[false]", R"("x")", "{}"})
+    EXPECT_FALSE(tarvex::jsNumberOfNothing(Json::parse(written))) << written;
+}
+
 struct TextCase {
   const char *name;
   const char *json;

@@ -70,8 +70,8 @@ TEST(PolysFromIncoming, CountsZeroSizeAndSkippedEntries) {
   const auto incoming = tarvex::polysFromIncoming(list, 1, 7);
   EXPECT_EQ(incoming.slopes.size(), 2u);
   EXPECT_EQ(incoming.slopes[1].id, 2);
-  EXPECT_EQ(incoming.zeroSize, 3);
-  EXPECT_EQ(incoming.unusable, 2); // a vertex as text, a vertex beyond the bound
+  EXPECT_EQ(incoming.leftOut.zeroSize, 3);
+  EXPECT_EQ(incoming.leftOut.unusable, 2); // a vertex as text, a vertex beyond the bound
   EXPECT_EQ(incoming.skipped, 1);
   EXPECT_EQ(tarvex::polysFromIncoming(list, 1, 0).skipped, 8);
   EXPECT_EQ(tarvex::polysFromIncoming(list, 1, -3).skipped, 8);
@@ -83,8 +83,8 @@ TEST(PolysFromIncoming, DropsAnOutlineWithACoordinateBeyondTheBound) {
     {"x":0,"y":2}]}])");
   const auto incoming = tarvex::polysFromIncoming(list, 1, 50);
   EXPECT_TRUE(incoming.slopes.empty());
-  EXPECT_EQ(incoming.unusable, 1);
-  EXPECT_EQ(incoming.zeroSize, 0);
+  EXPECT_EQ(incoming.leftOut.unusable, 1);
+  EXPECT_EQ(incoming.leftOut.zeroSize, 0);
 }
 
 struct WordCase {

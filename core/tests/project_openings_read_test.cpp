@@ -60,12 +60,12 @@ TEST_P(OpeningsThroughTheReaders, KeepOnlyOpeningsThatFitTheirSlope) {
   const Json read = tarvex::readProject(projectOf(Json::array({slopeWith(t.holes)})), {}, "");
   const Json &opened = read.at("sets")[0].at("polygons")[0];
   EXPECT_EQ(labelsOf(opened), t.labels) << "project: " << read.dump();
-  EXPECT_EQ(read.at("openingsLeftOut"), t.leftOut);
+  EXPECT_EQ(read.at("readNotes")[0].at("openingsLeftOut"), t.leftOut);
 
   const auto incoming = tarvex::polysFromIncoming(Json::array({slopeWith(t.holes)}), 1, 50);
   ASSERT_EQ(incoming.slopes.size(), 1u);
   EXPECT_EQ(labelsOf(Json(incoming.slopes[0])), t.labels) << "import";
-  EXPECT_EQ(incoming.openingsLeftOut, t.leftOut);
+  EXPECT_EQ(incoming.leftOut.openingsLeftOut, t.leftOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,7 +178,8 @@ TEST(ImportBeyondTheLimits, KeepsTheFirstFiftyOpeningsAndCountsTheRest) {
       tarvex::polysFromIncoming(Json::array({slopeWith(manyOpenings(53))}), 1, 50);
   ASSERT_EQ(incoming.slopes.size(), 1u);
   EXPECT_EQ(incoming.slopes[0].holes->size(), tarvex::MAX_HOLES);
-  EXPECT_EQ(incoming.openingsLeftOut, 3);
+  EXPECT_EQ(incoming.leftOut.openingsOverLimit, 3);
+  EXPECT_EQ(incoming.leftOut.openingsLeftOut, 0);
 }
 
 } // namespace

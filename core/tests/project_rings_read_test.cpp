@@ -52,7 +52,7 @@ TEST_P(OutlinesThroughTheReaders, LeaveOutOnlyOutlinesThatAreNotSimple) {
   const Json project = read(slopes);
   const Json &polygons = project.at("sets")[0].at("polygons");
   ASSERT_EQ(polygons.size(), c.kept ? 3u : 2u) << project.dump();
-  EXPECT_EQ(project.at("selfCrossing"), c.kept ? 0 : 1);
+  EXPECT_EQ(project.at("readNotes")[0].at("selfCrossing"), c.kept ? 0 : 1);
   // The project reader keeps an outline as stored.
   if (c.kept) {
     EXPECT_EQ(polygons[1].at("points").get<Ring>(), c.outline);
@@ -61,7 +61,7 @@ TEST_P(OutlinesThroughTheReaders, LeaveOutOnlyOutlinesThatAreNotSimple) {
 
   const auto incoming = tarvex::polysFromIncoming(slopes, 1, 50);
   ASSERT_EQ(incoming.slopes.size(), c.kept ? 3u : 2u);
-  EXPECT_EQ(incoming.selfCrossing, c.kept ? 0 : 1);
+  EXPECT_EQ(incoming.leftOut.selfCrossing, c.kept ? 0 : 1);
   if (c.kept) {
     EXPECT_EQ(incoming.slopes[1].points, c.imported);
   }
@@ -97,8 +97,9 @@ TEST(OutlinesThroughTheReaders, KeepEveryOutlineOfAStoredProject) {
   std::ifstream file(std::string(TARVEX_FIXTURES_DIR) + "/project/two_full_sets.tvp");
   const Json doc = Json::parse(file);
   const Json project = tarvex::readProject(doc, {}, "2026-12-17");
-  EXPECT_EQ(project.at("selfCrossing"), 0);
-  EXPECT_EQ(project.at("openingsLeftOut"), 0);
+  const Json nothing = Json::parse(R"({"takenAsZero":[],"zeroSize":0,"unusable":0,
+    "selfCrossing":0,"openingsLeftOut":0,"openingsOverLimit":0})");
+  EXPECT_EQ(project.at("readNotes"), Json::array({nothing, nothing}));
   for (int set = 0; set < 2; ++set) {
     const Json &stored = doc.at("sets")[set].at("polygons");
     const Json &opened = project.at("sets")[set].at("polygons");
@@ -200,7 +201,7 @@ TEST_P(OpeningShapes, KeepWhatAPlainCheckKeeps) {
   std::vector<Ring> openedRings;
   for (const auto &hole : opened) openedRings.push_back(hole.at("points").get<Ring>());
   EXPECT_EQ(openedRings, keptRings);
-  EXPECT_EQ(project.at("openingsLeftOut"), c.openings.size() - expected.size());
+  EXPECT_EQ(project.at("readNotes")[0].at("openingsLeftOut"), c.openings.size() - expected.size());
 
   std::vector<Ring> cleanedOpenings;
   for (const auto &ring : c.openings) cleanedOpenings.push_back(cleaned(ring));

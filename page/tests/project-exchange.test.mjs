@@ -46,10 +46,11 @@ describe('the one-list import', () => {
     { name: 'a shape of no kind', file: { polygons: 'x' }, message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
     // Without the text vertex the quad would come in as a triangle.
     { name: 'an outline with a vertex that is no number', file: [{ points: [{ x: 0, y: 0 }, { x: '4', y: 0 }, { x: 4, y: 3 }, { x: 0, y: 3 }] }], message: 'Импортировано: 0 скат(ов). Пропущено скатов с неверными координатами: 1.', error: true },
-    { name: 'openings outside their slope or over another', file: [{ points: ring(5, 5), holes: [ring(10, 10, -2), ring(1, 1, 1), ring(1, 1, 1.5)] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов: 2 (выходят за пределы ската, пересекаются с другими или сами с собой либо сверх 50 на скат).', error: false },
+    { name: 'openings outside their slope or over another', file: [{ points: ring(5, 5), holes: [ring(10, 10, -2), ring(1, 1, 1), ring(1, 1, 1.5)] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 2.', error: false },
+    { name: 'openings beyond the letters of a slope', file: [{ points: ring(20, 20), holes: Array.from({ length: 53 }, (_, i) => ring(0.5, 0.5, 1 + (i % 17)).map((p) => ({ x: p.x, y: p.y + 1 + Math.floor(i / 17) }))) }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов сверх 50 на скат: 3.', error: false },
     // Gone round twice, the outline gave 24 m² for a 4 × 3 m slope and no sheets.
     { name: 'only an outline gone round twice', file: [{ points: [...ring(4, 3), ...ring(4, 3)] }], message: 'Импортировано: 0 скат(ов). Пропущено скатов, у которых стороны контура пересекаются: 1.', error: true },
-    { name: 'an opening gone round four times', file: [{ points: ring(5, 5), holes: [[...ring(1, 1, 1), ...ring(1, 1, 1), ...ring(1, 1, 1), ...ring(1, 1, 1)]] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов: 1 (выходят за пределы ската, пересекаются с другими или сами с собой либо сверх 50 на скат).', error: false },
+    { name: 'an opening gone round four times', file: [{ points: ring(5, 5), holes: [[...ring(1, 1, 1), ...ring(1, 1, 1), ...ring(1, 1, 1), ...ring(1, 1, 1)]] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 1.', error: false },
     { name: 'nesting beyond 64 levels', file: `[${'['.repeat(70)}${']'.repeat(70)}]`, message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
   ];
   for (const c of cases) {

@@ -18,6 +18,18 @@ const square = (id, x, y, side) => ({
   points: [{ x, y }, { x: x + side, y }, { x: x + side, y: y + side }, { x, y: y + side }],
 });
 
+const CAP = 8 * 1024 * 1024;
+// A project of one slope whose note pads it to `bytes` of UTF-8: letters of `filler` (two
+// bytes each for Cyrillic), a character of four bytes, and "x" for what is left.
+function paddedProject(bytes, filler = 'я') {
+  const withNote = (note) => project({ note, sets: [{ polygons: [slope(1)] }] });
+  const room = bytes - Buffer.byteLength(withNote('')) - 4;
+  const count = Math.floor(room / Buffer.byteLength(filler));
+  const text = withNote(`${filler.repeat(count)}😀${'x'.repeat(room - count * Buffer.byteLength(filler))}`);
+  assert.equal(Buffer.byteLength(text), bytes);
+  return text;
+}
+
 let browser;
 before(async () => { browser = await startBrowser(); });
 after(() => browser.close());
@@ -71,6 +83,13 @@ async function runCommand(page, name) {
   await page.evaluate((cmd) => document.querySelector(`[data-cmd="${cmd}"]`).click(), name);
 }
 
+// The cells of the bill's total row.
+async function billTotal(page) {
+  await runCommand(page, 'spec');
+  await page.waitForSelector('#specBackdrop.open');
+  return page.$$eval('#specPaper .sp-table tbody tr', (rows) => [...rows.at(-1).children].map((c) => c.textContent));
+}
+
 describe('open and save', () => {
   test('Save as writes a reopened project byte for byte as it was stored', async () => {
     const { page, host } = await openPage({ files: { 'Дом.tvp': FIXTURE } });
@@ -108,6 +127,8 @@ describe('open and save', () => {
     { name: 'a document of another program', file: '{"format":"other"}', message: 'Это не файл проекта Tarvex: чужой.tvp' },
     { name: 'text that is not JSON', file: '{"format":', message: 'Не удалось открыть проект: файл повреждён или не читается.' },
     { name: 'text over 8 MB', file: `{"format":"tarvex-project","sets":[],"note":"${'x'.repeat(8 * 1024 * 1024)}"}`, message: 'Не удалось открыть проект: файл больше 8 МБ.' },
+    // 4.5 million letters: under the cap counted in characters, over it in bytes.
+    { name: 'Cyrillic text of 9 MB', file: paddedProject(9000000), message: 'Не удалось открыть проект: файл больше 8 МБ.' },
     { name: 'nesting a hundred thousand levels deep', file: `{"format":"tarvex-project","sets":${'['.repeat(100000)}${']'.repeat(100000)}}`, message: 'Не удалось открыть проект: файл повреждён или не читается.' },
     // Cutting such a set short would lose slopes or openings without a word.
     { name: 'a set of more slopes than a set holds', file: project({ sets: [{}, { polygons: Array.from({ length: 51 }, (_, i) => slope(i + 1)) }] }), message: 'Не удалось открыть проект: в наборе 2 больше 50 скатов.' },
@@ -129,6 +150,8 @@ describe('open and save', () => {
     { name: 'a first-version file opens as set 1', file: project({ version: 1, polygons: [slope(1), slope(2)] }), tag: '· Набор 1', count: 2 },
     { name: 'activeSet written as text opens set 1', file: project({ activeSet: '1', sets: [{ polygons: [slope(1)] }, { polygons: [slope(1), slope(2), slope(3)] }] }), tag: '· Набор 1', count: 1 },
     { name: 'a byte-order mark before the text', file: `\uFEFF${project({ sets: [{ polygons: [slope(1)] }] })}`, tag: '· Набор 1', count: 1 },
+    { name: 'Cyrillic text of exactly 8 MB opens', file: paddedProject(CAP), tag: '· Набор 1', count: 1 },
+    { name: 'ASCII text of 7.9 MB opens', file: paddedProject(7900000, 'x'), tag: '· Набор 1', count: 1 },
   ];
   for (const c of readable) {
     test(c.name, async () => {
@@ -224,6 +247,7 @@ describe('the recovery offer', () => {
     await page.waitForSelector('#confirmBackdrop.open');
     await page.click('#confirmYes');
     assert.equal(await status(page), `Проект восстановлен: Дача <b>. Не забудьте его сохранить.${leftOutNotes}`);
+    assert.equal(await isError(page), true);
     assert.equal((await page.evaluate(() => window.tarvexPage.slopes())).length, 1);
   });
 
@@ -260,7 +284,7 @@ describe('a material that cannot be laid', () => {
     assert.equal(await status(page), 'Открыт проект: Дом (скатов: 1).'
       + ' Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 1.'
       + ' Пропущен материал набора 1: Длина волны металлочерепицы — не менее 0.10 м.');
-    assert.equal(await isError(page), false);
+    assert.equal(await isError(page), true);
     assert.equal((await header(page)).set1, 'материал не выбран');
     assert.deepEqual(host.errors, []);
   });
@@ -277,6 +301,7 @@ describe('a material that cannot be laid', () => {
     await page.click('#confirmYes');
     assert.equal(await status(page), 'Проект восстановлен: Дача. Не забудьте его сохранить.'
       + ' Пропущен материал набора 2: Длина волны металлочерепицы не может быть больше Lmax.');
+    assert.equal(await isError(page), true);
     assert.equal((await header(page)).set2, 'материал не выбран');
     assert.deepEqual(host.errors, []);
   });
@@ -342,10 +367,8 @@ describe('openings that do not fit their slope', () => {
     const { page, host } = await openPage({ files: { 'Дом.tvp': file } });
     await openFile(page, host, 'Дом.tvp');
     assert.equal(await status(page), 'Открыт проект: Дом (скатов: 1). Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 2.');
-    assert.equal(await isError(page), false);
-    await runCommand(page, 'spec');
-    await page.waitForSelector('#specBackdrop.open');
-    const total = await page.$$eval('#specPaper .sp-table tbody tr', (rows) => [...rows.at(-1).children].map((c) => c.textContent));
+    assert.equal(await isError(page), true);
+    const total = await billTotal(page);
     assert.equal(total[2], '21.750'); // 25 m² less the openings of 1 m² and 2.25 m²
     assert.deepEqual(host.errors, []);
   });
@@ -359,11 +382,32 @@ describe('rings that go round more than once', () => {
     const { page, host } = await openPage({ files: { 'Дом.tvp': file } });
     await openFile(page, host, 'Дом.tvp');
     assert.equal(await status(page), `Открыт проект: Дом (скатов: 1).${leftOutNotes}`);
-    assert.equal(await isError(page), false);
-    await runCommand(page, 'spec');
-    await page.waitForSelector('#specBackdrop.open');
-    const total = await page.$$eval('#specPaper .sp-table tbody tr', (rows) => [...rows.at(-1).children].map((c) => c.textContent));
+    assert.equal(await isError(page), true);
+    const total = await billTotal(page);
     assert.equal(total[2], '25.000');
+    assert.deepEqual(host.errors, []);
+  });
+});
+
+describe('coordinates that are no numbers', () => {
+  const material = { params: { id: 'm1', name: 'С-8', fullWidth: 1.2, usefulWidth: 1.15, lmax: 8, lmin: 0.5, overlap: 0.2, eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right' }, groupKey: 'profnastil', groupLabel: 'Профнастил' };
+  // A 4 × 4 m square, then one at 1e309 (read as Infinity) and one whose null x reads as 0:
+  // the first was left out without a word, the second opened as a 20 m² quad.
+  const atInfinity = { ...square(2, 1, 0, 4), points: square(2, 1, 0, 4).points.map((p, i) => (i === 1 ? { x: 777777, y: p.y } : p)) };
+  const withNull = { ...square(3, 2, 2, 4), points: square(3, 2, 2, 4).points.map((p, i) => (i === 0 ? { x: null, y: p.y } : p)) };
+  const file = project({ sets: [{ material, polygons: [square(1, 0, 0, 4), atInfinity, withNull], computed: [1] }, { polygons: [withNull, withNull] }] })
+    .replace('777777', '1e309');
+
+  test('are said on the status line in the error look, and the sound slope bills as before', async () => {
+    const { page, host } = await openPage({ files: { 'Дом.tvp': file } });
+    await openFile(page, host, 'Дом.tvp');
+    assert.equal(await status(page), 'Открыт проект: Дом (скатов: 2).'
+      + ' Пустые координаты прочитаны как 0 — проверьте скат №2 набора 1 и скаты №1, №2 набора 2.'
+      + ' Пропущено скатов с неверными координатами: 1.');
+    assert.equal(await isError(page), true);
+    assert.deepEqual((await page.evaluate(() => window.tarvexPage.slopes()))[1].points[0], { x: 0, y: 2 });
+    const total = await billTotal(page);
+    assert.equal(total[2], '16.000');
     assert.deepEqual(host.errors, []);
   });
 });

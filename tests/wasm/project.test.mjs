@@ -6,10 +6,14 @@ const triangle = [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 3 }];
 
 // JSON.parse reads 1e400 as Infinity, which the native parser refuses: only here do the
 // readers meet it.
-test('coordinates that JSON.parse reads as Infinity count as no number', () => {
-  const doc = JSON.parse('{"format":"tarvex-project","sets":[{"polygons":[{"points":[{"x":1e400,"y":0},{"x":4,"y":0},{"x":4,"y":3}]},{"points":[{"x":0,"y":0},{"x":4,"y":0},{"x":4,"y":3}]}]}]}');
+test('coordinates that JSON.parse reads as Infinity count as no number, and null is said to read as 0', () => {
+  const doc = JSON.parse('{"format":"tarvex-project","sets":[{"polygons":[{"points":[{"x":1e400,"y":0},{"x":4,"y":0},{"x":4,"y":3}]},{"points":[{"x":0,"y":0},{"x":4,"y":0},{"x":4,"y":3}]}]},'
+    + '{"polygons":[{"points":[{"x":null,"y":0},{"x":4,"y":0},{"x":4,"y":3}]}]}]}');
   const read = core.readProject(doc, core.readSettings(null), '2026-12-17');
   assert.deepEqual(read.sets[0].polygons.map((p) => p.points), [triangle]);
+  assert.deepEqual(read.sets[1].polygons.map((p) => p.points), [triangle]);
+  const counts = { zeroSize: 0, unusable: 0, selfCrossing: 0, openingsLeftOut: 0, openingsOverLimit: 0 };
+  assert.deepEqual(read.readNotes, [{ takenAsZero: [], ...counts, unusable: 1 }, { takenAsZero: [1], ...counts }]);
   // The import drops such an outline whole, as the project reader does: without the vertex
   // the quad would come in as a triangle.
   const incoming = core.polysFromIncoming(JSON.parse('[{"points":[{"x":0,"y":0},{"x":-1e400,"y":0},{"x":4,"y":0},{"x":4,"y":3}]}]'), 1, 50);
@@ -23,7 +27,7 @@ test('both readers report the openings they leave out, and a set beyond the limi
   const slope = { points: square(0, 0, 5), holes: [square(-2, -2, 10), square(1, 1, 1), { label: 'b', points: square(3, 3, 1) }] };
   const read = core.readProject({ format: 'tarvex-project', sets: [{ polygons: [slope] }] }, core.readSettings(null), '2026-12-17');
   assert.deepEqual(read.sets[0].polygons[0].holes.map((h) => h.label), ['c', 'b']);
-  assert.equal(read.openingsLeftOut, 1);
+  assert.equal(read.readNotes[0].openingsLeftOut, 1);
   const incoming = core.polysFromIncoming([slope], 1, 50);
   assert.deepEqual(incoming.slopes[0].holes.map((h) => h.label), ['c', 'b']);
   assert.equal(incoming.openingsLeftOut, 1);
@@ -39,7 +43,7 @@ test('both readers leave out rings that go round more than once, and count them'
   const slopes = [{ points: twice }, { points: square(0, 0, 5), holes: [fourTimes, square(3, 3, 1)] }];
   const read = core.readProject({ format: 'tarvex-project', sets: [{ polygons: slopes }] }, core.readSettings(null), '2026-12-17');
   assert.deepEqual(read.sets[0].polygons.map((p) => p.points), [square(0, 0, 5)]);
-  assert.deepEqual([read.selfCrossing, read.openingsLeftOut], [1, 1]);
+  assert.deepEqual([read.readNotes[0].selfCrossing, read.readNotes[0].openingsLeftOut], [1, 1]);
   const incoming = core.polysFromIncoming(slopes, 1, 50);
   assert.deepEqual(incoming.slopes.map((p) => p.holes.length), [1]);
   assert.deepEqual([incoming.selfCrossing, incoming.openingsLeftOut], [1, 1]);

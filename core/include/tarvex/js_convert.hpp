@@ -15,6 +15,10 @@ double jsNumber(const Json &value);
 // Number(object[key]), NaN when the key is missing or `object` is not an object.
 double jsNumberField(const Json &object, const char *key);
 
+// Whether Number(v) gives 0 for a value that writes no number at all: null, false, blank
+// text, or an array that joins to blank text.
+bool jsNumberOfNothing(const Json &value);
+
 // String(v || ""): the value's text, empty for null, false, 0 and "".
 std::string jsText(const Json &value);
 

@@ -140,6 +140,14 @@ double jsNumberField(const Json &object, const char *key) {
   return it == object.end() ? nan : jsNumber(*it);
 }
 
+bool jsNumberOfNothing(const Json &value) {
+  if (value.is_null()) return true;
+  if (value.is_boolean()) return !value.get<bool>();
+  if (value.is_string()) return trimmed(value.get_ref<const std::string &>()).empty();
+  if (value.is_array()) return trimmed(joinedText(value)).empty();
+  return false;
+}
+
 bool jsTruthy(const Json &value) {
   if (value.is_null()) return false;
   if (value.is_boolean()) return value.get<bool>();

@@ -2,9 +2,8 @@
 
 #include "tarvex/model/holes.hpp"
 #include "tarvex/model/openings_read.hpp"
+#include "tarvex/model/outlines_read.hpp"
 #include "tarvex/model/ring_cleanup.hpp"
-#include "tarvex/model/ring_measure.hpp"
-#include "tarvex/model/ring_simplicity.hpp"
 #include "tarvex/numeric_format.hpp"
 
 #include <algorithm>
@@ -14,7 +13,6 @@
 namespace tarvex {
 namespace {
 
-constexpr std::size_t minRingPoints = 3;
 const Json noOpenings;
 
 const Json *polygonsOf(const Json &value) {
@@ -27,29 +25,24 @@ Ring cleanRing(const Ring &ring) {
   return removeCollinearPoints(dropDuplicatePoints(ring));
 }
 
-enum class Outcome { added, zeroSize, unusable, selfCrossing };
-
-// One incoming entry into the list: added with its openings, or counted as dropped. An
-// outline with a vertex that is not a usable point is dropped whole, as the project
-// reader drops it: without that vertex it would be another shape.
-Outcome addSlope(const Json &entry, int id, IncomingSlopes &incoming) {
-  if (!entry.is_object()) return Outcome::zeroSize;
-  const auto points = entry.find("points");
-  if (points == entry.end() || !points->is_array() || points->size() < minRingPoints)
-    return Outcome::zeroSize;
+// One incoming entry into the list: added with its openings, or the reason it is left out.
+// An outline with a vertex that is not a usable point is left out whole, as the project
+// reader leaves it out: without that vertex it would be another shape.
+std::optional<OutlineFault> addSlope(const Json &entry, int id, IncomingSlopes &incoming) {
+  const Json *points = outlinePoints(entry);
+  if (!points) return OutlineFault::zeroSize;
   const auto usable = usableRing(*points);
-  if (!usable) return Outcome::unusable;
+  if (!usable) return OutlineFault::unusable;
   Ring ring = cleanRing(*usable);
-  if (isDegenerateRing(ring)) return Outcome::zeroSize;
-  if (!isSimpleRing(ring)) return Outcome::selfCrossing;
+  if (const auto fault = outlineFault(ring)) return fault;
   const auto holes = entry.find("holes");
   auto openings =
       readOpenings(holes == entry.end() ? noOpenings : *holes, IndexedRing(ring), cleanRing);
-  incoming.openingsLeftOut += openings.leftOut + openings.overLimit;
+  incoming.leftOut.count(openings);
   Skat skat{id, std::move(ring), std::string(PALETTE[(id - 1) % PALETTE.size()]), std::nullopt};
   if (!openings.holes.empty()) skat.holes = std::move(openings.holes);
   incoming.slopes.push_back(std::move(skat));
-  return Outcome::added;
+  return std::nullopt;
 }
 
 } // namespace
@@ -74,13 +67,10 @@ Json classifyImport(const Json &value) {
 
 // Member by member: a braced list would copy the slopes' rings once more.
 void to_json(Json &json, const IncomingSlopes &incoming) {
-  json = objectWithRoom(6);
+  json = objectWithRoom(7);
   json["slopes"] = incoming.slopes;
-  json["zeroSize"] = incoming.zeroSize;
-  json["unusable"] = incoming.unusable;
-  json["selfCrossing"] = incoming.selfCrossing;
   json["skipped"] = incoming.skipped;
-  json["openingsLeftOut"] = incoming.openingsLeftOut;
+  putCounts(json, incoming.leftOut);
 }
 
 IncomingSlopes polysFromIncoming(const Json &list, int firstId, int room) {
@@ -90,10 +80,7 @@ IncomingSlopes polysFromIncoming(const Json &list, int firstId, int room) {
   incoming.skipped = static_cast<int>(list.size() - considered);
   for (std::size_t i = 0; i < considered; ++i) {
     const int id = firstId + static_cast<int>(incoming.slopes.size());
-    const Outcome outcome = addSlope(list[i], id, incoming);
-    if (outcome == Outcome::zeroSize) ++incoming.zeroSize;
-    if (outcome == Outcome::unusable) ++incoming.unusable;
-    if (outcome == Outcome::selfCrossing) ++incoming.selfCrossing;
+    if (const auto fault = addSlope(list[i], id, incoming)) incoming.leftOut.count(*fault);
   }
   return incoming;
 }

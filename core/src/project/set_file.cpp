@@ -6,19 +6,19 @@
 #include "tarvex/material/validate.hpp"
 #include "tarvex/model/holes.hpp"
 #include "tarvex/model/openings_read.hpp"
-#include "tarvex/model/ring_measure.hpp"
-#include "tarvex/model/ring_simplicity.hpp"
+#include "tarvex/model/outlines_read.hpp"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 
 namespace tarvex {
 namespace {
 
-constexpr std::size_t minRingPoints = 3;
 constexpr double limitTolerance = 1e-6;
 const Json noOpenings;
 
@@ -28,19 +28,45 @@ const Json *member(const Json &object, const char *key) {
   return it == object.end() ? nullptr : &*it;
 }
 
-// A ring whose every point has usable converted coordinates; nothing otherwise.
-std::optional<Ring> convertedRing(const Json &points) {
-  if (!points.is_array() || points.size() < minRingPoints) return std::nullopt;
+// A ring of converted coordinates (see jsNumber), and whether a coordinate that writes no
+// number was taken as 0 on the way.
+struct ConvertedRing {
   Ring ring;
+  bool takenAsZero = false;
+};
+
+// A coordinate converted (NaN when missing); `takenAsZero` is set when it writes no number.
+double coordinate(const Json &point, const char *key, bool &takenAsZero) {
+  const Json *value = member(point, key);
+  if (!value) return std::numeric_limits<double>::quiet_NaN();
+  takenAsZero = takenAsZero || jsNumberOfNothing(*value);
+  return jsNumber(*value);
+}
+
+// Nothing when a vertex is not a record or a coordinate converts to no usable number.
+std::optional<ConvertedRing> convertedRing(const Json &points) {
+  ConvertedRing converted;
+  converted.ring.reserve(points.size());
   for (const auto &entry : points) {
     if (!entry.is_object()) return std::nullopt;
-    const double x = jsNumberField(entry, "x");
-    const double y = jsNumberField(entry, "y");
+    const double x = coordinate(entry, "x", converted.takenAsZero);
+    const double y = coordinate(entry, "y", converted.takenAsZero);
     if (!isUsableCoordinate(x) || !isUsableCoordinate(y)) return std::nullopt;
-    ring.push_back({x, y});
+    converted.ring.push_back({x, y});
   }
-  if (isDegenerateRing(ring)) return std::nullopt;
-  return ring;
+  return converted;
+}
+
+// The outline of a stored slope, or why it is left out. A coordinate taken as 0 that leaves
+// no outline is the reason, not what it made of the ring.
+std::variant<ConvertedRing, OutlineFault> storedOutline(const Json &slope) {
+  const Json *points = outlinePoints(slope);
+  if (!points) return OutlineFault::zeroSize;
+  auto converted = convertedRing(*points);
+  if (!converted) return OutlineFault::unusable;
+  if (const auto fault = outlineFault(converted->ring))
+    return converted->takenAsZero ? OutlineFault::unusable : *fault;
+  return std::move(*converted);
 }
 
 bool isHexColour(const Json *color) {
@@ -59,8 +85,8 @@ struct KeptSlope {
 
 struct SlopesRead {
   std::vector<KeptSlope> kept;
-  int selfCrossing = 0; // outlines left out for sides that meet
-  int openingsLeftOut = 0;
+  std::vector<int> takenAsZero; // the new ids of slopes with a coordinate taken as 0
+  SlopesLeftOut leftOut;
   std::optional<std::string> refusal; // a set that no one could have drawn
 };
 
@@ -81,13 +107,12 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
   if (!polygons || !polygons->is_array()) return read;
   const std::string setName = "наборе " + std::to_string(setNumber);
   for (const auto &poly : *polygons) {
-    const Json *points = member(poly, "points");
-    auto ring = points ? convertedRing(*points) : std::nullopt;
-    if (!ring) continue;
-    if (!isSimpleRing(*ring)) {
-      ++read.selfCrossing;
+    auto outline = storedOutline(poly);
+    if (const auto *fault = std::get_if<OutlineFault>(&outline)) {
+      read.leftOut.count(*fault);
       continue;
     }
+    auto &[ring, takenAsZero] = std::get<ConvertedRing>(outline);
     const int index = static_cast<int>(kept.size());
     if (index == MAX_POLYGONS) {
       read.refusal =
@@ -99,16 +124,17 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
     if (id && id->is_number() && std::trunc(id->get<double>()) == id->get<double>())
       storedId = id->get<double>();
     const Json *holes = member(poly, "holes");
-    auto openings = readOpenings(holes ? *holes : noOpenings, IndexedRing(*ring), asStored);
+    auto openings = readOpenings(holes ? *holes : noOpenings, IndexedRing(ring), asStored);
     if (openings.overLimit > 0) {
       read.refusal = refusalText("в скате №" + std::to_string(index + 1) + " набора " +
                                  std::to_string(setNumber) + " больше " +
                                  std::to_string(MAX_HOLES) + " вырезов");
       return read;
     }
-    read.openingsLeftOut += openings.leftOut;
+    read.leftOut.count(openings);
+    if (takenAsZero) read.takenAsZero.push_back(index + 1);
     const Json *color = member(poly, "color");
-    Skat skat{index + 1, std::move(*ring),
+    Skat skat{index + 1, std::move(ring),
               isHexColour(color) ? color->get<std::string>()
                                  : std::string(PALETTE[index % PALETTE.size()]),
               std::nullopt};
@@ -264,15 +290,19 @@ Json firstVersionSet(const Json &doc) {
 
 struct SetRead {
   Json set;
-  int selfCrossing = 0;
-  int openingsLeftOut = 0;
+  std::vector<int> takenAsZero;
+  SlopesLeftOut leftOut;
   std::optional<std::string> materialLeftOut; // why the stored material was not taken
   std::optional<std::string> refusal;
 };
 
 SetRead readSet(const Json &stored, int setNumber) {
   auto slopes = keptSlopes(stored, setNumber);
-  if (slopes.refusal) return {Json(), 0, 0, std::nullopt, std::move(slopes.refusal)};
+  if (slopes.refusal) {
+    SetRead refused;
+    refused.refusal = std::move(slopes.refusal);
+    return refused;
+  }
   auto [material, materialLeftOut] = readMaterial(stored);
   std::map<double, int> idMap;
   Json polygons = Json::array();
@@ -291,12 +321,19 @@ SetRead readSet(const Json &stored, int setNumber) {
   set["computed"] = material ? computedMarks(stored, idMap) : Json::array();
   set["layoutState"] = layoutStates(stored, idMap, material);
   set["selectedId"] = count > 0 ? Json(1) : Json();
-  return {std::move(set), slopes.selfCrossing, slopes.openingsLeftOut, std::move(materialLeftOut),
+  return {std::move(set), std::move(slopes.takenAsZero), slopes.leftOut, std::move(materialLeftOut),
           std::nullopt};
 }
 
 Json refused(const std::string &message) {
   return Json{{"refused", message}};
+}
+
+Json readNote(const SetRead &read) {
+  Json note = objectWithRoom(6);
+  note["takenAsZero"] = read.takenAsZero;
+  putCounts(note, read.leftOut);
+  return note;
 }
 
 Json materialsLeftOut(const SetRead &first, const SetRead &second) {
@@ -338,11 +375,10 @@ Json readProject(const Json &doc, const AppSettings &settings, const std::string
   read["activeSet"] = secondOnScreen ? 1 : 0;
   read["meta"] = requisites.value_or(freshMeta(settings, today));
   read["materialsLeftOut"] = materialsLeftOut(firstSet, secondSet);
+  read["readNotes"] = Json::array({readNote(firstSet), readNote(secondSet)});
   read["sets"] = Json::array();
   read["sets"].push_back(std::move(firstSet.set));
   read["sets"].push_back(std::move(secondSet.set));
-  read["selfCrossing"] = firstSet.selfCrossing + secondSet.selfCrossing;
-  read["openingsLeftOut"] = firstSet.openingsLeftOut + secondSet.openingsLeftOut;
   return read;
 }
 

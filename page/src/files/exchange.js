@@ -16,12 +16,12 @@ import { updateMaterialButton } from '../shell/header.js';
 import { showIoStatus } from '../base/status.js';
 import { renumberPolygons } from '../slopelist/renumber.js';
 import { baseName, desktopSaveDialog, desktopWriteText } from '../project/desktop.js';
-import { selfCrossingText } from '../project/left-out.js';
+import { countNotes, sumCounts, withNotes } from '../project/left-out.js';
 import { readJsonText } from '../project/read-json.js';
 import { emptySet, sets } from '../project/sets.js';
-import { MAX_FILE_CHARS, tooLargeText } from '../project/size-cap.js';
+import { MAX_FILE_BYTES, tooLargeText } from '../project/size-cap.js';
 
-const { MAX_POLYGONS, MAX_HOLES } = coreTables;
+const { MAX_POLYGONS } = coreTables;
 const slopesRoom = (count) => Math.max(0, MAX_POLYGONS - count);
 
 const two = (n) => String(n).padStart(2, '0');
@@ -57,18 +57,9 @@ function redrawImported(first) {
   else draw();
 }
 
-// What the import left out beyond the zero-size slopes: outlines with a vertex that is not
-// a usable point, outlines whose sides meet, and openings that do not fit their slope.
-function droppedText({ unusable, selfCrossing, openingsLeftOut }) {
-  let text = '';
-  if (unusable > 0) text += ` Пропущено скатов с неверными координатами: ${unusable}.`;
-  text += selfCrossingText(selfCrossing);
-  if (openingsLeftOut > 0) {
-    text += ` Пропущено вырезов: ${openingsLeftOut} (выходят за пределы ската, пересекаются`
-      + ` с другими или сами с собой либо сверх ${MAX_HOLES} на скат).`;
-  }
-  return text;
-}
+// The advice after the count of zero-size slopes of a one-list import.
+const zeroSizeAdvice = (options) => ` — проверьте выгрузку${fromSketchup(options)
+  ? ' (горизонтальные грани выгружаются только обновлённым плагином)' : ''}`;
 
 function importList(list, options) {
   commitCurrentIfAny();
@@ -83,13 +74,8 @@ function importList(list, options) {
   updateMaterialButton();
   let text = `${importedPrefix(options)}${incoming.slopes.length} скат(ов).`;
   if (incoming.skipped > 0) text += ` Лимит в ${MAX_POLYGONS} достигнут — ${incoming.skipped} пропущено.`;
-  if (incoming.zeroSize > 0) {
-    text += ` Пропущено скатов нулевого размера: ${incoming.zeroSize} — проверьте выгрузку`;
-    text += fromSketchup(options) ? ' (горизонтальные грани выгружаются только обновлённым плагином).' : '.';
-  }
-  text += droppedText(incoming);
   const dropped = incoming.zeroSize + incoming.unusable + incoming.selfCrossing;
-  showIoStatus(text, dropped > 0 && incoming.slopes.length === 0);
+  showIoStatus(withNotes(text, countNotes(incoming, zeroSizeAdvice(options))), dropped > 0 && incoming.slopes.length === 0);
 }
 
 const setSize = (i) => (i === sets.activeSet ? slopes.polygons.length : sets.slots[i]?.polygons.length ?? 0);
@@ -147,8 +133,7 @@ export function doImportTwoSets(lists, replace, options) {
   commitCurrentIfAny();
   if (layout.appMode === 'layout') exitLayoutMode();
   const parts = [];
-  let zeroSize = 0;
-  const dropped = { unusable: 0, selfCrossing: 0, openingsLeftOut: 0 };
+  const reads = [];
   let skipped = 0;
   let first = null;
   for (const i of [0, 1]) {
@@ -156,8 +141,7 @@ export function doImportTwoSets(lists, replace, options) {
     const filled = i === sets.activeSet ? fillLive(lists[i], replace) : fillParked(i, lists[i], replace);
     first ??= filled.first ?? null;
     parts.push(`набор ${i + 1} — ${core.skatsWord(filled.incoming.slopes.length)}`);
-    zeroSize += filled.incoming.zeroSize;
-    for (const key of Object.keys(dropped)) dropped[key] += filled.incoming[key];
+    reads.push(filled.incoming);
     skipped += filled.incoming.skipped;
   }
   renumberPolygons();
@@ -167,15 +151,12 @@ export function doImportTwoSets(lists, replace, options) {
   let text = `${importedPrefix(options)}${parts.join(', ')}.`;
   if (replace) text += ' Прежние скаты этих наборов заменены.';
   if (skipped > 0) text += ` Лимит в ${MAX_POLYGONS} скатов на набор достигнут — ${skipped} пропущено.`;
-  if (zeroSize > 0) text += ` Пропущено скатов нулевого размера: ${zeroSize}.`;
-  text += droppedText(dropped);
-  showIoStatus(text);
+  showIoStatus(withNotes(text, countNotes(sumCounts(reads))));
 }
 
-// The file's size in bytes is never below its text's length: a file over the cap is
-// refused unread.
+// A file over the cap is refused unread: its size is its count of bytes.
 export async function importFromFile(file, options) {
-  if (file.size > MAX_FILE_CHARS) {
+  if (file.size > MAX_FILE_BYTES) {
     showIoStatus(TOO_LARGE, true);
     return;
   }

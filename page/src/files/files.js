@@ -14,13 +14,13 @@ import { byId } from '../base/dom.js';
 import { showIoStatus } from '../base/status.js';
 import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from '../project/desktop.js';
 import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from '../project/document.js';
-import { leftOutNotes, withNotes } from '../project/left-out.js';
+import { showReadStatus } from '../project/left-out.js';
 import { freshMeta, orderTitle, projectMeta, setProjectMeta, todayISO } from '../project/meta.js';
 import { readJsonText } from '../project/read-json.js';
 import { clearRecovery, saveRecoveryNow } from '../project/recovery.js';
 import { appSettings, saveSettings } from '../project/settings.js';
 import { applyLiveSet, emptySet, sets } from '../project/sets.js';
-import { MAX_FILE_CHARS, tooLargeText } from '../project/size-cap.js';
+import { textOverCap, tooLargeText } from '../project/size-cap.js';
 import { project, projectIsDirty, projectName, updateWindowTitle } from '../project/title.js';
 
 export function updateProjectLabel() {
@@ -74,7 +74,7 @@ const TOO_LARGE = tooLargeText('Не удалось открыть проект'
 export async function openProjectPath(path) {
   try {
     const text = String(await desktop().core.invoke('read_text_file', { path }));
-    if (text.length > MAX_FILE_CHARS) {
+    if (textOverCap(text)) {
       showIoStatus(TOO_LARGE, true);
       return false;
     }
@@ -89,9 +89,7 @@ export async function openProjectPath(path) {
       showIoStatus(read.refused, true);
       return false;
     }
-    const opened = `Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`;
-    const notes = leftOutNotes(read);
-    showIoStatus(notes.length > 0 ? withNotes(`${opened}.`, notes) : opened);
+    showReadStatus(`Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`, read);
     return true;
   } catch {
     showIoStatus('Не удалось открыть проект: файл повреждён или не читается.', true);

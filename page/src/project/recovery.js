@@ -7,7 +7,7 @@ import { askConfirm } from '../base/confirm.js';
 import { showIoStatus } from '../base/status.js';
 import { desktop, escapeHtmlMain } from './desktop.js';
 import { projectData } from './document.js';
-import { leftOutNotes, withNotes } from './left-out.js';
+import { showReadStatus } from './left-out.js';
 import { projectMeta } from './meta.js';
 import { readJsonText } from './read-json.js';
 import { project, projectIsDirty, updateWindowTitle } from './title.js';
@@ -154,7 +154,7 @@ export async function offerRecovery(restore) {
       return;
     }
     saveRecoveryNow();
-    showIoStatus(withNotes(`Проект восстановлен: ${name}. Не забудьте его сохранить.`, leftOutNotes(read)));
+    showReadStatus(`Проект восстановлен: ${name}. Не забудьте его сохранить.`, read);
   }, {
     title: 'Восстановление проекта',
     yes: 'Восстановить',

@@ -3,6 +3,7 @@
 // files. Only outlines and openings are read from them; ids, colours, materials and
 // layouts are not.
 #include "tarvex/json.hpp"
+#include "tarvex/model/outlines_read.hpp"
 #include "tarvex/model/skat.hpp"
 
 #include <string>
@@ -17,15 +18,11 @@ Json classifyImport(const Json &value);
 
 struct IncomingSlopes {
   std::vector<Skat> slopes; // cleaned, numbered from the first id
-  int zeroSize = 0;         // dropped as empty, too short or of no area
-  int unusable = 0;         // dropped for a vertex that is not a usable point
-  int selfCrossing = 0;     // dropped for an outline that is not simple (see isSimpleRing)
   int skipped = 0;          // beyond the room left in the set
-  // Openings not simple, outside their slope, over an opening kept before, or beyond
-  // MAX_HOLES.
-  int openingsLeftOut = 0;
+  SlopesLeftOut leftOut;    // of the entries considered
 };
 
+// {slopes, skipped} and the counts of what was left out, each under its own name.
 void to_json(Json &json, const IncomingSlopes &incoming);
 
 // The first `room` entries of the list cleaned into slopes with ids from `firstId`; the
