@@ -23,9 +23,9 @@ public:
   void abandon();
 
 signals:
-  // How a job the user confirmed ended: {"file": path} when the PDF file was written,
-  // {"printer": name} when the print system took the job, {"error": text} when it failed.
-  // A cancelled dialog or an abandoned job ends with nothing to say.
+  // How a job ended: {"file": path} when the PDF file was written, {"printer": name} when the
+  // print system took the job, {"error": text} when it failed or was refused because another
+  // job was running. A cancelled dialog or an abandoned job ends with nothing to say.
   void finished(const QJsonObject &end);
 
 private:
