@@ -62,6 +62,8 @@ MainWindow::MainWindow(QWebEngineProfile &profile, FileCommands &commands,
   view_->setPage(page_.get());
   setCentralWidget(view_.get());
   connect(page_.get(), &QWebEnginePage::renderProcessTerminated, this, &MainWindow::rendererGone);
+  connect(&printJob_, &PrintJob::finished, this,
+          [this](const QJsonObject &end) { bridge_.send(QStringLiteral("print-finished"), end); });
   page_->load(PageScheme::url(QStringLiteral("index.html")));
 }
 

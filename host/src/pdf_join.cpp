@@ -1,6 +1,8 @@
 #include "pdf_join.hpp"
 
+#include <exception>
 #include <memory>
+#include <optional>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -55,14 +57,20 @@ QByteArray written(QPDF &joined, const Documents &documents) {
           static_cast<qsizetype>(buffer->getSize())};
 }
 
-bool anyWarnings(const QPDF &joined, const Documents &documents) {
-  if (joined.anyWarnings()) return true;
-  for (const auto &document : documents)
-    if (document->anyWarnings()) return true;
-  return false;
+std::optional<QString> warningOf(QPDF &pdf) {
+  if (!pdf.anyWarnings()) return std::nullopt;
+  return QString::fromStdString(pdf.getWarnings().front().what());
 }
 
-std::optional<QByteArray> joined(const QList<QByteArray> &parts) {
+// The first thing the join or one of its documents warned of, or nothing.
+std::optional<QString> firstWarning(QPDF &joined, const Documents &documents) {
+  if (auto warning = warningOf(joined)) return warning;
+  for (const auto &document : documents)
+    if (auto warning = warningOf(*document)) return warning;
+  return std::nullopt;
+}
+
+Outcome<QByteArray> joined(const QList<QByteArray> &parts) {
   Documents documents;
   for (const QByteArray &part : parts) documents.push_back(opened(part));
   const auto joined = strictQpdf();
@@ -73,17 +81,18 @@ std::optional<QByteArray> joined(const QList<QByteArray> &parts) {
     for (auto &page : QPDFPageDocumentHelper(*document).getAllPages()) pages.addPage(page, false);
   keepInfo(*joined, documents);
   QByteArray bytes = written(*joined, documents);
-  if (anyWarnings(*joined, documents)) return std::nullopt;
-  return bytes;
+  if (const auto warning = firstWarning(*joined, documents))
+    return Outcome<QByteArray>::failure(*warning);
+  return Outcome<QByteArray>::success(std::move(bytes));
 }
 
 } // namespace
 
-std::optional<QByteArray> joinPdfs(const QList<QByteArray> &documents) {
+Outcome<QByteArray> joinPdfs(const QList<QByteArray> &documents) {
   // qpdf reports a document it cannot read by throwing; nothing of that may reach Qt's loop.
   try {
     return joined(documents);
-  } catch (...) {
-    return std::nullopt;
+  } catch (const std::exception &error) {
+    return Outcome<QByteArray>::failure(QString::fromStdString(error.what()));
   }
 }

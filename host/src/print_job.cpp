@@ -5,7 +5,6 @@
 #include "pdf_join.hpp"
 
 #include <QDir>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPointer>
@@ -19,6 +18,12 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace {
+QJsonObject failed(const QString &error) {
+  return {{QStringLiteral("error"), error}};
+}
+} // namespace
+
 PrintJob::PrintJob(QWebEnginePage &page, QWidget &dialogParent)
     : page_(page), dialogParent_(dialogParent) {
   // Queued, so the page's window.print() returns before the dialog opens.
@@ -27,7 +32,11 @@ PrintJob::PrintJob(QWebEnginePage &page, QWidget &dialogParent)
 }
 
 void PrintJob::askAndPrint() {
-  if (busy_) return;
+  // The job in progress goes on; this request ends at once.
+  if (busy_) {
+    emit finished(failed(QStringLiteral("предыдущее задание печати ещё не закончено")));
+    return;
+  }
   busy_ = true;
   abandoned_ = false;
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -80,8 +89,9 @@ void PrintJob::runPrinted(int run, int runs, const QByteArray &pdf) {
   if (pdf.isEmpty() || abandoned_) return deliver(pdf, target_);
   const auto joined = joinPdfs(parts_);
   parts_.clear();
-  if (!joined) return report(QStringLiteral("не удалось собрать листы в один документ"));
-  deliver(*joined, target_);
+  if (!joined.ok())
+    return report(QStringLiteral("листы не собрались в один документ: ") + joined.error);
+  deliver(*joined.value, target_);
 }
 
 void PrintJob::abandon() {
@@ -96,8 +106,7 @@ void PrintJob::deliver(const QByteArray &pdf, const PrintTarget &target) {
   if (pdf.isEmpty()) return report(QStringLiteral("страница не дала документа для печати"));
   if (!target.file.isEmpty()) {
     if (const auto error = writeWholeFile(target.file, pdf)) return report(*error);
-    busy_ = false;
-    return;
+    return delivered(target);
   }
   auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() +
                                                QStringLiteral("/tarvex-print-XXXXXX.pdf"));
@@ -108,13 +117,13 @@ void PrintJob::deliver(const QByteArray &pdf, const PrintTarget &target) {
   // The temporary file lives until the print system has taken its copy.
   file->setParent(lp);
   file.release();
-  connect(lp, &QProcess::finished, this, [this, lp](int code, QProcess::ExitStatus status) {
+  connect(lp, &QProcess::finished, this, [this, lp, target](int code, QProcess::ExitStatus status) {
     const QString output = QString::fromLocal8Bit(lp->readAllStandardError()).trimmed();
     lp->deleteLater();
     if (status != QProcess::NormalExit || code != 0)
       return report(output.isEmpty() ? QStringLiteral("lp завершился с кодом %1").arg(code)
                                      : output);
-    busy_ = false;
+    delivered(target);
   });
   connect(lp, &QProcess::errorOccurred, this, [this, lp](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
@@ -124,11 +133,15 @@ void PrintJob::deliver(const QByteArray &pdf, const PrintTarget &target) {
   lp->start(QStringLiteral("lp"), lpArguments(target, path));
 }
 
+void PrintJob::delivered(const PrintTarget &target) {
+  busy_ = false;
+  if (target.file.isEmpty())
+    emit finished({{QStringLiteral("printer"), target.printer}});
+  else
+    emit finished({{QStringLiteral("file"), target.file}});
+}
+
 void PrintJob::report(const QString &error) {
   busy_ = false;
-  auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarvex"),
-                              QStringLiteral("Не удалось напечатать: ") + error, QMessageBox::Ok,
-                              &dialogParent_);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+  emit finished(failed(error));
 }

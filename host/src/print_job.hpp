@@ -2,6 +2,7 @@
 #include "print_target.hpp"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 
@@ -21,16 +22,23 @@ public:
   // The window is closing: a job in progress ends without writing its file or printing.
   void abandon();
 
+signals:
+  // How a job ended: {"file": path} when the PDF file was written, {"printer": name} when the
+  // print system took the job, {"error": text} when it failed or was refused because another
+  // job was running. A cancelled dialog or an abandoned job ends with nothing to say.
+  void finished(const QJsonObject &end);
+
 private:
   void askAndPrint();
   void printRun(int run, int runs);
   void runPrinted(int run, int runs, const QByteArray &pdf);
   void deliver(const QByteArray &pdf, const PrintTarget &target);
+  void delivered(const PrintTarget &target);
   void report(const QString &error);
 
   QWebEnginePage &page_;
   QWidget &dialogParent_;
-  bool busy_ = false; // one job at a time; a second print request meanwhile is dropped
+  bool busy_ = false; // one job at a time; a second print request meanwhile is refused
   bool abandoned_ = false;
   PrintTarget target_;
   QList<QByteArray> parts_; // the documents of the runs printed so far

@@ -23,6 +23,18 @@ bool connectTo(QLocalSocket &socket, const QString &serverName) {
   socket.connectToServer(serverName);
   return socket.waitForConnected(connectTimeoutMs);
 }
+
+// True once every byte has gone to the running instance; false when the connection broke or
+// the instance stopped taking them.
+bool sendAll(QLocalSocket &socket, const QByteArray &bytes) {
+  qint64 sent = 0;
+  QObject::connect(&socket, &QLocalSocket::bytesWritten, [&sent](qint64 count) { sent += count; });
+  if (socket.write(bytes) != bytes.size()) return false;
+  while (sent < bytes.size()) {
+    if (!socket.waitForBytesWritten(writeTimeoutMs)) return false;
+  }
+  return true;
+}
 } // namespace
 
 QString SingleInstance::defaultServerName() {
@@ -39,8 +51,7 @@ QString SingleInstance::defaultServerName() {
 bool SingleInstance::handOver(const QString &serverName, const Handover &handover) {
   QLocalSocket socket;
   if (!connectTo(socket, serverName)) return false;
-  socket.write(encodeHandover(handover));
-  socket.waitForBytesWritten(writeTimeoutMs);
+  if (!sendAll(socket, encodeHandover(handover))) return false;
   socket.disconnectFromServer();
   if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(writeTimeoutMs);
   return true;

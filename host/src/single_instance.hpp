@@ -13,7 +13,8 @@ public:
 
   // The socket name for this user and program.
   static QString defaultServerName();
-  // Gives the hand-over to a running instance; false when none is running.
+  // Gives the hand-over to a running instance; false when none is running or it did not take
+  // the whole hand-over, and the launch must then open its project itself.
   static bool handOver(const QString &serverName, const Handover &handover);
   // Starts taking hand-overs; a socket left behind by a crashed instance is replaced. False
   // when another instance holds the name or the system refuses it.

@@ -160,16 +160,16 @@ Printed printed(const QByteArray &pdf) {
 TEST(JoinPdfs, KeepsEveryPageInOrderWithItsOwnSize) {
   const auto joined =
       joinPdfs({document(1, 595, 842), document(2, 842, 595), document(1, 595, 842)});
-  ASSERT_TRUE(joined.has_value());
-  const Printed sheets = printed(*joined);
+  ASSERT_TRUE(joined.ok()) << joined.error.toStdString();
+  const Printed sheets = printed(*joined.value);
   EXPECT_EQ(sheets.sizes, Texts({"595 842", "842 595", "842 595", "595 842"}));
   EXPECT_EQ(sheets.drawings, Texts(4, trickyStream.toStdString()));
-  EXPECT_EQ(joined->count(trickyStream), 4); // the bytes as they were, not re-encoded
+  EXPECT_EQ(joined.value->count(trickyStream), 4); // the bytes as they were, not re-encoded
   EXPECT_EQ(sheets.creator, "Chromium");
   // The joined document reads again.
-  const auto again = joinPdfs({*joined});
-  ASSERT_TRUE(again.has_value());
-  EXPECT_EQ(printed(*again).sizes, sheets.sizes);
+  const auto again = joinPdfs({*joined.value});
+  ASSERT_TRUE(again.ok()) << again.error.toStdString();
+  EXPECT_EQ(printed(*again.value).sizes, sheets.sizes);
 }
 
 TEST(JoinPdfs, ReadsEveryFormOfCrossReferences) {
@@ -196,9 +196,9 @@ TEST(JoinPdfs, ReadsEveryFormOfCrossReferences) {
   for (const auto &[form, pdf, sizes, drawing] : cases) {
     SCOPED_TRACE(form);
     const auto joined = joinPdfs({document(1, 595, 842), pdf});
-    EXPECT_TRUE(joined.has_value());
-    if (!joined) continue;
-    const Printed sheets = printed(*joined);
+    EXPECT_TRUE(joined.ok()) << joined.error.toStdString();
+    if (!joined.ok()) continue;
+    const Printed sheets = printed(*joined.value);
     Texts allSizes{"595 842"}, allDrawings{trickyStream.toStdString()};
     allSizes.insert(allSizes.end(), sizes.begin(), sizes.end());
     allDrawings.insert(allDrawings.end(), sizes.size(), drawing.toStdString());
@@ -211,12 +211,12 @@ TEST(JoinPdfs, LeavesReferencesInsideStringsAlone) {
   const QByteArray note("\n/Annots [<</Type /Annot /Subtype /Text /Rect [0 0 10 10]"
                         " /Contents (see 1 0 R, not 3 0 R)>>]");
   const auto joined = joinPdfs({document(1, 595, 842), document(1, 842, 595, note)});
-  ASSERT_TRUE(joined.has_value());
-  EXPECT_EQ(printed(*joined).notes, Texts{"see 1 0 R, not 3 0 R"});
+  ASSERT_TRUE(joined.ok()) << joined.error.toStdString();
+  EXPECT_EQ(printed(*joined.value).notes, Texts{"see 1 0 R, not 3 0 R"});
 }
 
 TEST(JoinPdfs, EveryCrossReferencePointsAtItsObject) {
-  const QByteArray joined = joinPdfs({document(2, 595, 842), document(1, 842, 595)}).value();
+  const QByteArray joined = joinPdfs({document(2, 595, 842), document(1, 842, 595)}).value.value();
   const QList<QByteArray> lines = joined.mid(lastTableAt(joined)).split('\n');
   int checked = 0;
   for (int number = 0; number + 2 < lines.size() && lines[number + 2].size() >= 18; ++number) {
@@ -229,15 +229,28 @@ TEST(JoinPdfs, EveryCrossReferencePointsAtItsObject) {
   EXPECT_GT(checked, 8);
 }
 
-TEST(JoinPdfs, RefusesWhatItCannotRead) {
+// A refusal says what the reader found, so that the print's failure can name it.
+TEST(JoinPdfs, RefusesWhatItCannotReadAndSaysWhy) {
   QByteArray cutStream = document(1, 595, 842);
   cutStream.replace("/Length 30", "/Length 99999");
   const QByteArray packed = withObjectStreams(document(2, 842, 595));
-  for (const QByteArray &bad :
-       {QByteArray(), QByteArray("%PDF-1.4\nnot a document"),
-        QByteArray("%PDF-1.4\nstartxref\n3\n%%EOF"), cutStream, packed.left(packed.size() / 2),
-        withUpdate(document(1, 595, 842), 7)})
-    EXPECT_FALSE(joinPdfs({document(1, 595, 842), bad}).has_value());
+  const struct {
+    const char *damage;
+    QByteArray pdf;
+  } cases[] = {
+      {"empty", QByteArray()},
+      {"no document after the header", QByteArray("%PDF-1.4\nnot a document")},
+      {"cross-references that point nowhere", QByteArray("%PDF-1.4\nstartxref\n3\n%%EOF")},
+      {"a stream longer than its document", cutStream},
+      {"cut in half", packed.left(packed.size() / 2)},
+      {"an update pointing at no table", withUpdate(document(1, 595, 842), 7)},
+  };
+  for (const auto &[damage, pdf] : cases) {
+    SCOPED_TRACE(damage);
+    const auto joined = joinPdfs({document(1, 595, 842), pdf});
+    EXPECT_FALSE(joined.ok());
+    EXPECT_FALSE(joined.error.trimmed().isEmpty());
+  }
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The real program's print job, answered as a person answers the print dialog (its default
 // under Xvfb is printing to a PDF file): a job of mixed orientations, as the print window
 // makes one, puts each page's drawing on its own sheet; closing the window while a job runs
-// ends the program cleanly and writes nothing.
+// ends the program cleanly and writes nothing. The page says how each job ended.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { startSession, waitFor } from './program.mjs';
@@ -41,6 +41,12 @@ async function print(sections) {
   xdotool('key', 'Return');
 }
 
+// The main status line's text once it matches `expected`, a text or a pattern.
+const statusSays = (expected) => waitFor(async () => {
+  const text = await page.evaluate(() => document.getElementById('ioStatus').textContent);
+  return (expected instanceof RegExp ? expected.test(text) : text === expected) && text;
+}, `the status line to say ${expected}`, 30000);
+
 // Where a greyscale PGM picture has ink: its box as fractions of the picture's width and height.
 function inkBox(file) {
   const data = readFileSync(file);
@@ -65,6 +71,7 @@ test('a portrait bill and seven landscape slopes each fill their own sheet', asy
   const slopes = [2, 3, 4, 5, 6, 7, 8].map((n) => `<section class="pg pp pg-land">${frame(n)}</section>`);
   await print(bill + slopes.join(''));
   await waitFor(() => existsSync(pdf) && statSync(pdf).size > 0, 'the printed file', 30000);
+  await statusSays(`PDF сохранён: ${pdf}`);
   const info = execFileSync('pdfinfo', ['-f', '1', '-l', '8', pdf], { encoding: 'utf8' });
   const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
   assert.deepEqual(sizes, [[595, 842], ...Array(7).fill([842, 595])]);
@@ -84,11 +91,23 @@ test('a portrait bill and seven landscape slopes each fill their own sheet', asy
   }
 });
 
+// Enough pages that the job is still running for a while after the dialog has closed.
+const lines = Array.from({ length: 200 }, (_, i) => `<line x1="${i}" y1="0" x2="${200 - i}" y2="100" stroke="#000"/>`).join('');
+const longJob = `<section class="pg pp pg-land"><svg viewBox="0 0 200 100">${lines}</svg></section>`.repeat(300);
+
+test('a job whose file cannot be written says why', async () => {
+  await print(longJob);
+  await waitFor(() => !xdotool('search', '--name', '^(Print|Печать)$').stdout.trim(), 'the dialog to close');
+  // The file's place taken by a folder while the job runs: the system's reason depends on
+  // the step of the write it meets.
+  mkdirSync(pdf);
+  await statusSays(/^Не удалось напечатать: (not a regular file|Is a directory \(os error 21\))$/);
+  rmSync(pdf, { recursive: true });
+});
+
 // Last: it ends the program.
 test('closing the window while a job runs ends the program and writes nothing', async () => {
-  // Enough pages that the job is still running when the window is closed.
-  const lines = Array.from({ length: 200 }, (_, i) => `<line x1="${i}" y1="0" x2="${200 - i}" y2="100" stroke="#000"/>`).join('');
-  await print(`<section class="pg pp pg-land"><svg viewBox="0 0 200 100">${lines}</svg></section>`.repeat(300));
+  await print(longJob);
   await new Promise((resolve) => setTimeout(resolve, 300));
   const windows = execFileSync('wmctrl', ['-l', '-p'], { env: session.env, encoding: 'utf8' });
   const main = windows.split('\n').find((line) => line.split(/\s+/)[2] === String(program.pid)).split(/\s+/)[0];

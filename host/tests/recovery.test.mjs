@@ -1,5 +1,6 @@
 // The recovery copy survives a crash of the real program: a project opened from the
-// command line and changed, the program killed, the next start offers the project back.
+// command line (which the start says) and changed, the program killed, the next start offers
+// the project back.
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -25,6 +26,9 @@ test('a project changed 10 s before a kill is offered at the next start', async 
   let page = await session.connect();
   await waitFor(() => page.evaluate(() => document.getElementById('mbProject').textContent === 'Проект: Склад'),
     'the project to open');
+  // The start says it opened the project, as every other open does.
+  await waitFor(() => page.evaluate(() => document.getElementById('ioStatus').textContent === 'Открыт проект: Склад (скатов: 1)'),
+    'the status line to name the project');
   await page.evaluate(() => document.querySelector('.mat-set[data-set="1"] input').click());
   // The copy is written 1.5 s after the change; the web engine keeps local storage in
   // memory for seconds more, so a kill soon after loses whatever only it holds.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -54,15 +55,20 @@ TEST_F(SingleInstanceTest, LaterListenerLeavesTheRunningInstanceItsName) {
   EXPECT_EQ(receive(running, 1), std::vector<Handover>{launch});
 }
 
-// A crashed instance leaves its socket file behind, with nobody listening on it.
-void leaveStaleSocket(const QString &path) {
+// A socket of the system's own bound to the path, for instances that do not behave.
+int boundSocket(const QString &path) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const QByteArray native = path.toLocal8Bit();
   std::copy(native.begin(), native.end(), address.sun_path);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-  ::close(fd);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+  return fd;
+}
+
+// A crashed instance leaves its socket file behind, with nobody listening on it.
+void leaveStaleSocket(const QString &path) {
+  ::close(boundSocket(path));
 }
 
 TEST_F(SingleInstanceTest, StaleSocketIsTakenOver) {
@@ -73,6 +79,19 @@ TEST_F(SingleInstanceTest, StaleSocketIsTakenOver) {
   const Handover launch{{"tarvex", "a.tvp"}, "/"};
   EXPECT_TRUE(SingleInstance::handOver(serverName(), launch));
   EXPECT_EQ(receive(running, 1), std::vector<Handover>{launch});
+}
+
+// An instance that takes the connection and drops it before reading (it is ending, or it was
+// killed): the launch must not count its project as handed over, or the file never opens.
+TEST_F(SingleInstanceTest, DroppedConnectionIsNoHandover) {
+  const int server = boundSocket(serverName());
+  ASSERT_EQ(::listen(server, 1), 0);
+  std::thread dropper([server] { ::close(::accept(server, nullptr, nullptr)); });
+  // More than the system buffers, so that the drop comes while the launch is still writing.
+  const Handover launch{{"tarvex", QString(4 * 1024 * 1024, QLatin1Char('a')) + ".tvp"}, "/"};
+  EXPECT_FALSE(SingleInstance::handOver(serverName(), launch));
+  dropper.join();
+  ::close(server);
 }
 
 } // namespace

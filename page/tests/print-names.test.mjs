@@ -25,14 +25,21 @@ describe('print window texts', () => {
     ]) assert.deepEqual(pictureNames(title, sheets), names, title);
   });
 
-  test('the replace question names the files in the number they come in', () => {
+  test('the replace question names the files in the number they come in, and those it could not check', () => {
     const names = (n) => Array.from({ length: n }, (_, i) => `Скат №${i + 1}.png`);
-    for (const [count, text] of [
-      [1, '<p>В выбранной папке уже есть файл с таким именем: Скат №1.png.</p><p>Заменить?</p>'],
-      [2, '<p>В выбранной папке уже есть файлы с такими именами: Скат №1.png, Скат №2.png.</p><p>Заменить?</p>'],
-      [6, `<p>В выбранной папке уже есть файлы с такими именами: ${names(6).join(', ')}.</p><p>Заменить?</p>`],
-      [8, `<p>В выбранной папке уже есть файлы с такими именами: ${names(6).join(', ')} и ещё 2.</p><p>Заменить?</p>`],
-    ]) assert.equal(replaceQuestion(names(count)), text, `${count} names`);
+    const unsure = (list) => `<p>Не удалось проверить, нет ли в выбранной папке ${list}.</p>`;
+    for (const [found, unchecked, text] of [
+      [1, 0, '<p>В выбранной папке уже есть файл с таким именем: Скат №1.png.</p><p>Заменить?</p>'],
+      [2, 0, '<p>В выбранной папке уже есть файлы с такими именами: Скат №1.png, Скат №2.png.</p><p>Заменить?</p>'],
+      [6, 0, `<p>В выбранной папке уже есть файлы с такими именами: ${names(6).join(', ')}.</p><p>Заменить?</p>`],
+      [8, 0, `<p>В выбранной папке уже есть файлы с такими именами: ${names(6).join(', ')} и ещё 2.</p><p>Заменить?</p>`],
+      [0, 1, `${unsure('файла с таким именем: Спецификация.png')}<p>Заменить?</p>`],
+      [1, 2, '<p>В выбранной папке уже есть файл с таким именем: Скат №1.png.</p>'
+        + `${unsure('файлов с такими именами: Спецификация.png, Спецификация (2).png')}<p>Заменить?</p>`],
+    ]) {
+      const checkedNot = ['Спецификация.png', 'Спецификация (2).png'].slice(0, unchecked);
+      assert.equal(replaceQuestion(names(found), checkedNot), text, `${found} found, ${unchecked} not checked`);
+    }
   });
 
   test('a name that holds markup is shown as text in the question', () => {

@@ -218,6 +218,65 @@ describe('the print job', () => {
   });
 });
 
+describe('the end of a print job', () => {
+  const lines = (page, id) => page.evaluate((ids) => ids.map((i) => {
+    const line = document.getElementById(i);
+    return [line.textContent, line.classList.contains('error')];
+  }), [id, 'ioStatus']);
+
+  test('is said in the window that printed and on the main status line', async () => {
+    const { page, host } = await openWith(SET);
+    await page.evaluate(() => { window.print = () => {}; });
+    await openPrintFromMenu(page);
+    await page.click('#prPrint');
+    for (const [end, text, isError] of [
+      [{ file: '/home/иван/Заказ.pdf' }, 'PDF сохранён: /home/иван/Заказ.pdf', false],
+      [{ printer: 'Офис' }, 'Задание печати отправлено на принтер: Офис', false],
+      [{ printer: '' }, 'Задание печати отправлено на принтер.', false],
+      [{ error: 'Permission denied (os error 13)' }, 'Не удалось напечатать: Permission denied (os error 13)', true],
+    ]) {
+      assert.equal(await host.emit('print-finished', end), 1);
+      assert.deepEqual(await lines(page, 'prStatus'), [[text, isError], [text, isError]], text);
+    }
+    await page.click('#prClose');
+
+    await page.click('#menubar .mb-menu:first-child .mb-top');
+    await page.click('#menubar [data-cmd="spec"]');
+    assert.equal(await page.textContent('#specStatus'), '');
+    await page.click('#specPrint');
+    await host.emit('print-finished', { error: 'lp: Forbidden' });
+    assert.deepEqual(await lines(page, 'specStatus'), [['Не удалось напечатать: lp: Forbidden', true], ['Не удалось напечатать: lp: Forbidden', true]]);
+    // The next opening starts with a clean line.
+    await page.click('#specClose');
+    await page.click('#menubar .mb-menu:first-child .mb-top');
+    await page.click('#menubar [data-cmd="spec"]');
+    assert.deepEqual((await lines(page, 'specStatus'))[0], ['', false]);
+  });
+
+  test('pages that cannot be measured are said at the opening, and nothing is offered to print', async () => {
+    const { page, host } = await openWith(SET);
+    // The margins of the portrait sheet stand in a style sheet of another origin, whose rules
+    // the page may not read.
+    await page.route('https://styles.invalid/**', (route) => route.fulfill({ body: '@page port { margin: 12mm; }', contentType: 'text/css' }));
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      for (const sheet of document.styleSheets) {
+        const at = [...sheet.cssRules].findIndex((rule) => rule instanceof CSSPageRule && rule.selectorText === 'port');
+        if (at >= 0) sheet.deleteRule(at);
+      }
+      const link = Object.assign(document.createElement('link'), { rel: 'stylesheet', href: 'https://styles.invalid/print.css' });
+      link.onload = resolve;
+      link.onerror = reject;
+      document.head.append(link);
+    }));
+    await openPrintFromMenu(page);
+    assert.equal(await page.textContent('#prStatus'), 'Не удалось подготовить страницы к печати: '
+      + 'в стилях страницы нет полей книжного листа (не читаются стили https://styles.invalid/print.css)');
+    assert.equal(await page.getAttribute('#prStatus', 'class'), 'status error');
+    assert.deepEqual([await page.isDisabled('#prPrint'), await page.isDisabled('#prImages')], [true, true]);
+    assert.deepEqual(host.errors, []);
+  });
+});
+
 describe('a bill of materials longer than a sheet', () => {
   test('is counted, captioned, previewed and printed as the sheets it takes', async () => {
     const { page, host } = await openWith(manySlopes(30, 1, 1));
@@ -384,6 +443,27 @@ describe('pictures', () => {
     host.answerDialog(null);
     await page.click('#prImages');
     await dialogsAsked(host, 2);
+    assert.equal(await host.readFile('Спецификация.png'), 'old');
+  });
+
+  test('a file that could not be checked is asked about, and nothing is written on a refusal', async () => {
+    const { page, host } = await openWith(SET);
+    await host.writeFile('Спецификация.png', 'old');
+    await page.evaluate(() => {
+      const invoke = window.tarvexHost.core.invoke;
+      window.tarvexHost.core.invoke = (command, args) => (command === 'file_exists' && args.path.endsWith('Скат №3.png')
+        ? Promise.reject(new Error('Permission denied (os error 13)'))
+        : invoke(command, args));
+    });
+    await openPrintFromMenu(page);
+    host.answerDialog(host.folder);
+    await page.click('#prImages');
+    await page.waitForSelector('#confirmBackdrop.open');
+    assert.equal(await page.textContent('#confirmText'), 'В выбранной папке уже есть файл с таким именем: Спецификация.png.'
+      + 'Не удалось проверить, нет ли в выбранной папке файла с таким именем: Скат №3.png.Заменить?');
+    await page.click('#confirmNo');
+    assert.equal(await page.textContent('#prStatus'), 'Сохранение отменено.');
+    assert.deepEqual(await readdir(host.folder), ['Спецификация.png']);
     assert.equal(await host.readFile('Спецификация.png'), 'old');
   });
 

@@ -188,6 +188,35 @@ describe('the unsaved mark and the recovery copy', () => {
     assert.equal(await recoveryCopy(page), null);
   });
 
+  test('a copy the data folder does not take is said once, while the writes keep failing', async () => {
+    // The host's data folder is one that does not exist; every write of the copy fails.
+    const { page, host } = await openPage({ files: { 'Дом.tvp': FIXTURE }, beforeLoad: (p) => p.addInitScript(() => {
+      const { core } = window.tarvexHost;
+      const invoke = core.invoke;
+      window.__copyWrites = 0;
+      core.invoke = (command, args) => {
+        if (command === 'app_data_folder') return Promise.resolve('нет такой папки');
+        const answer = invoke(command, args);
+        if (command === 'write_text_file' && args.path.endsWith('recovery-copy.json')) answer.finally(() => { window.__copyWrites += 1; }).catch(() => {});
+        return answer;
+      };
+    }) });
+    await openFile(page, host, 'Дом.tvp');
+    const writes = () => page.evaluate(() => window.__copyWrites);
+    const change = async () => {
+      const before = await writes();
+      await page.click('.mat-set input:not(:checked)');
+      await page.clock.runFor(1500);
+      await page.waitForFunction((n) => window.__copyWrites > n, before);
+    };
+    await change();
+    assert.equal(await status(page), 'Не удалось записать резервную копию проекта: No such file or directory (os error 2)');
+    assert.equal(await isError(page), true);
+    await change(); // back to the project as saved: the copy is removed, and that fails too
+    await change();
+    assert.match(await status(page), /^Набор \d:/);
+  });
+
   test('a project without slopes never counts as changed', async () => {
     const { page } = await openPage();
     await page.click('.mat-set[data-set="1"] input');

@@ -274,6 +274,27 @@ describe('closing the window', () => {
     await page.close();
   });
 
+  test('a window that does not close keeps the recovery copy and says why', async () => {
+    const { page, host } = await unsaved();
+    await page.evaluate(() => {
+      window.tarvexHost.window.getCurrentWindow().destroy = () => Promise.reject(new Error('окно не отвечает'));
+    });
+    await host.requestClose();
+    await page.click('#confirmAlt');
+    await waitForStatus(page, 'Не удалось закрыть окно: окно не отвечает');
+    assert.equal(await page.$eval('#ioStatus', (line) => line.classList.contains('error')), true);
+    assert.notEqual(await recoveryCopy(page), null);
+    await page.close();
+  });
+
+  test('a close question that cannot be set up is said at the start', async () => {
+    const { page } = await browser.open({ beforeLoad: (p) => p.addInitScript(() => {
+      window.tarvexHost.window.getCurrentWindow().onCloseRequested = async () => { throw new Error('нет связи с окном'); };
+    }) });
+    await waitForStatus(page, 'Окно будет закрываться без вопроса о несохранённых изменениях: нет связи с окном');
+    await page.close();
+  });
+
   test('a file name with markup shows as text in the question', async () => {
     const name = '<img src=x onerror="window.injected=1">.tvp';
     const { page, host } = await unsaved({ [name]: FIXTURE }, name);

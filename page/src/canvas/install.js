@@ -23,6 +23,7 @@ export function installView({ beforeViewCommand = () => {} } = {}) {
   }, { passive: false });
   window.addEventListener('resize', resize);
   updateHud();
-  // Neither a failed load nor a failed redraw of a canvas not ready yet matters here.
-  drawingFontLoaded.then(() => draw()).catch(() => {});
+  // A font that cannot be decoded leaves the labels in the fallback fonts they were first
+  // drawn in; a failing redraw is a fault of its own and is not hidden here.
+  drawingFontLoaded.then(() => draw(), () => {});
 }

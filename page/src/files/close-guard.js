@@ -4,16 +4,21 @@
 import { desktop, escapeHtmlMain } from '../project/desktop.js';
 import { saveProject } from './files.js';
 import { projectName } from '../project/title.js';
-import { clearRecovery } from '../project/recovery.js';
+import { clearRecovery, saveRecoveryNow } from '../project/recovery.js';
 import { unsavedWork } from '../shell/busy.js';
 import { askConfirm } from '../base/confirm.js';
+import { errorText, showIoStatus } from '../base/status.js';
 
 const currentWindow = () => desktop().window.getCurrentWindow();
 
-// Destroying closes without a further close request, so the guard never asks twice.
+// Destroying closes without a further close request, so the guard never asks twice. A window
+// that stays open keeps its unsaved work's recovery copy.
 function closeNow() {
   clearRecovery();
-  Promise.resolve(currentWindow().destroy()).catch(() => {});
+  Promise.resolve(currentWindow().destroy()).catch((error) => {
+    saveRecoveryNow();
+    showIoStatus(`Не удалось закрыть окно: ${errorText(error)}`, true);
+  });
 }
 
 // The save settles a half-drawn contour first, as every save does. A cancelled save dialog
@@ -42,7 +47,13 @@ function onCloseRequested(event) {
   askBeforeClosing();
 }
 
+async function listenForClose() {
+  await currentWindow().onCloseRequested(onCloseRequested);
+}
+
 export function guardWindowClose() {
   if (!desktop()) return;
-  Promise.resolve(currentWindow().onCloseRequested(onCloseRequested)).catch(() => {});
+  listenForClose().catch((error) => {
+    showIoStatus(`Окно будет закрываться без вопроса о несохранённых изменениях: ${errorText(error)}`, true);
+  });
 }

@@ -18,10 +18,17 @@ export function pictureNames(title, sheets = 1) {
 
 const LISTED = 6;
 
-export function replaceQuestion(names) {
-  const one = names.length === 1;
-  const shown = names.slice(0, LISTED).join(', ');
+const listed = (names) => {
   const more = names.length > LISTED ? ` и ещё ${names.length - LISTED}` : '';
-  return `<p>В выбранной папке уже есть ${one ? 'файл' : 'файлы'} с ${one ? 'таким именем' : 'такими именами'}: `
-    + `${esc(shown + more)}.</p><p>Заменить?</p>`;
+  return esc(names.slice(0, LISTED).join(', ') + more);
+};
+
+// `names`: files found in the folder; `unsure`: files whose check failed, which may be there.
+export function replaceQuestion(names, unsure = []) {
+  const withNames = (list) => (list.length === 1 ? 'с таким именем' : 'с такими именами');
+  const found = names.length === 0 ? ''
+    : `<p>В выбранной папке уже есть ${names.length === 1 ? 'файл' : 'файлы'} ${withNames(names)}: ${listed(names)}.</p>`;
+  const unchecked = unsure.length === 0 ? ''
+    : `<p>Не удалось проверить, нет ли в выбранной папке ${unsure.length === 1 ? 'файла' : 'файлов'} ${withNames(unsure)}: ${listed(unsure)}.</p>`;
+  return `${found}${unchecked}<p>Заменить?</p>`;
 }

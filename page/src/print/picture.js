@@ -8,7 +8,7 @@ let prCssCache = null;
 // Every rule of the page except the print media and the named pages, read once.
 function prCss() {
   if (prCssCache === null) {
-    const rules = [...styleRules()].filter((rule) => !(rule instanceof CSSMediaRule || rule instanceof CSSPageRule));
+    const rules = styleRules().rules.filter((rule) => !(rule instanceof CSSMediaRule || rule instanceof CSSPageRule));
     prCssCache = rules.map((rule) => rule.cssText).join('\n').replaceAll(']]>', ']] >');
   }
   return prCssCache;

@@ -2,7 +2,7 @@
 // paper, printing the ticked pages in one job and saving them as pictures.
 import { leaveEditorDrawingIfEditor } from '../editor/commands.js';
 import { layout } from '../state/layout.js';
-import { escapeHtmlMain as esc } from '../project/desktop.js';
+import { desktop, escapeHtmlMain as esc } from '../project/desktop.js';
 import { orderTitle } from '../project/meta.js';
 import { openRequisites } from '../files/requisites.js';
 import { setRefreshHooks } from '../base/refresh.js';
@@ -11,12 +11,14 @@ import { setEscCloser } from '../shell/keys.js';
 import { registerCommand } from '../shell/menu.js';
 import { prBuildItems, prPageSections, prPlan } from './pages.js';
 import { paperSize, prPaper } from './paper.js';
-import { printPages } from '../base/print-job.js';
+import { printJobEnded, printPages } from '../base/print-job.js';
+import { errorText, showIoStatus, showWindowStatus } from '../base/status.js';
 import { picturesSaving, savePictures } from './save-pictures.js';
 
 const pr = { items: [], active: 0 };
 
 const isPrintOpen = () => isOpen('prBackdrop');
+const setPrStatus = (text, isError) => showWindowStatus('prStatus', text, isError);
 const enabledIndices = () => pr.items.flatMap((item, i) => (item.enabled ? [i] : []));
 
 function renderPrList(plan) {
@@ -75,8 +77,18 @@ function renderPrPreview(plan) {
   prFit();
 }
 
+// Pages that cannot be measured cannot be printed either: the window says why and offers
+// nothing to print.
 function redraw() {
-  const plan = prPlan(pr.items);
+  let plan;
+  try {
+    plan = prPlan(pr.items);
+  } catch (error) {
+    setPrStatus(`Не удалось подготовить страницы к печати: ${errorText(error)}`, true);
+    byId('prPrint').disabled = true;
+    byId('prImages').disabled = true;
+    return;
+  }
   renderPrList(plan);
   renderPrPreview(plan);
 }
@@ -113,13 +125,13 @@ export function printLayout() {
 function printChecked() {
   const { pages } = prPlan(pr.items);
   if (!pages.length) return;
-  printPages(pages.flatMap((page) => prPageSections(page.item, page.caption)).join(''));
+  printPages(pages.flatMap((page) => prPageSections(page.item, page.caption)).join(''), setPrStatus);
 }
 
-function setPrStatus(text, isError) {
-  const line = byId('prStatus');
-  line.className = isError ? 'status error' : 'status';
-  line.textContent = text;
+// The host tells how each job ended; without its word a job would end in silence.
+function listenForPrintEnds() {
+  desktop().event.listen('print-finished', ({ payload }) => printJobEnded(payload))
+    .catch((error) => showIoStatus(`Не удастся сообщить, чем закончится печать: ${errorText(error)}`, true));
 }
 
 function onListClick(event) {
@@ -161,4 +173,5 @@ export function installPrint() {
   setEscCloser('prBackdrop', closePrint);
   setRefreshHooks({ printStep: prStep });
   registerCommand('print', () => openPrint());
+  listenForPrintEnds();
 }

@@ -38,8 +38,10 @@ async function chooseFolder() {
   }
 }
 
-// A failed query counts as no file there.
-const exists = (path) => desktop().core.invoke('file_exists', { path }).then((found) => found === true, () => false);
+// Whether a file is there: 'yes', 'no', or 'unsure' when the query failed, which the question
+// then asks about as well.
+const presence = (path) => desktop().core.invoke('file_exists', { path })
+  .then((found) => (found === true ? 'yes' : 'no'), () => 'unsure');
 
 // A failure shows in the window and on the main status line, which stays in sight when the
 // window has been closed meanwhile.
@@ -84,11 +86,12 @@ export async function savePictures(pages, status, changed) {
     const jobs = pictureJobs(pages);
     const folder = await chooseFolder();
     if (!folder) return finish();
-    const found = await Promise.all(jobs.map((job) => exists(joinPath(folder, job.name))));
-    const existing = jobs.filter((_, i) => found[i]).map((job) => job.name);
-    if (existing.length === 0) return run(jobs, folder);
+    const found = await Promise.all(jobs.map((job) => presence(joinPath(folder, job.name))));
+    const named = (answer) => jobs.filter((_, i) => found[i] === answer).map((job) => job.name);
+    const [existing, unsure] = [named('yes'), named('unsure')];
+    if (existing.length === 0 && unsure.length === 0) return run(jobs, folder);
     phase = 'asking';
-    askConfirm(replaceQuestion(existing), () => run(jobs, folder), {
+    askConfirm(replaceQuestion(existing, unsure), () => run(jobs, folder), {
       title: 'Файлы уже есть',
       yes: 'Заменить',
       onNo: () => {

@@ -25,7 +25,12 @@ function cssLength(probe, value) {
 // A4 less the top and bottom margins of the page rule `port`, in CSS pixels.
 function sheetLimit(probe) {
   if (sheetHeight === null) {
-    const rule = [...styleRules()].find((r) => r instanceof CSSPageRule && r.selectorText === 'port');
+    const { rules, unreadable } = styleRules();
+    const rule = rules.find((r) => r instanceof CSSPageRule && r.selectorText === 'port');
+    if (!rule) {
+      const why = unreadable.length ? ` (не читаются стили ${unreadable.join(', ')})` : '';
+      throw new Error(`в стилях страницы нет полей книжного листа${why}`);
+    }
     const margins = cssLength(probe, rule.style.marginTop) + cssLength(probe, rule.style.marginBottom);
     sheetHeight = Math.floor(paperSize(false).h - margins) - SLACK;
   }

@@ -4,7 +4,7 @@
 // written through the host into the program's data folder; a start takes the newer of
 // the two. A stored copy is never removed or replaced before it has been offered.
 import { askConfirm } from '../base/confirm.js';
-import { showIoStatus } from '../base/status.js';
+import { errorText, showIoStatus } from '../base/status.js';
 import { desktop, escapeHtmlMain } from './desktop.js';
 import { projectData } from './document.js';
 import { showReadStatus } from './left-out.js';
@@ -20,6 +20,20 @@ let recoveryTimer = null;
 // True from the start until the stored copy has been offered and answered.
 let held = true;
 let fileCopyPath = null;
+// True from a failed write of the file copy until one succeeds: a run of failures is said once.
+let fileCopyFailing = false;
+
+// The file copy is the one that outlives a crash; unsaved work without it is said to be
+// unprotected. A removal that fails leaves the old copy, which the next start offers.
+function writeFileCopy(text) {
+  desktop().core.invoke('write_text_file', { path: fileCopyPath, contents: text ?? '' }).then(() => {
+    fileCopyFailing = false;
+  }, (error) => {
+    if (text === null || fileCopyFailing) return;
+    fileCopyFailing = true;
+    showIoStatus(`Не удалось записать резервную копию проекта: ${errorText(error)}`, true);
+  });
+}
 
 function storeCopy(text) {
   try {
@@ -28,9 +42,7 @@ function storeCopy(text) {
   } catch {
     // full or unavailable storage keeps no copy
   }
-  if (fileCopyPath) {
-    desktop().core.invoke('write_text_file', { path: fileCopyPath, contents: text ?? '' }).catch(() => {});
-  }
+  if (fileCopyPath) writeFileCopy(text);
 }
 
 export function saveRecoveryNow() {

@@ -6,6 +6,7 @@ import { printPages } from '../base/print-job.js';
 import { fmtDate, orderTitle, projectMeta, todayISO } from '../project/meta.js';
 import { openRequisites } from '../files/requisites.js';
 import { byId, closeOverlay, openOverlay } from '../base/dom.js';
+import { showWindowStatus } from '../base/status.js';
 import { registerCommand } from '../shell/menu.js';
 import { currentSet } from './current-set.js';
 import { buildSpecHTML } from './spec-html.js';
@@ -27,9 +28,13 @@ export function renderSpec() {
   byId('specPaper').innerHTML = specHTML();
 }
 
+// The window's status line tells how its print job ended.
+const setSpecStatus = (text, isError) => showWindowStatus('specStatus', text, isError);
+
 export function openSpec() {
   leaveEditorDrawingIfEditor();
   renderSpec();
+  setSpecStatus('');
   openOverlay('specBackdrop');
   // A fresh bill is read from its head, not from where the last one was left.
   byId('specBackdrop').querySelector('.spec-scroll').scrollTop = 0;
@@ -40,7 +45,7 @@ export const closeSpec = () => closeOverlay('specBackdrop');
 export function installSpec() {
   byId('specClose').addEventListener('click', closeSpec);
   byId('specReq').addEventListener('click', () => openRequisites(renderSpec));
-  byId('specPrint').addEventListener('click', () => printPages(specPageHTML()));
+  byId('specPrint').addEventListener('click', () => printPages(specPageHTML(), setSpecStatus));
   byId('btnResSpec').addEventListener('click', openSpec);
   registerCommand('spec', openSpec);
 }
