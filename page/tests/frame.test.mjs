@@ -16,24 +16,35 @@ describe('the frame', () => {
     assert.deepEqual(host.errors, []);
   });
 
-  test('ignores a failed redraw once the drawing font is ready', async () => {
-    // The font's readiness is held back until the test releases it with a broken canvas.
-    const holdFont = (page) => page.addInitScript(() => {
-      document.fonts.load = () => new Promise((resolve) => { window.releaseFont = resolve; });
+  // The drawing font only changes how labels look: a font that fails to load is no fault,
+  // but a redraw that fails once it is ready is one, and is not hidden.
+  const fontCases = [
+    { name: 'a font that fails to load is passed over', fails: true, errors: [] },
+    { name: 'a redraw that fails once the font is ready is not hidden', fails: false, errors: ['canvas not ready'] },
+  ];
+  for (const c of fontCases) {
+    test(`drawing font: ${c.name}`, async () => {
+      // The font's readiness is held back until the test settles it with a broken canvas.
+      const holdFont = (page) => page.addInitScript(() => {
+        document.fonts.load = () => new Promise((resolve, reject) => { window.settleFont = (ok) => (ok ? resolve() : reject(new Error('no font'))); });
+      });
+      const { page, host } = await browser.open({ beforeLoad: holdFont });
+      await page.evaluate((fails) => {
+        CanvasRenderingContext2D.prototype.setTransform = () => {
+          window.redrawTried = true;
+          throw new Error('canvas not ready');
+        };
+        window.fontSettled = true;
+        window.settleFont(!fails);
+      }, c.fails);
+      await page.waitForFunction(() => window.fontSettled === true);
+      // A failure left unhandled is reported before a later task.
+      await page.evaluate(() => new Promise((resolve) => { setTimeout(resolve); }));
+      await page.evaluate(() => new Promise((resolve) => { setTimeout(resolve); }));
+      assert.equal(await page.evaluate(() => window.redrawTried === true), !c.fails);
+      assert.deepEqual(host.errors, c.errors);
     });
-    const { page, host } = await browser.open({ beforeLoad: holdFont });
-    await page.evaluate(() => {
-      CanvasRenderingContext2D.prototype.setTransform = () => {
-        window.redrawTried = true;
-        throw new Error('canvas not ready');
-      };
-      window.releaseFont();
-    });
-    // The redraw ran and failed; a failure left unhandled is reported before a later task.
-    await page.waitForFunction(() => window.redrawTried === true);
-    await page.evaluate(() => new Promise((resolve) => { setTimeout(resolve); }));
-    assert.deepEqual(host.errors, []);
-  });
+  }
 
   // The header repeats the page grid's columns, so the set boxes stay centred over the
   // stage and the mode switch over the side panel whatever width the palette has.
