@@ -5,12 +5,13 @@ import { projectChanged } from '../editor/changed.js';
 import { dropEditorDrawing, leaveEditorDrawingIfEditor } from '../editor/commands.js';
 import { endHoleSession } from '../editor/hole-session.js';
 import { editor } from '../state/editor.js';
-import { draw, fitViewToSkat, resetView } from '../canvas/view.js';
+import { draw, frameSkat, resetView } from '../canvas/view.js';
 import { exitLayoutMode } from '../layoutview/session.js';
 import { findSkat, slopes } from '../state/slopes.js';
 import { layout } from '../state/layout.js';
 import { askConfirm } from '../base/confirm.js';
 import { byId } from '../base/dom.js';
+import { nextTask } from '../base/next-task.js';
 import { showIoStatus } from '../base/status.js';
 import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from '../project/desktop.js';
 import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from '../project/document.js';
@@ -35,21 +36,23 @@ function leaveWork() {
   dropEditorDrawing();
 }
 
-function redrawProject() {
+// The list, the controls and the view of a project just made the open one: the view frames
+// the selected slope, else it is reset. The canvas is left to the caller to draw.
+function showProject() {
   projectChanged(() => {
     const selected = findSkat(editor.selectedId);
-    if (selected) fitViewToSkat(selected);
+    if (selected) frameSkat(selected);
     else resetView();
-    draw();
   });
   updateProjectLabel();
 }
 
-// A parsed project document becomes the open project, counted as saved. Gives what the
-// reader made of it: a set beyond the editor's limits comes back as {refused: message}
-// and changes nothing.
-export function applyProjectData(doc, fileName, path) {
-  const read = core.readProject(doc, appSettings, todayISO());
+const readDocument = (doc) => core.readProject(doc, appSettings, todayISO());
+
+// What the reader made of a project document becomes the open project, counted as saved,
+// all but its canvas drawn; a set beyond the editor's limits ({refused: message}) changes
+// nothing.
+function applyRead(read, fileName, path) {
   if (read.refused) return read;
   leaveWork();
   sets.activeSet = read.activeSet;
@@ -60,10 +63,17 @@ export function applyProjectData(doc, fileName, path) {
   project.fileName = fileName ? stripExt(fileName) : null;
   project.filePath = path ?? null;
   project.savedSnapshot = projectSnapshot();
-  redrawProject();
+  showProject();
   // Saved as it stands, the project just read needs no recovery copy: asking whether it
-  // changed would serialise it a second time.
+  // changed would take its snapshot a second time.
   clearRecovery();
+  return read;
+}
+
+// A parsed project document becomes the open project. Gives what the reader made of it.
+export function applyProjectData(doc, fileName, path) {
+  const read = applyRead(readDocument(doc), fileName, path);
+  if (!read.refused) draw();
   return read;
 }
 
@@ -78,17 +88,26 @@ export async function openProjectPath(path) {
       showIoStatus(TOO_LARGE, true);
       return false;
     }
+    // Parsing, reading, making the project the open one and drawing it take a few tenths of
+    // a second each for a file near the size cap: in tasks of their own they never hold the
+    // page for long.
+    await nextTask();
     const doc = readJsonText(text);
     if (doc === undefined) throw new Error('unreadable');
     if (!isProjectDocument(doc)) {
       showIoStatus(`Это не файл проекта Tarvex: ${baseName(path)}`, true);
       return false;
     }
-    const read = applyProjectData(doc, baseName(path), path);
+    await nextTask();
+    const checked = readDocument(doc);
+    await nextTask();
+    const read = applyRead(checked, baseName(path), path);
     if (read.refused) {
       showIoStatus(read.refused, true);
       return false;
     }
+    await nextTask();
+    draw();
     const opened = `Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`;
     const notes = leftOutNotes(read);
     showIoStatus(notes.length > 0 ? withNotes(`${opened}.`, notes) : opened);
@@ -132,7 +151,7 @@ export async function saveProject(asNew) {
   leaveEditorDrawingIfEditor();
   const data = projectData();
   const text = JSON.stringify(data, null, 1);
-  const snapshot = JSON.stringify({ ...data, savedAt: null });
+  const snapshot = projectSnapshot();
   try {
     const path = !asNew && project.filePath
       ? project.filePath
