@@ -1,17 +1,24 @@
-// Work split into tasks, so that no stretch of it holds the page for long: `nextTask()`
-// resolves in a task of its own, after the tasks already waiting (input, a frame due),
-// in the order asked. A posted message rather than a timer: timers are clamped when they
-// nest, and tests hold them on the page's clock.
+// Work split into tasks, so that no stretch of it holds the page for long. `nextTask()`
+// resolves in a task of its own, after the tasks already waiting (input, a frame due), in
+// the order asked; `laterTask()` likewise, but only once no `nextTask()` waits: work that
+// can wait (a card's picture) gives way to the steps of work under way (an open). Posted
+// messages rather than timers: timers are clamped when they nest, and tests hold them on
+// the page's clock.
 let channel = null;
 const waiting = [];
+const later = [];
 
-export function nextTask() {
+function post(queue, resolve) {
   if (!channel) {
     channel = new MessageChannel();
-    channel.port1.onmessage = () => waiting.shift()();
+    // One message for each waiting call: each runs the first of the steps, else the
+    // first of the work that can wait.
+    channel.port1.onmessage = () => (waiting.length > 0 ? waiting : later).shift()();
   }
-  return new Promise((resolve) => {
-    waiting.push(resolve);
-    channel.port2.postMessage(null);
-  });
+  queue.push(resolve);
+  channel.port2.postMessage(null);
 }
+
+export const nextTask = () => new Promise((resolve) => post(waiting, resolve));
+
+export const laterTask = () => new Promise((resolve) => post(later, resolve));

@@ -4,7 +4,7 @@
 // drawn with the list while they are small; the rest each in a task of its own after it,
 // so that a project of hundreds of thousands of vertices shows its list and canvas first.
 import { core } from '../base/core.js';
-import { nextTask } from '../base/next-task.js';
+import { laterTask } from '../base/next-task.js';
 import { rememberMany } from '../canvas/last-call.js';
 
 // Both sets' slopes, at most 50 each, with room to spare.
@@ -25,7 +25,7 @@ function drawPicture(box, skat, color) {
 
 async function drawLater(pictures) {
   for (const picture of pictures) {
-    await nextTask();
+    await laterTask();
     // A list drawn again meanwhile has drawn or left its own pictures.
     if (picture.box.isConnected) drawPicture(picture.box, picture.skat, picture.color);
   }
