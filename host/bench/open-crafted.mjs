@@ -19,6 +19,8 @@ const only = process.argv[3] ?? '';
 const programs = process.argv.length > 4 ? process.argv.slice(4).map((p) => path.resolve(p)) : [programPath];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const AFTER_REPORT_MS = 2000;
+// Every start adds a listener that ends its processes if the run ends early.
+process.setMaxListeners(0);
 
 // The figures of one open, in milliseconds from the hand-over, and the report's text.
 async function timedOpen(session, page, file) {

@@ -22,3 +22,6 @@ function post(queue, resolve) {
 export const nextTask = () => new Promise((resolve) => post(waiting, resolve));
 
 export const laterTask = () => new Promise((resolve) => post(later, resolve));
+
+// Resolves once the next frame is about to be painted: work after it waits for that frame.
+export const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));

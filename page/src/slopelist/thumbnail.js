@@ -1,10 +1,11 @@
 // The small picture on a slope's card, kept until the slope's rings or colour change: the
 // list is drawn again on every change of the project, and a slope of tens of thousands
 // of vertices would otherwise cross into the core at each redraw. Pictures not kept are
-// drawn with the list while they are small; the rest each in a task of its own after it,
-// so that a project of hundreds of thousands of vertices shows its list and canvas first.
+// drawn with the list while they are small; the rest, once the work under way has ended
+// and a frame has shown it, each in a task of its own: a project of hundreds of thousands
+// of vertices shows its list and canvas first.
 import { core } from '../base/core.js';
-import { laterTask } from '../base/next-task.js';
+import { laterTask, nextFrame } from '../base/next-task.js';
 import { rememberMany } from '../canvas/last-call.js';
 
 // Both sets' slopes, at most 50 each, with room to spare.
@@ -24,6 +25,8 @@ function drawPicture(box, skat, color) {
 }
 
 async function drawLater(pictures) {
+  await laterTask();
+  await nextFrame();
   for (const picture of pictures) {
     await laterTask();
     // A list drawn again meanwhile has drawn or left its own pictures.
