@@ -81,6 +81,12 @@ const isProjectDocument = (doc) => doc !== null && typeof doc === 'object' && do
 
 const TOO_LARGE = tooLargeText('Не удалось открыть проект');
 
+// Parsing, reading, making the project the open one and drawing it take a few tenths of a
+// second each for a file near the size cap: from this length on they run in tasks of their
+// own, so that none holds the page for long. A shorter file opens in one task, as one
+// change on the screen.
+const STEPPED_CHARS = 500000;
+
 export async function openProjectPath(path) {
   try {
     const text = String(await desktop().core.invoke('read_text_file', { path }));
@@ -88,25 +94,23 @@ export async function openProjectPath(path) {
       showIoStatus(TOO_LARGE, true);
       return false;
     }
-    // Parsing, reading, making the project the open one and drawing it take a few tenths of
-    // a second each for a file near the size cap: in tasks of their own they never hold the
-    // page for long.
-    await nextTask();
+    const step = text.length >= STEPPED_CHARS ? nextTask : () => undefined;
+    await step();
     const doc = readJsonText(text);
     if (doc === undefined) throw new Error('unreadable');
     if (!isProjectDocument(doc)) {
       showIoStatus(`Это не файл проекта Tarvex: ${baseName(path)}`, true);
       return false;
     }
-    await nextTask();
+    await step();
     const checked = readDocument(doc);
-    await nextTask();
+    await step();
     const read = applyRead(checked, baseName(path), path);
     if (read.refused) {
       showIoStatus(read.refused, true);
       return false;
     }
-    await nextTask();
+    await step();
     draw();
     const opened = `Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`;
     const notes = leftOutNotes(read);
