@@ -3,6 +3,7 @@
 // coarse grid, so sides often touch, overlap or end on each other. Side names of a
 // many-sided ring are thinned.
 #include "ring_scans.hpp"
+#include "ring_shapes.hpp"
 
 #include "tarvex/editor/contour_checks.hpp"
 #include "tarvex/editor/hole_session.hpp"
@@ -17,6 +18,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,28 +97,38 @@ TEST(IndexedEditorChecks, SessionProblemsAgreeWithAScanOfEveryPair) {
   }
 }
 
-// Past MAX_RING_NAMES sides a ring names every k-th side, each where it stood before.
+// Past MAX_RING_NAMES sides a ring names every k-th side, each where it stood before: the
+// probes of all its names, answered in one walk of the ring, turn each name as a probe of
+// its own does. The comb's teeth are a tenth of a metre wide, so a probe 6 px from a side
+// lands among other teeth.
 TEST(IndexedEditorChecks, ManySidedRingsNameEveryKthSide) {
   const tarvex::View view{20, 100, 800};
-  Ring ring;
+  Ring circle;
   const std::size_t sides = 3 * tarvex::MAX_RING_NAMES - 2; // a stride of 3
   for (std::size_t i = 0; i < sides; ++i) {
     const double angle = 2 * 3.141592653589793 * static_cast<double>(i) / sides;
-    ring.push_back({10 + 10 * std::cos(angle), 10 + 10 * std::sin(angle)});
+    circle.push_back({10 + 10 * std::cos(angle), 10 + 10 * std::sin(angle)});
   }
-  const auto labels = tarvex::edgeLabels(ring, true, "a", view);
-  const auto names = tarvex::ringEdgeNames(ring, "b", true, view);
-  ASSERT_EQ(labels.size(), tarvex::MAX_RING_NAMES);
-  ASSERT_EQ(names.size(), tarvex::MAX_RING_NAMES);
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    const int side = static_cast<int>(3 * k);
-    EXPECT_EQ(labels[k].text.substr(0, labels[k].text.find(' ')), "a" + std::to_string(side + 1));
-    EXPECT_EQ(names[k].text, "b" + std::to_string(side + 1));
-    const auto outward = tarvex::labelNormal(ring, side, false, view);
-    EXPECT_EQ(labels[k].x, outward.mx + outward.ndx * 13);
+  const Ring comb = tarvex::shapes::comb(0, 0, 300, 3, 4, 10); // a stride of 4
+  for (const auto &[ring, stride] : {std::pair{circle, 3}, std::pair{comb, 4}}) {
+    const auto labels = tarvex::edgeLabels(ring, true, "a", view);
+    const auto names = tarvex::ringEdgeNames(ring, "b", true, view);
+    ASSERT_EQ(labels.size(), tarvex::MAX_RING_NAMES);
+    ASSERT_EQ(names.size(), tarvex::MAX_RING_NAMES);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const int side = stride * static_cast<int>(k);
+      EXPECT_EQ(labels[k].text.substr(0, labels[k].text.find(' ')), "a" + std::to_string(side + 1));
+      EXPECT_EQ(names[k].text, "b" + std::to_string(side + 1));
+      const auto outward = tarvex::labelNormal(ring, side, false, view);
+      EXPECT_EQ(labels[k].x, outward.mx + outward.ndx * 13) << "side " << side;
+      EXPECT_EQ(labels[k].y, outward.my + outward.ndy * 13) << "side " << side;
+      const auto inward = tarvex::labelNormal(ring, side, true, view);
+      EXPECT_EQ(names[k].x, inward.mx + inward.ndx * 14) << "side " << side;
+      EXPECT_EQ(names[k].y, inward.my + inward.ndy * 14 + 0.5) << "side " << side;
+    }
   }
-  ring.resize(tarvex::MAX_RING_NAMES);
-  EXPECT_EQ(tarvex::ringEdgeNames(ring, "a", false, view).size(), tarvex::MAX_RING_NAMES);
+  circle.resize(tarvex::MAX_RING_NAMES);
+  EXPECT_EQ(tarvex::ringEdgeNames(circle, "a", false, view).size(), tarvex::MAX_RING_NAMES);
 }
 
 } // namespace

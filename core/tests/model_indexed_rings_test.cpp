@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <set>
@@ -167,7 +168,9 @@ TEST(IndexedRing, AnswersAsTheScans) {
 }
 
 // Asked about hundreds of points, the index counts the sides to the right of each rather
-// than walking them; the answers stay those of the walk, on vertices and level sides too.
+// than walking them, and pointsInRing walks the sides once for all the points; the answers
+// stay those of the walk, on vertices and level sides too, and for points and rings with
+// coordinates that are not finite.
 TEST(IndexedRing, AnswersAsTheScansWhenAskedManyTimes) {
   std::mt19937 random(7);
   const Ring combUp = tarvex::shapes::comb(0, 0, 40, 2, 3, 2);
@@ -175,14 +178,25 @@ TEST(IndexedRing, AnswersAsTheScansWhenAskedManyTimes) {
   for (int k = 0; k < 20; ++k)
     rings.push_back(
         randomRing(random, std::uniform_int_distribution<std::size_t>(3, 30)(random), 12));
+  const double inf = std::numeric_limits<double>::infinity();
+  rings.push_back({{0, 0}, {4, 0}, {4, std::nan("")}, {2, 5}, {0, 4}});
+  rings.push_back({{0, 0}, {4, -inf}, {4, 4}, {0, inf}});
   for (std::size_t r = 0; r < rings.size(); ++r) {
     const Ring &ring = rings[r];
     const tarvex::IndexedRing indexed(ring);
+    std::vector<Point> asked{{1, std::nan("")}, {std::nan(""), 1}, {1, inf}, {1, -inf}, {-inf, 1}};
     for (int q = 0; q < 400; ++q) {
       const Point p{coarse(random, 90) * 0.25 - 1, coarse(random, 90) * 0.25 - 1};
       EXPECT_EQ(indexed.holds(p), tarvex::pointInRing(p, ring)) << r << ": " << p.x << " " << p.y;
+      asked.push_back(p);
     }
     for (const Point &p : ring) EXPECT_EQ(indexed.holds(p), tarvex::pointInRing(p, ring)) << r;
+    asked.insert(asked.end(), ring.begin(), ring.end());
+    const auto inside = tarvex::pointsInRing(asked, ring);
+    ASSERT_EQ(inside.size(), asked.size());
+    for (std::size_t k = 0; k < asked.size(); ++k)
+      EXPECT_EQ(inside[k], tarvex::pointInRing(asked[k], ring))
+          << r << ": " << asked[k].x << " " << asked[k].y;
   }
 }
 

@@ -2,7 +2,7 @@
 // place, a new view or other openings must reach the core again, the same ones must not.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { digestOf } from '../src/canvas/digest.js';
+import { digestOf } from '../src/base/digest.js';
 import { rememberLast, rememberMany } from '../src/canvas/last-call.js';
 
 test('asks again exactly when an argument changes, in place or not', () => {

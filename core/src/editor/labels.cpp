@@ -12,14 +12,15 @@ constexpr double PROBE_PX = 6;
 constexpr double LABEL_OFFSET_PX = 13;
 constexpr double SHORTEST_NAMED_M = 1e-6;
 
-} // namespace
+// Side i's normal and midpoint on screen, and the world point its probe asks about.
+struct ProbedSide {
+  LabelNormal normal;
+  Point probe;
+};
 
-LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInside,
-                        const View &view) {
-  const auto n = points.size();
-  if (n < 2 || i < 0 || static_cast<std::size_t>(i) >= n) return {};
-  const Point &wa = points[static_cast<std::size_t>(i)];
-  const Point &wb = points[(static_cast<std::size_t>(i) + 1) % n];
+ProbedSide probedSide(const Ring &points, std::size_t i, const View &view) {
+  const Point &wa = points[i];
+  const Point &wb = points[(i + 1) % points.size()];
   const Point a = worldToScreen(view, wa);
   const Point b = worldToScreen(view, wb);
   const double len = std::hypot(b.x - a.x, b.y - a.y);
@@ -28,14 +29,44 @@ LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInsid
     normal.ndx = -(b.y - a.y) / len;
     normal.ndy = (b.x - a.x) / len;
   }
-  if (!wantInside || n < 3) return normal;
   const double step = PROBE_PX / view.scale;
-  const Point probe{(wa.x + wb.x) / 2 + normal.ndx * step, (wa.y + wb.y) / 2 - normal.ndy * step};
-  if (pointInRing(probe, points) != *wantInside) {
+  return {normal, {(wa.x + wb.x) / 2 + normal.ndx * step, (wa.y + wb.y) / 2 - normal.ndy * step}};
+}
+
+LabelNormal turned(LabelNormal normal, bool turn) {
+  if (turn) {
     normal.ndx = -normal.ndx;
     normal.ndy = -normal.ndy;
   }
   return normal;
+}
+
+} // namespace
+
+LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInside,
+                        const View &view) {
+  const auto n = points.size();
+  if (n < 2 || i < 0 || static_cast<std::size_t>(i) >= n) return {};
+  const auto side = probedSide(points, static_cast<std::size_t>(i), view);
+  if (!wantInside || n < 3) return side.normal;
+  return turned(side.normal, pointInRing(side.probe, points) != *wantInside);
+}
+
+std::vector<LabelNormal> labelNormals(const Ring &points, const std::vector<std::size_t> &sides,
+                                      std::optional<bool> wantInside, const View &view) {
+  std::vector<LabelNormal> normals;
+  if (points.size() < 2) return normals;
+  std::vector<Point> probes;
+  for (const auto i : sides) {
+    const auto side = probedSide(points, i, view);
+    normals.push_back(side.normal);
+    probes.push_back(side.probe);
+  }
+  if (!wantInside || points.size() < 3) return normals;
+  const auto inside = pointsInRing(probes, points);
+  for (std::size_t k = 0; k < normals.size(); ++k)
+    normals[k] = turned(normals[k], inside[k] != *wantInside);
+  return normals;
 }
 
 std::size_t sideNameStride(std::size_t sides) {
@@ -54,18 +85,24 @@ std::vector<EdgeLabel> edgeLabels(const Ring &points, bool closed, const std::st
                                   const View &view) {
   const auto n = points.size();
   if (n < 2) return {};
-  const auto sides = closed ? n : n - 1;
+  const auto sideCount = closed ? n : n - 1;
   const auto outside = closed && n >= 3 ? std::optional<bool>(false) : std::nullopt;
-  std::vector<EdgeLabel> labels;
-  // Each probe scans the ring, but no more than MAX_RING_NAMES probes run.
-  const std::size_t stride = sideNameStride(sides);
-  for (std::size_t i = 0; i < sides; i += stride) {
+  std::vector<std::size_t> sides;
+  std::vector<double> lengths;
+  const std::size_t stride = sideNameStride(sideCount);
+  for (std::size_t i = 0; i < sideCount; i += stride) {
     const Point &a = points[i];
     const Point &b = points[(i + 1) % n];
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     if (!(length >= SHORTEST_NAMED_M)) continue;
-    const auto normal = labelNormal(points, static_cast<int>(i), outside, view);
-    labels.push_back({letter + std::to_string(i + 1) + " = " + toFixed(length, 3),
+    sides.push_back(i);
+    lengths.push_back(length);
+  }
+  const auto normals = labelNormals(points, sides, outside, view);
+  std::vector<EdgeLabel> labels;
+  for (std::size_t k = 0; k < sides.size(); ++k) {
+    const auto &normal = normals[k];
+    labels.push_back({letter + std::to_string(sides[k] + 1) + " = " + toFixed(lengths[k], 3),
                       normal.mx + normal.ndx * LABEL_OFFSET_PX,
                       normal.my + normal.ndy * LABEL_OFFSET_PX});
   }

@@ -15,11 +15,13 @@ std::vector<PlacedText> ringEdgeNames(const Ring &points, const std::string &let
                                       const View &view) {
   std::vector<PlacedText> names;
   if (points.size() < 3) return names;
-  const std::size_t stride = sideNameStride(points.size());
-  for (std::size_t i = 0; i < points.size(); i += stride) {
-    const int side = static_cast<int>(i);
-    const auto n = labelNormal(points, side, inward, view);
-    names.push_back({holeSideName(letter, side + 1), n.mx + n.ndx * NAME_OFFSET_PX,
+  std::vector<std::size_t> sides;
+  for (std::size_t i = 0; i < points.size(); i += sideNameStride(points.size())) sides.push_back(i);
+  const auto normals = labelNormals(points, sides, inward, view);
+  for (std::size_t k = 0; k < sides.size(); ++k) {
+    const auto &n = normals[k];
+    names.push_back({holeSideName(letter, static_cast<int>(sides[k]) + 1),
+                     n.mx + n.ndx * NAME_OFFSET_PX,
                      n.my + n.ndy * NAME_OFFSET_PX + BASELINE_NUDGE_PX});
   }
   return names;

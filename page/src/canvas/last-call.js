@@ -5,7 +5,7 @@
 // (digest.js): a contour changed in place is noticed, and nothing keeps a copy of a ring,
 // which a dragged vertex changes at every move. The answers are shared between calls with
 // the same arguments: callers only read them.
-import { digestOf } from './digest.js';
+import { digestOf } from '../base/digest.js';
 
 // The answer of the last call only.
 export function rememberLast(call) {
@@ -34,5 +34,7 @@ export function rememberMany(call, kept) {
     return answer;
   };
   remembered.keys = () => [...answers.keys()];
+  // The answer kept for these arguments, or undefined: nothing is asked.
+  remembered.kept = (...args) => answers.get(digestOf(args));
   return remembered;
 }

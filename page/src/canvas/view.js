@@ -81,10 +81,15 @@ export function skatFramePoints(skat) {
   return [...skat.points.map((p) => ({ x: p.x, y: p.y })), ...hooks.extraFramePoints(skat)];
 }
 
-export function fitViewToSkat(skat) {
-  if (!skat || !skat.points || skat.points.length === 0) return;
+// Frames the slope without drawing; false for a missing slope or one without points.
+export function frameSkat(skat) {
+  if (!skat || !skat.points || skat.points.length === 0) return false;
   frameView(skatFramePoints(skat));
-  draw();
+  return true;
+}
+
+export function fitViewToSkat(skat) {
+  if (frameSkat(skat)) draw();
 }
 
 export function resetView() {

@@ -9,7 +9,7 @@ import { installDelPop } from '../slopelist/del-pop.js';
 import { installSkatTools } from './slope-tools.js';
 import { projectChanged } from './changed.js';
 import { leaveEditorDrawing } from './commands.js';
-import { digestOf } from '../canvas/digest.js';
+import { digestOf } from '../base/digest.js';
 import { isHoleDragging } from './hole-drag.js';
 import { sessionHover } from './hole-session-draw.js';
 import { installKeys } from './keys.js';

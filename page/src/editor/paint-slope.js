@@ -1,16 +1,11 @@
 // The slope layer of the editor: the shown slope (selected, or the openings session's),
 // or the slope template's outline while its dialog is open.
-import { core } from '../base/core.js';
-import { findSkat } from '../state/slopes.js';
+import { findSkat, holeRings } from '../state/slopes.js';
 import { paintTemplateOpening, paintTemplateSlope } from '../canvas/ghost.js';
-import { rememberLast } from '../canvas/last-call.js';
 import { paintSession } from './hole-session-draw.js';
 import { slopeColor } from '../canvas/palette.js';
 import { drawEdgeLabels, drawPolygonShape, drawRingNumber, hexToRgba } from '../canvas/shapes.js';
 import { editor } from '../state/editor.js';
-
-// Every frame paints the shown slope: its openings cross into the core only when it changed.
-const holeRingsOf = rememberLast((skat) => core.holeRings(skat));
 
 const holesOf = (skat) => (Array.isArray(skat.holes) ? skat.holes : []);
 
@@ -30,7 +25,7 @@ export function paintSlope(ctx) {
       fill: hexToRgba(color, 0.22),
       lineWidth: 2.2,
       closed: true,
-      holes: inSession ? [] : holeRingsOf(skat),
+      holes: inSession ? [] : holeRings(skat),
     });
     drawEdgeLabels(ctx, skat.points, true, 'a');
     if (inSession) paintSession(ctx, skat);

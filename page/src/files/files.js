@@ -5,12 +5,13 @@ import { projectChanged } from '../editor/changed.js';
 import { dropEditorDrawing, leaveEditorDrawingIfEditor } from '../editor/commands.js';
 import { endHoleSession } from '../editor/hole-session.js';
 import { editor } from '../state/editor.js';
-import { draw, fitViewToSkat, resetView } from '../canvas/view.js';
+import { draw, frameSkat, resetView } from '../canvas/view.js';
 import { exitLayoutMode } from '../layoutview/session.js';
 import { findSkat, slopes } from '../state/slopes.js';
 import { layout } from '../state/layout.js';
 import { askConfirm } from '../base/confirm.js';
 import { byId } from '../base/dom.js';
+import { nextTask } from '../base/next-task.js';
 import { showIoStatus } from '../base/status.js';
 import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from '../project/desktop.js';
 import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from '../project/document.js';
@@ -35,21 +36,23 @@ function leaveWork() {
   dropEditorDrawing();
 }
 
-function redrawProject() {
+// The list, the controls and the view of a project just made the open one: the view frames
+// the selected slope, else it is reset. The canvas is left to the caller to draw.
+function showProject() {
   projectChanged(() => {
     const selected = findSkat(editor.selectedId);
-    if (selected) fitViewToSkat(selected);
+    if (selected) frameSkat(selected);
     else resetView();
-    draw();
   });
   updateProjectLabel();
 }
 
-// A parsed project document becomes the open project, counted as saved. Gives what the
-// reader made of it: a set beyond the editor's limits comes back as {refused: message}
-// and changes nothing.
-export function applyProjectData(doc, fileName, path) {
-  const read = core.readProject(doc, appSettings, todayISO());
+const readDocument = (doc) => core.readProject(doc, appSettings, todayISO());
+
+// What the reader made of a project document becomes the open project, counted as saved,
+// all but its canvas drawn; a set beyond the editor's limits ({refused: message}) changes
+// nothing.
+function applyRead(read, fileName, path) {
   if (read.refused) return read;
   leaveWork();
   sets.activeSet = read.activeSet;
@@ -60,16 +63,29 @@ export function applyProjectData(doc, fileName, path) {
   project.fileName = fileName ? stripExt(fileName) : null;
   project.filePath = path ?? null;
   project.savedSnapshot = projectSnapshot();
-  redrawProject();
+  showProject();
   // Saved as it stands, the project just read needs no recovery copy: asking whether it
-  // changed would serialise it a second time.
+  // changed would take its snapshot a second time.
   clearRecovery();
+  return read;
+}
+
+// A parsed project document becomes the open project. Gives what the reader made of it.
+export function applyProjectData(doc, fileName, path) {
+  const read = applyRead(readDocument(doc), fileName, path);
+  if (!read.refused) draw();
   return read;
 }
 
 const isProjectDocument = (doc) => doc !== null && typeof doc === 'object' && doc.format === PROJECT_FORMAT;
 
 const TOO_LARGE = tooLargeText('Не удалось открыть проект');
+
+// Parsing, reading, making the project the open one and drawing it take a few tenths of a
+// second each for a file near the size cap: from this length on they run in tasks of their
+// own, so that none holds the page for long. A shorter file opens in one task, as one
+// change on the screen.
+const STEPPED_CHARS = 500000;
 
 export async function openProjectPath(path) {
   try {
@@ -78,17 +94,24 @@ export async function openProjectPath(path) {
       showIoStatus(TOO_LARGE, true);
       return false;
     }
+    const step = text.length >= STEPPED_CHARS ? nextTask : () => undefined;
+    await step();
     const doc = readJsonText(text);
     if (doc === undefined) throw new Error('unreadable');
     if (!isProjectDocument(doc)) {
       showIoStatus(`Это не файл проекта Tarvex: ${baseName(path)}`, true);
       return false;
     }
-    const read = applyProjectData(doc, baseName(path), path);
+    await step();
+    const checked = readDocument(doc);
+    await step();
+    const read = applyRead(checked, baseName(path), path);
     if (read.refused) {
       showIoStatus(read.refused, true);
       return false;
     }
+    await step();
+    draw();
     showReadStatus(`Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`, read);
     return true;
   } catch {
@@ -130,7 +153,7 @@ export async function saveProject(asNew) {
   leaveEditorDrawingIfEditor();
   const data = projectData();
   const text = JSON.stringify(data, null, 1);
-  const snapshot = JSON.stringify({ ...data, savedAt: null });
+  const snapshot = projectSnapshot();
   try {
     const path = !asNew && project.filePath
       ? project.filePath

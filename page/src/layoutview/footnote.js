@@ -4,7 +4,7 @@ import { core } from '../base/core.js';
 import { findSkat } from '../state/slopes.js';
 import { layout, layoutRefused } from '../state/layout.js';
 import { byId } from '../base/dom.js';
-import { digestOf } from '../canvas/digest.js';
+import { digestOf } from '../base/digest.js';
 import { sheetFigures } from './sheet-frame.js';
 
 function element(tag, className, text) {

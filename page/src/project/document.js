@@ -1,5 +1,6 @@
 // The open project as one document record: what a project file and the recovery copy
 // hold, in the formats' field order.
+import { PointRecords, jsonDigestOf } from '../base/digest.js';
 import { projectMeta } from './meta.js';
 import { sets, setAt } from './sets.js';
 
@@ -9,9 +10,11 @@ export const PROJECT_VERSION = 2;
 
 const pointsToFile = (points) => points.map((p) => ({ x: p.x, y: p.y }));
 
-function slopeToFile(poly) {
-  const slope = { id: poly.id, points: pointsToFile(poly.points), color: poly.color };
-  if (poly.holes?.length) slope.holes = poly.holes.map((h) => ({ label: h.label, points: pointsToFile(h.points) }));
+// `ring` writes a ring's points: copies of their coordinates, or a view that the snapshot's
+// digest walks as such copies.
+function slopeToFile(poly, ring) {
+  const slope = { id: poly.id, points: ring(poly.points), color: poly.color };
+  if (poly.holes?.length) slope.holes = poly.holes.map((h) => ({ label: h.label, points: ring(h.points) }));
   return slope;
 }
 
@@ -39,30 +42,37 @@ function stateToFile(st) {
   };
 }
 
-export function setToFile(set) {
+export function setToFile(set, ring = pointsToFile) {
   const layoutState = {};
   for (const [id, st] of Object.entries(set.layoutState ?? {})) layoutState[id] = stateToFile(st);
   return {
     material: set.material ? { params: set.material, groupKey: set.groupKey, groupLabel: set.groupLabel } : null,
     nextId: set.nextId,
-    polygons: set.polygons.map(slopeToFile),
+    polygons: set.polygons.map((poly) => slopeToFile(poly, ring)),
     computed: [...set.computed],
     layoutState,
   };
 }
 
-export function projectData(savedAt = new Date().toISOString()) {
+function documentRecord(savedAt, ring) {
   return {
     format: PROJECT_FORMAT,
     version: PROJECT_VERSION,
     savedAt,
     meta: { ...projectMeta },
     activeSet: sets.activeSet,
-    sets: [setToFile(setAt(0)), setToFile(setAt(1))],
+    sets: [setToFile(setAt(0), ring), setToFile(setAt(1), ring)],
   };
 }
 
-export const projectSnapshot = () => JSON.stringify(projectData(null));
+export const projectData = (savedAt = new Date().toISOString()) => documentRecord(savedAt, pointsToFile);
+
+// The open project's snapshot: a digest of the text a save would write, `savedAt` aside, so
+// that two snapshots are equal exactly when those texts are (but for a chance of about
+// 2^-64). Its rings are walked where they lie: copying and writing out a project near the
+// size cap took half a second, and the title's check takes a snapshot 300 ms after every
+// change.
+export const projectSnapshot = () => jsonDigestOf(documentRecord(null, (points) => new PointRecords(points)));
 
 export const stripExt = (name) => String(name).replace(/\.(tvp|json)$/i, '');
 

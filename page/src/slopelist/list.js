@@ -12,7 +12,7 @@ import { byId } from '../base/dom.js';
 import { updateModeSwitch } from '../shell/header.js';
 import { deleteAndRefresh } from './delete.js';
 import { listState } from './list-state.js';
-import { thumbnailMarkup } from './thumbnail.js';
+import { pictureFiller } from './thumbnail.js';
 import { updateSkatTools } from './tool-state.js';
 
 const inLayout = () => layout.appMode === 'layout';
@@ -39,10 +39,9 @@ function hint(list, lines) {
   list.append(box);
 }
 
-function thumbnail(skat) {
+function thumbnail(skat, pictures) {
   const box = element('div', 'thumb');
-  // The core writes only numbers it formats and a colour that passes its check.
-  box.innerHTML = thumbnailMarkup(skat, slopeColor(skat));
+  pictures.fill(box, skat, slopeColor(skat));
   return box;
 }
 
@@ -73,7 +72,7 @@ function questionCard(card, skat) {
   card.append(row);
 }
 
-function layoutCard(card, skat) {
+function layoutCard(card, skat, pictures) {
   const del = element('button', 'card-del', '✕');
   del.type = 'button';
   del.title = 'Удалить скат';
@@ -82,10 +81,10 @@ function layoutCard(card, skat) {
     listState.confirmDeleteId = skat.id;
     refresh.projectChanged();
   });
-  card.append(title(skat), thumbnail(skat), del);
+  card.append(title(skat), thumbnail(skat, pictures), del);
 }
 
-function editorCard(card, skat) {
+function editorCard(card, skat, pictures) {
   const tick = element('input', 'pickbox');
   tick.type = 'checkbox';
   tick.checked = checkedSkaty.has(skat.id);
@@ -102,7 +101,7 @@ function editorCard(card, skat) {
     card.classList.add('not-computed');
     body.append(element('div', 'pending', 'Не рассчитан'));
   }
-  card.append(tick, body, thumbnail(skat));
+  card.append(tick, body, thumbnail(skat, pictures));
 }
 
 function onCardClick(id) {
@@ -116,13 +115,13 @@ function onCardClick(id) {
   else refresh.projectChanged(() => fitViewToSkat(findSkat(id)));
 }
 
-function card(skat, shownId) {
+function card(skat, shownId, pictures) {
   const node = element('div', 'item');
   node.dataset.id = String(skat.id);
   node.classList.toggle('selected', skat.id === shownId);
   if (skat.id === listState.confirmDeleteId) questionCard(node, skat);
-  else if (inLayout()) layoutCard(node, skat);
-  else editorCard(node, skat);
+  else if (inLayout()) layoutCard(node, skat, pictures);
+  else editorCard(node, skat, pictures);
   node.addEventListener('click', () => onCardClick(skat.id));
   return node;
 }
@@ -143,5 +142,7 @@ export function renderList() {
     return;
   }
   const shownId = inLayout() ? layout.layoutSkatId : editor.selectedId;
-  for (const skat of shown) list.append(card(skat, shownId));
+  const pictures = pictureFiller();
+  for (const skat of shown) list.append(card(skat, shownId, pictures));
+  pictures.finish();
 }

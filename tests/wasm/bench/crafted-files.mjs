@@ -6,10 +6,13 @@
 // A comb of `teeth` teeth standing up from a base, counter-clockwise from its lower left
 // corner: 4 × teeth vertices. Teeth are one unit wide with one unit between them; the base
 // is `base` units high and the teeth `tall` units above it; a unit is 1 / perMetre metres.
-export function comb(x0, y0, teeth, base, tall, perMetre) {
+// With `foot` the base reaches one unit right of the last tooth: two vertices more.
+export function comb(x0, y0, teeth, base, tall, perMetre, foot = false) {
   const at = (x, y) => ({ x: x / perMetre, y: y / perMetre });
   const right = x0 + 2 * teeth - 1;
-  const ring = [at(x0, y0), at(right, y0)];
+  const ring = [at(x0, y0)];
+  if (foot) ring.push(at(right + 1, y0), at(right + 1, y0 + base), at(right, y0 + base));
+  else ring.push(at(right, y0));
   for (let k = teeth - 1; k >= 0; k -= 1) {
     const left = x0 + 2 * k;
     ring.push(at(left + 1, y0 + base + tall), at(left, y0 + base + tall));
@@ -30,11 +33,18 @@ const project = (first, second = []) => ({
 
 // A slope of 50 openings, each a comb of `teeth` teeth of one centimetre, 6 cm high, in one
 // row 10 cm apart: every height of their teeth is crossed by the teeth of every opening.
-export function slopeOfCombOpenings(teeth, openings = 50) {
+// `foot` gives each comb two vertices more (see `comb`); with `columns` the openings stand
+// in rows of that many, 4 cm apart, which keeps their coordinates short.
+export function slopeOfCombOpenings(teeth, { openings = 50, foot = false, columns = openings } = {}) {
   const pitch = 2 * teeth + 10;
-  const holes = Array.from({ length: openings }, (_, i) => ({ points: comb(10 + pitch * i, 10, teeth, 2, 4, 100) }));
-  const w = (openings * pitch + 10) / 100;
-  return { points: [{ x: 0, y: 0 }, { x: w, y: 0 }, { x: w, y: 0.26 }, { x: 0, y: 0.26 }], holes };
+  const holes = Array.from({ length: openings }, (_, i) => {
+    const x0 = 10 + pitch * (i % columns);
+    const y0 = 10 + 10 * Math.floor(i / columns);
+    return { points: comb(x0, y0, teeth, 2, 4, 100, foot) };
+  });
+  const w = (columns * pitch + 10) / 100;
+  const h = (10 * Math.ceil(openings / columns) + 16) / 100;
+  return { points: [{ x: 0, y: 0 }, { x: w, y: 0 }, { x: w, y: h }, { x: 0, y: h }], holes };
 }
 
 // 48 slopes, each a comb of 10,000 vertices (whole metres) with 50 square openings of a
@@ -78,6 +88,7 @@ function starWithOpeningsInItsSpikes() {
 export const craftedFiles = [
   { name: 'one slope, 50 openings of 1,000 vertices', doc: () => project([slopeOfCombOpenings(250)]) },
   { name: 'two slopes, 50 openings of 3,600 vertices each', doc: () => project([slopeOfCombOpenings(900)], [slopeOfCombOpenings(900)]) },
+  { name: 'two slopes, 50 openings of 3,990 vertices each', doc: () => project(...[1, 2].map(() => [slopeOfCombOpenings(997, { foot: true, columns: 5 })])) },
   { name: '48 slopes of 10,000 vertices, 50 openings each', doc: manySlopesOnCombs },
   { name: 'four stars of 40,000 vertices', doc: () => project([1, 2, 3, 4].map(() => ({ points: star(20000) }))) },
   { name: 'a star of 40,000 vertices, 50 openings of 1,000 vertices in its spikes', doc: starWithOpeningsInItsSpikes },

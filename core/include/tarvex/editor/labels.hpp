@@ -19,6 +19,11 @@ struct LabelNormal {
 };
 LabelNormal labelNormal(const Ring &points, int i, std::optional<bool> wantInside,
                         const View &view);
+// labelNormal of each of the sides (indices below the ring's size), the probes answered in
+// one walk of the ring (pointsInRing): a ring named at hundreds of sides was walked whole
+// for each of them.
+std::vector<LabelNormal> labelNormals(const Ring &points, const std::vector<std::size_t> &sides,
+                                      std::optional<bool> wantInside, const View &view);
 
 // The average of the vertices (not the area centroid); (0, 0) for none.
 Point centroid(const Ring &points);

@@ -2,10 +2,17 @@
 // How points, segments and rings lie to each other.
 #include "tarvex/model/point.hpp"
 
+#include <vector>
+
 namespace tarvex {
 
 // Even-odd rule without tolerance: a point on the boundary may come out either way.
 bool pointInRing(const Point &pt, const Ring &ring);
+
+// pointInRing of each point, to the bit, the ring walked once: each side meets only the
+// points at its heights, which many points asked of a many-sided ring (the probes of its
+// side names) spares most pairs of.
+std::vector<bool> pointsInRing(const std::vector<Point> &pts, const Ring &ring);
 
 // One step of that walk: the side between a and b passes pt's height on pt's right. The
 // walk takes each side from its later vertex a to its earlier one b, and so must any walk
