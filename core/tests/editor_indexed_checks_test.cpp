@@ -10,6 +10,7 @@
 #include "tarvex/editor/labels.hpp"
 #include "tarvex/layoutview/edge_names.hpp"
 #include "tarvex/model/ring_measure.hpp"
+#include "tarvex/model/ring_simplicity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,34 @@ TEST(IndexedEditorChecks, SelfCrossingsAgreeWithAScanOfEveryPair) {
     for (const bool closed : {false, true})
       EXPECT_EQ(tarvex::contourSelfCrossings(ring, closed), scans::selfMeetings(ring, closed).sides)
           << "round " << round << (closed ? " closed" : " open");
+  }
+}
+
+// A ring that visits a point twice while a third side runs through that point, touching
+// the four sides there without meeting them; and the same ring with its second visit a
+// hair (1e-13 m) off the first. The readers' check, the editor's marks, its text and the
+// openings session give the plain scan's answer.
+TEST(IndexedEditorChecks, ARingThatVisitsAPointTwiceHasOneAnswer) {
+  const Ring ring = tarvex::shapes::twiceThroughASide();
+  EXPECT_EQ(scans::selfMeetings(ring, true).sides, (std::vector<int>{3, 4, 9, 10}));
+  const Ring outline{{-5, -5}, {10, -5}, {10, 10}, {-5, 10}};
+  const std::vector<std::pair<std::string, Point>> hairs{{"as_drawn", {0, 0}},
+                                                         {"right", {1e-13, 0}},
+                                                         {"down", {0, -1e-13}},
+                                                         {"up_right", {1e-13, 1e-13}}};
+  for (const auto &[name, hair] : hairs) {
+    Ring moved = ring;
+    moved[10] = {moved[10].x + hair.x, moved[10].y + hair.y};
+    const auto byScan = scans::selfMeetings(moved, true);
+    EXPECT_EQ(tarvex::isSimpleRing(moved), byScan.sides.empty()) << name;
+    EXPECT_EQ(tarvex::contourSelfCrossings(moved, true), byScan.sides) << name;
+    EXPECT_EQ(tarvex::contourProblemText(moved, true, std::nullopt),
+              byScan.sides.empty() ? "" : "стороны контура пересекаются")
+        << name;
+    const auto problem = tarvex::sessionHoleProblems(outline, {Hole{"b", moved}})[0];
+    EXPECT_EQ(problem, byScan.sides.empty() ? std::nullopt
+                                            : std::optional<std::string>("пересекает сам себя"))
+        << name;
   }
 }
 

@@ -21,6 +21,7 @@ namespace {
 using tarvex::Point;
 using tarvex::Ring;
 using tarvex::shapes::traced;
+using tarvex::shapes::twiceThroughASide;
 
 const Ring square{{0, 0}, {4, 0}, {4, 3}, {0, 3}};
 
@@ -76,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  {1, 2, 4, 5},
                  false},
+        // Side a1 runs through the point the ring visits twice, touching the four sides
+        // there without meeting them.
+        MeetCase{
+            "visits_a_point_a_side_runs_through", twiceThroughASide(), true, {3, 4, 9, 10}, false},
         MeetCase{"non_neighbours_overlap_on_a_line",
                  {{0, 0}, {6, 0}, {6, 2}, {3, 0}, {1, 0}, {0, 3}},
                  true,
@@ -175,6 +180,51 @@ TEST(RingSimplicity, SmallRingsAgreeWithAScanOfEveryPair) {
   EXPECT_GT(simple, 60); // the rounds really test both answers
 }
 
+struct GridVariant {
+  std::string name;
+  bool repeats; // the ring visits a point twice, with another side running through it
+  double nudge; // each coordinate moves by -nudge, 0 or nudge
+};
+
+class GridRings : public testing::TestWithParam<GridVariant> {};
+
+// Rings of points in turn about a centre, most of them simple, then made to visit a point
+// twice with a side running through it, or moved by less than the pair check's tolerance:
+// a point on a side then lies a hair to one side of it, two points a hair apart stand for
+// one, and a side as short as the hair turns any way.
+TEST_P(GridRings, AgreeWithAScanOfEveryPair) {
+  const auto &variant = GetParam();
+  std::mt19937 random(43);
+  std::uniform_int_distribution<int> hair(-1, 1);
+  for (int round = 0; round < 3000; ++round) {
+    const int cells = 4 + round % 5;
+    Ring ring;
+    const int size = std::uniform_int_distribution<int>(3, 14)(random);
+    for (int k = 0; k < size; ++k) ring.push_back({coarse(random, cells), coarse(random, cells)});
+    const Point centre{cells * 0.25, cells * 0.25};
+    std::sort(ring.begin(), ring.end(), [&](const Point &a, const Point &b) {
+      return std::atan2(a.y - centre.y, a.x - centre.x) <
+             std::atan2(b.y - centre.y, b.x - centre.x);
+    });
+    if (variant.repeats) {
+      const Point p = ring[random() % ring.size()];
+      ring[random() % ring.size()] = p;
+      const Point d{coarse(random, 2) + 0.5, coarse(random, 4) - 1};
+      ring.insert(ring.begin() + static_cast<std::ptrdiff_t>(random() % ring.size()),
+                  {{p.x - d.x, p.y - d.y}, {p.x + d.x, p.y + d.y}});
+    }
+    for (auto &p : ring)
+      p = {p.x + hair(random) * variant.nudge, p.y + hair(random) * variant.nudge};
+    expectAsTheScan(ring, "round " + std::to_string(round));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, GridRings,
+                         testing::Values(GridVariant{"repeated_point", true, 0},
+                                         GridVariant{"nudged", false, 1e-13},
+                                         GridVariant{"nudged_with_a_repeated_point", true, 1e-13}),
+                         CaseName{});
+
 // Longer rings on a coarse grid, their points in turn about a centre (so many are
 // simple, with sides that touch and run along each other), then one point moved
 // anywhere: a single meeting among a hundred sides must still be found.
@@ -254,6 +304,12 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         // Pushed further, into the last tooth.
         ShapeCase{"tooth_across_the_next", withPoint(combUp, 6, {298.5 / 100, 7.0 / 100}), false},
+        // A hair (1e-13 m) short of the last tooth's corner, and a hair into that tooth:
+        // within the pair check's tolerance of its side, and leaving it or passing it.
+        ShapeCase{"tooth_a_hair_short_of_the_next",
+                  withPoint(combUp, 6, {298.0 / 100 - 1e-13, 7.0 / 100}), true},
+        ShapeCase{"tooth_a_hair_into_the_next",
+                  withPoint(combUp, 6, {298.0 / 100 + 1e-13, 7.0 / 100}), false},
         // Only halfway to the last tooth: still simple.
         ShapeCase{"tooth_leaning_short", withPoint(combUp, 6, {297.5 / 100, 7.0 / 100}), true},
         ShapeCase{"star", star(300, 100, 1), true},

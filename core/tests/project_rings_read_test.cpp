@@ -23,6 +23,7 @@ using tarvex::Ring;
 using tarvex::shapes::comb;
 using tarvex::shapes::traced;
 using tarvex::shapes::turned;
+using tarvex::shapes::twiceThroughASide;
 
 Json projectOf(const Json &slopes) {
   return Json{{"format", "tarvex-project"}, {"sets", Json::array({Json{{"polygons", slopes}}})}};
@@ -85,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 24 m² by the shoelace for a 4 × 3 m slope, and no sheets: left out instead.
         OutlineCase{"traced_twice", traced(square, 2), false, {}},
         OutlineCase{"bow_tie", {{0, 0}, {4, 4}, {4, 0}, {0, 2}}, false, {}},
+        // Visits (2, 2) twice while its first side runs through that point.
+        OutlineCase{"visits_a_point_a_side_runs_through", twiceThroughASide(), false, {}},
         // The import's cleanup keeps a spike that doubles back, so both leave it out.
         OutlineCase{"spike_doubling_back",
                     {{0, 0}, {4, 0}, {4, 3}, {2, 3}, {2, 5}, {2, 3.5}, {1, 3}, {0, 3}},

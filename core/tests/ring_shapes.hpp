@@ -1,8 +1,8 @@
 #pragma once
-// Many-sided rings that a file or a hand may bring: combs (their teeth up or turned to the
-// right) and a spiral band, simple by construction, with every coordinate of a comb a
-// whole number of units so a file of them stays short. Shared by the tests and the
-// benchmarks.
+// Rings that a file or a hand may bring: many-sided combs (their teeth up or turned to the
+// right), a spiral band and a star, simple by construction, with every coordinate of a
+// comb a whole number of units so a file of them stays short; and a small ring that visits
+// a point twice. Shared by the tests and the benchmarks.
 #include "tarvex/model/point.hpp"
 
 #include <cmath>
@@ -69,6 +69,13 @@ inline Ring star(long spikes, double outer, double inner, double cx = 0, double 
     ring.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
   }
   return ring;
+}
+
+// A ring that visits (2, 2) twice while its first side runs straight through that point,
+// touching the four sides there without meeting any of them.
+inline Ring twiceThroughASide() {
+  return {{0, 2}, {4, 2},  {4, 4},  {3, 3}, {2, 2}, {1, 3},
+          {0, 4}, {-1, 4}, {-1, 0}, {3, 1}, {2, 2}, {1, 1}};
 }
 
 // The ring gone round `times` times: its area counts that many times over.

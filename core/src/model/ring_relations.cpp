@@ -6,6 +6,10 @@
 #include <cmath>
 
 namespace tarvex {
+bool onLine(double orientation) {
+  return std::abs(orientation) <= SIGN_TOLERANCE;
+}
+
 bool strictlyOpposite(double d1, double d2) {
   return (d1 > SIGN_TOLERANCE && d2 < -SIGN_TOLERANCE) ||
          (d1 < -SIGN_TOLERANCE && d2 > SIGN_TOLERANCE);

@@ -12,10 +12,6 @@
 namespace tarvex {
 namespace {
 
-bool onLine(double orientation) {
-  return std::abs(orientation) <= SIGN_TOLERANCE;
-}
-
 double dot(const Point &o, const Point &a, const Point &b) {
   return (a.x - o.x) * (b.x - o.x) + (a.y - o.y) * (b.y - o.y);
 }
@@ -106,13 +102,13 @@ SidesMeet RingSides::meeting(std::size_t i, std::size_t j) const {
 
 namespace {
 
-// Every pair of sides that meet, each pair once, until `found` asks to stop. The sides
-// near a group of neighbouring sides are looked up once for the whole group.
-template <typename Found> void eachMeeting(const RingSides &sides, Found found) {
+// Every pair of sides that meet, each pair once, until `found` asks to stop; whether it
+// did. The sides near a group of neighbouring sides are looked up once for the group.
+template <typename Found> bool eachMeeting(const RingSides &sides, Found found) {
   const BoxTree tree(sides.boxes());
   const auto &boxes = sides.boxes();
   std::vector<std::size_t> near;
-  tree.eachGroup([&](const Box &group, auto first, auto last) {
+  return tree.eachGroup([&](const Box &group, auto first, auto last) {
     near.clear();
     tree.search(group, [&](std::size_t j) {
       near.push_back(j);
@@ -128,6 +124,22 @@ template <typename Found> void eachMeeting(const RingSides &sides, Found found) 
   });
 }
 
+// Every pair of sides that meet with one of `found`, until `each` asks to stop; whether it
+// did. Each side of `found` is tried against the sides whose boxes meet its own.
+template <typename Each>
+bool eachMeetingWith(const RingSides &sides, const std::vector<std::size_t> &found, Each each) {
+  if (found.empty()) return false;
+  const BoxTree tree(sides.boxes());
+  for (const std::size_t i : found) {
+    const bool stop = tree.search(sides.boxes()[i], [&](std::size_t j) {
+      const SidesMeet how = sides.meeting(i, j);
+      return how != SidesMeet::no && each(i, j, how);
+    });
+    if (stop) return true;
+  }
+  return false;
+}
+
 // Far enough from overflow that every orientation the sweep orders sides by is a number.
 constexpr double sweepReach = 1e100;
 
@@ -137,39 +149,39 @@ bool withinSweep(const Ring &ring) {
   });
 }
 
-// The sweep needs an order of every side; the boxes leave out a side without a number and
-// take a side of enormous coordinates as it comes.
-bool noMeeting(const Ring &points, const RingSides &sides) {
-  if (withinSweep(points)) return !anySidesMeet(sides);
-  bool simple = true;
-  eachMeeting(sides, [&](std::size_t, std::size_t, SidesMeet) {
-    simple = false;
-    return true;
-  });
-  return simple;
-}
-
 } // namespace
 
-// A ring that is simple, as most are, is told so by the sweep; the boxes then find every
-// side that meets another.
+// The sweep finds, in n log n however the sides lie, the sides that meet another and those
+// it cannot judge, which hold a side of every pair that meets; each of them is then tried
+// against the sides whose boxes meet its own. The boxes alone serve coordinates too large
+// for the sweep, in time that a fan of long sides makes square.
 SelfMeetings selfMeetings(const Ring &points, bool closed) {
   const RingSides sides(points, closed);
-  if (noMeeting(points, sides)) return {};
   std::vector<bool> meets(sides.count(), false);
   SelfMeetings result;
-  eachMeeting(sides, [&](std::size_t i, std::size_t j, SidesMeet how) {
+  const auto note = [&](std::size_t i, std::size_t j, SidesMeet how) {
     meets[i] = meets[j] = true;
     result.crossing = result.crossing || how == SidesMeet::cross;
     return false;
-  });
+  };
+  if (withinSweep(points)) {
+    auto swept = sweepSides(sides, false);
+    swept.meeting.insert(swept.meeting.end(), swept.doubtful.begin(), swept.doubtful.end());
+    eachMeetingWith(sides, swept.meeting, note);
+  } else {
+    eachMeeting(sides, note);
+  }
   for (std::size_t i = 0; i < meets.size(); ++i)
     if (meets[i]) result.sides.push_back(static_cast<int>(i));
   return result;
 }
 
 bool isSimpleRing(const Ring &ring) {
-  return noMeeting(ring, RingSides(ring, true));
+  const RingSides sides(ring, true);
+  const auto stop = [](std::size_t, std::size_t, SidesMeet) { return true; };
+  if (!withinSweep(ring)) return !eachMeeting(sides, stop);
+  const auto swept = sweepSides(sides, true);
+  return swept.meeting.empty() && !eachMeetingWith(sides, swept.doubtful, stop);
 }
 
 ContourFault contourFault(const Ring &points, bool closed) {

@@ -26,6 +26,9 @@ inline constexpr double SIGN_TOLERANCE = 1e-12;
 // from a to b.
 double orient(const Point &a, const Point &b, const Point &c);
 
+// An orientation within SIGN_TOLERANCE: the point counts as on the line.
+bool onLine(double orientation);
+
 // Two orientations on strictly opposite sides, each beyond SIGN_TOLERANCE.
 bool strictlyOpposite(double d1, double d2);
 

@@ -33,6 +33,8 @@ public:
   const Point &start(std::size_t i) const { return points_[i]; }
   const Point &end(std::size_t i) const { return points_[(i + 1) % points_.size()]; }
   bool hasLength(std::size_t i) const { return turn_[i] >= 0; }
+  // Of two sides of some length, j is the next after i.
+  bool follows(std::size_t i, std::size_t j) const;
 
 private:
   const Ring &points_; // must outlive the sides
@@ -41,8 +43,7 @@ private:
   std::vector<std::size_t> order_; // the sides of some length, in turn
   std::vector<long> turn_;         // each side's place in order_, -1 for none
 
-  long step(long turn, long by) const;              // the turn `by` places on, -1 past an open end
-  bool follows(std::size_t i, std::size_t j) const; // j is the side of some length after i
+  long step(long turn, long by) const; // the turn `by` places on, -1 past an open end
   bool passesThrough(std::size_t i, std::size_t j) const;
 };
 
