@@ -1,7 +1,8 @@
 // The crafted files of many-sided rings that the reading benchmarks open, built as
-// core/bench/crafted_files.hpp builds them: combs whose coordinates are whole numbers of
-// units (so the text stays short and every ring exactly simple), each file within the
-// page's 8 MB cap and the limits of 50 slopes and 50 openings.
+// core/bench/crafted_files.hpp builds them (the file of 3,990-vertex openings only here):
+// combs whose coordinates are whole numbers of units (so the text stays short and every
+// ring exactly simple), each file within the page's 8 MB cap and the limits of 50 slopes
+// and 50 openings.
 
 // A comb of `teeth` teeth standing up from a base, counter-clockwise from its lower left
 // corner: 4 × teeth vertices. Teeth are one unit wide with one unit between them; the base
@@ -88,6 +89,7 @@ function starWithOpeningsInItsSpikes() {
 export const craftedFiles = [
   { name: 'one slope, 50 openings of 1,000 vertices', doc: () => project([slopeOfCombOpenings(250)]) },
   { name: 'two slopes, 50 openings of 3,600 vertices each', doc: () => project([slopeOfCombOpenings(900)], [slopeOfCombOpenings(900)]) },
+  // The largest such openings a file under the cap holds, in rows of five: 8.29 MB.
   { name: 'two slopes, 50 openings of 3,990 vertices each', doc: () => project(...[1, 2].map(() => [slopeOfCombOpenings(997, { foot: true, columns: 5 })])) },
   { name: '48 slopes of 10,000 vertices, 50 openings each', doc: manySlopesOnCombs },
   { name: 'four stars of 40,000 vertices', doc: () => project([1, 2, 3, 4].map(() => ({ points: star(20000) }))) },
