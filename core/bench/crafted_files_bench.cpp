@@ -1,17 +1,21 @@
 // Files of many-sided openings and outlines, read from their text as the page opens them,
-// and the crossing check of many-sided outlines as the editor runs it on every move: the
-// reading and the check must stay near-linear in the file's size whatever the shapes.
+// and the crossing check of many-sided outlines as the editor runs it on every move, also
+// once a dragged vertex has made their sides meet: the reading and the check must stay
+// near-linear in the file's size whatever the shapes.
 #include "crafted_files.hpp"
 
 #include "tarvex/editor/contour_checks.hpp"
 #include "tarvex/editor/fill_mask.hpp"
+#include "tarvex/editor/hole_session.hpp"
 #include "tarvex/json_text.hpp"
+#include "tarvex/model/ring_simplicity.hpp"
 #include "tarvex/project/exchange.hpp"
 #include "tarvex/project/set_file.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +88,47 @@ void BM_SelfCrossingsStar(benchmark::State &state) {
   selfCrossings(state, tarvex::shapes::star(20000, 100, 10));
 }
 BENCHMARK(BM_SelfCrossingsStar)->Unit(benchmark::kMillisecond);
+
+// The star of the crafted files with its first tip dragged across it, 60 m past the centre:
+// the tip's two sides pass the middle and cross spikes of the far side. The editor lists
+// the sides that meet on every move of the drag, and the openings session checks such an
+// opening as often.
+tarvex::Ring starTipAcross() {
+  auto ring = tarvex::shapes::star(20000, 100, 10, 110, 110);
+  ring[0] = {50, 110.5};
+  return ring;
+}
+
+// The rest of the star is simple, so the sides that meet are the tip's two and those
+// that meet one of them.
+std::vector<int> sidesMeetingTheTip(const tarvex::Ring &ring) {
+  const tarvex::RingSides sides(ring, true);
+  const std::size_t last = sides.count() - 1;
+  std::vector<int> meeting;
+  for (std::size_t j = 0; j < sides.count(); ++j)
+    if (j == 0 || j == last || sides.meeting(0, j) != tarvex::SidesMeet::no ||
+        sides.meeting(last, j) != tarvex::SidesMeet::no)
+      meeting.push_back(static_cast<int>(j));
+  return meeting;
+}
+
+void BM_SelfCrossingsStarTipAcross(benchmark::State &state) {
+  const auto ring = starTipAcross();
+  const auto sides = tarvex::contourSelfCrossings(ring, true);
+  if (sides != sidesMeetingTheTip(ring)) state.SkipWithError("the sides that meet are not listed");
+  state.counters["meeting"] = static_cast<double>(sides.size());
+  for (auto _ : state) benchmark::DoNotOptimize(tarvex::contourSelfCrossings(ring, true));
+}
+BENCHMARK(BM_SelfCrossingsStarTipAcross)->Unit(benchmark::kMillisecond);
+
+void BM_SessionStarTipAcross(benchmark::State &state) {
+  const tarvex::Ring outline{{0, 0}, {220, 0}, {220, 220}, {0, 220}};
+  const std::vector<tarvex::Hole> holes{{"b", starTipAcross()}};
+  if (tarvex::sessionHoleProblems(outline, holes)[0] != "пересекает сам себя")
+    state.SkipWithError("the opening's sides are not found to meet");
+  for (auto _ : state) benchmark::DoNotOptimize(tarvex::sessionHoleProblems(outline, holes));
+}
+BENCHMARK(BM_SessionStarTipAcross)->Unit(benchmark::kMillisecond);
 
 // The star filled from its mask on a canvas of 1,440 × 900 px, the star 760 px across.
 void BM_CrowdedFillMaskStar(benchmark::State &state) {

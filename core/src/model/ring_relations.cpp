@@ -6,17 +6,9 @@
 #include <cmath>
 
 namespace tarvex {
-bool onLine(double orientation) {
-  return std::abs(orientation) <= SIGN_TOLERANCE;
-}
-
 bool strictlyOpposite(double d1, double d2) {
   return (d1 > SIGN_TOLERANCE && d2 < -SIGN_TOLERANCE) ||
          (d1 < -SIGN_TOLERANCE && d2 > SIGN_TOLERANCE);
-}
-
-double orient(const Point &a, const Point &b, const Point &c) {
-  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
 bool passesRightOf(const Point &pt, const Point &a, const Point &b) {

@@ -18,13 +18,17 @@ bool before(const Point &a, const Point &b) {
 }
 
 // The pair check takes a point as on a side's line when their orientation is within
-// SIGN_TOLERANCE, that is within SIGN_TOLERANCE / length of the line, rounding aside; the
-// sweep compares sides only where the line crosses both. Where the two part, the sweep
-// leaves the sides to be checked one by one: at vertices nearer each other than `near`;
-// a side shorter than `fine`, which takes points farther than a quarter of `near` from
-// its line as on it; and a steep side (less than `fine` across x) with a vertex within
-// `near` beside it, which may lie just past its stretch of x. A point that the check sees
-// on any other side but beyond that side's stretch of x lies within `near` of its end.
+// SIGN_TOLERANCE: within SIGN_TOLERANCE / length of the line, rounding aside. The sweep
+// compares two sides only where the line crosses both, so it misses such a point past a
+// side's stretch of x, and the far reach of a short side. It leaves to be checked one by
+// one, against the sides whose boxes meet theirs:
+// - the sides at vertices nearer each other than `near`, other than at one visit;
+// - sides shorter than `fine`, which take points farther than a quarter of `near` from
+//   their line as on it;
+// - steep sides (less than `fine` across x) with a vertex within `near` beside them.
+// A longer side takes as on it only points within a quarter of `near` of its line; if it
+// is not steep either, such a point past its stretch of x lies within `near` of its end.
+// Rounding grows with the coordinates, and `near` with it.
 struct Reach {
   double near;
   double fine;
@@ -39,7 +43,7 @@ Reach reachOf(const RingSides &sides) {
   return {near, 4 * SIGN_TOLERANCE / near};
 }
 
-// Points sorted along one axis, points[first, last): each run of them whose neighbours lie
+// Items sorted along one axis, items[first, last): each run of them whose neighbours lie
 // within `near` of each other along it.
 template <typename Item, typename Coordinate, typename Run>
 void eachRun(const std::vector<Item> &items, std::size_t first, std::size_t last, double near,
@@ -262,7 +266,7 @@ private:
   // Two sides side by side on the line: whether they meet or touch, and whether their
   // order, which the line may have drawn from other sides, is in doubt.
   void compare(std::size_t a, std::size_t b) {
-    line_.key_comp()(a, b);
+    line_.key_comp()(a, b); // notes a doubt, if any
     const std::size_t i = segments_[a].side;
     const std::size_t j = segments_[b].side;
     if (sides_.meeting(i, j) != SidesMeet::no)
@@ -281,10 +285,12 @@ private:
            tLow <= sHigh + by;
   }
 
-  // An end of one side on the other, as the pair check sees a point on a line, other than
-  // the vertex that two sides in turn share. Such a point lies within a quarter of `near`
-  // of the other side, or the other side is short and set aside.
+  // An end of one side on the other, as the pair check sees a point on a line. Such a point
+  // lies within a quarter of `near` of the other side, or the other side is short and set
+  // aside. Two sides in turn share a vertex, and the far end of one lies on the other only
+  // where the ring turns back along itself, which is a meeting.
   bool touching(std::size_t i, std::size_t j) const {
+    if (sides_.follows(i, j) || sides_.follows(j, i)) return false;
     const auto endOn = [&](const Point &p, std::size_t on) {
       const Point &a = sides_.start(on);
       const Point &b = sides_.end(on);
@@ -292,10 +298,8 @@ private:
       const double t = (p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y);
       return t >= 0 && t <= (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
     };
-    const bool iThenJ = sides_.follows(i, j);
-    const bool jThenI = sides_.follows(j, i);
-    return (!jThenI && endOn(sides_.start(i), j)) || (!iThenJ && endOn(sides_.end(i), j)) ||
-           (!iThenJ && endOn(sides_.start(j), i)) || (!jThenI && endOn(sides_.end(j), i));
+    return endOn(sides_.start(i), j) || endOn(sides_.end(i), j) || endOn(sides_.start(j), i) ||
+           endOn(sides_.end(j), i);
   }
 
   void enter(std::size_t k) {

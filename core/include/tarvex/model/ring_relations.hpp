@@ -23,11 +23,15 @@ bool passesRightOf(const Point &pt, const Point &a, const Point &b);
 inline constexpr double SIGN_TOLERANCE = 1e-12;
 
 // Twice the signed area of the triangle a, b, c: positive when c lies left of the line
-// from a to b.
-double orient(const Point &a, const Point &b, const Point &c);
+// from a to b. Inline: the sweep over a ring's sides asks it at every step.
+inline double orient(const Point &a, const Point &b, const Point &c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 // An orientation within SIGN_TOLERANCE: the point counts as on the line.
-bool onLine(double orientation);
+inline bool onLine(double orientation) {
+  return orientation <= SIGN_TOLERANCE && orientation >= -SIGN_TOLERANCE;
+}
 
 // Two orientations on strictly opposite sides, each beyond SIGN_TOLERANCE.
 bool strictlyOpposite(double d1, double d2);
