@@ -246,7 +246,8 @@ private:
 
   bool vertexBeside(const Segment &s) const {
     const double near = reach_.near;
-    const auto [low, high] = std::minmax(s.first.y, s.last.y);
+    const double low = std::min(s.first.y, s.last.y);
+    const double high = std::max(s.first.y, s.last.y);
     auto at = std::partition_point(events_.begin(), events_.end(),
                                    [&](const Event &e) { return e.at.x < s.first.x - near; });
     while (at != events_.end() && at->at.x <= s.last.x + near) {
