@@ -246,7 +246,6 @@ private:
 
   bool vertexBeside(const Segment &s) const {
     const double near = reach_.near;
-    // Plain names, not a structured binding: clang 14 lets no lambda capture one.
     const double low = std::min(s.first.y, s.last.y);
     const double high = std::max(s.first.y, s.last.y);
     auto at = std::partition_point(events_.begin(), events_.end(),
