@@ -3,7 +3,6 @@
 #include "tarvex/model/indexed_ring.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tarvex {
 bool strictlyOpposite(double d1, double d2) {
