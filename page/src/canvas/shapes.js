@@ -10,11 +10,22 @@ import { view, viewRecord, worldToScreen } from './view.js';
 const FIRST_VERTEX = { fill: '#b8791a', radius: 5.5 };
 const OTHER_VERTEX = { fill: '#d6a24c', radius: 4.5 };
 
+// A vertex closer on screen than this, either way, to the last one traced adds nothing to
+// see, while the engine strokes a path at a cost per side: fifty openings of 4,000
+// centimetre sides drawn a few pixels across took most of a second to stroke. The path
+// strays from the ring by less than the width of its line; the last vertex is always
+// traced, so an open contour ends where it ends.
+const TRACED_STEP_PX = 0.5;
+
 function tracePath(ctx, points, closed) {
+  const last = points.length - 1;
+  let at = null;
   points.forEach((p, i) => {
     const s = worldToScreen(p);
     if (i === 0) ctx.moveTo(s.x, s.y);
+    else if (i < last && Math.abs(s.x - at.x) < TRACED_STEP_PX && Math.abs(s.y - at.y) < TRACED_STEP_PX) return;
     else ctx.lineTo(s.x, s.y);
+    at = s;
   });
   if (closed) ctx.closePath();
 }
