@@ -115,6 +115,80 @@ INSTANTIATE_TEST_SUITE_P(
                      1}),
     CaseName{});
 
+// What a reader passes over in an opening is counted, never lost without a word: an
+// entry that gives no ring, and an opening kept without its points that are no usable
+// point (the bill subtracts the opening as read, not as stored).
+struct PassedOverCase {
+  const char *name;
+  Json holes;
+  std::vector<std::string> labels;
+  int unusable;
+  int lostVertices;
+};
+
+class OpeningsPassedOver : public testing::TestWithParam<PassedOverCase> {};
+
+Json withPoint(Json ring, std::size_t at, const Json &point) {
+  ring.insert(ring.begin() + static_cast<std::ptrdiff_t>(at), point);
+  return ring;
+}
+
+TEST_P(OpeningsPassedOver, AreCountedByBothReaders) {
+  const auto &t = GetParam();
+  const Json read = tarvex::readProject(projectOf(Json::array({slopeWith(t.holes)})), {}, "");
+  const Json &note = read.at("readNotes")[0];
+  EXPECT_EQ(labelsOf(read.at("sets")[0].at("polygons")[0]), t.labels);
+  EXPECT_EQ(note.at("openingsUnusable"), t.unusable) << note.dump();
+  EXPECT_EQ(note.at("openingsLostVertices"), t.lostVertices) << note.dump();
+  EXPECT_EQ(note.at("openingsLeftOut"), 0) << note.dump();
+
+  const auto incoming = tarvex::polysFromIncoming(Json::array({slopeWith(t.holes)}), 1, 50);
+  ASSERT_EQ(incoming.slopes.size(), 1u);
+  EXPECT_EQ(labelsOf(Json(incoming.slopes[0])), t.labels);
+  EXPECT_EQ(incoming.leftOut.openingsUnusable, t.unusable);
+  EXPECT_EQ(incoming.leftOut.openingsLostVertices, t.lostVertices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpeningsPassedOver,
+    testing::Values(
+        PassedOverCase{
+            "sound_openings", Json::array({square(1, 1, 1), square(3, 3, 1)}), {"b", "c"}, 0, 0},
+        PassedOverCase{
+            "a_vertex_of_null",
+            Json::array({withPoint(square(1, 1, 1), 2, Json{{"x", nullptr}, {"y", 1.5}})}),
+            {"b"},
+            0,
+            1},
+        PassedOverCase{"a_vertex_of_text",
+                       Json::array({withPoint(square(1, 1, 1), 1, Json{{"x", "1.5"}, {"y", 1}}),
+                                    square(3, 3, 1)}),
+                       {"b", "c"},
+                       0,
+                       1},
+        PassedOverCase{"an_entry_that_is_no_point",
+                       Json::array({withPoint(square(1, 1, 1), 0, Json(7))}),
+                       {"b"},
+                       0,
+                       1},
+        PassedOverCase{"two_usable_points_of_four",
+                       Json::parse(R"([[{"x":1,"y":1},{"x":2,"y":1},{"x":null,"y":2},{"y":2}]])"),
+                       {},
+                       1,
+                       0},
+        PassedOverCase{"no_ring",
+                       Json::array({Json{{"label", "b"}}, Json(3), square(1, 1, 1)}),
+                       {"b"},
+                       2,
+                       0},
+        PassedOverCase{"two_entries", Json::parse(R"([[{"x":1,"y":1},{"x":2,"y":1}]])"), {}, 1, 0},
+        PassedOverCase{"a_ring_of_no_area",
+                       Json::parse(R"([[{"x":1,"y":1},{"x":2,"y":1},{"x":3,"y":1}]])"),
+                       {},
+                       1,
+                       0}),
+    CaseName{});
+
 Json manyOpenings(int count) {
   Json holes = Json::array();
   for (int i = 0; i < count; ++i)

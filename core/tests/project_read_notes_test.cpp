@@ -28,7 +28,8 @@ Json points(const char *text) {
 // A note with the counts that a case does not give at 0.
 Json note(const char *given) {
   Json full = Json::parse(R"({"takenAsZero":[],"zeroSize":0,"unusable":0,"selfCrossing":0,
-                              "openingsLeftOut":0,"openingsOverLimit":0})");
+                              "openingsLeftOut":0,"openingsOverLimit":0,"openingsUnusable":0,
+                              "openingsLostVertices":0})");
   full.update(Json::parse(given));
   return full;
 }

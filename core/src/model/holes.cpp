@@ -69,17 +69,25 @@ std::optional<Ring> usableRing(const Json &entries) {
   return ring;
 }
 
-std::vector<StoredOpening> storedOpenings(const Json &raw, Ring (*clean)(const Ring &)) {
-  std::vector<StoredOpening> kept;
-  if (!raw.is_array()) return kept;
+StoredOpenings storedOpenings(const Json &raw, Ring (*clean)(const Ring &)) {
+  StoredOpenings read;
+  if (!raw.is_array()) return read;
   for (const auto &item : raw) {
     const Json *entries = ringOf(item);
-    if (!entries || entries->size() < minRingPoints) continue;
-    Ring ring = clean(usablePoints(*entries));
-    if (isDegenerateRing(ring)) continue;
-    kept.push_back({storedLabel(item), std::move(ring)});
+    if (!entries || entries->size() < minRingPoints) {
+      ++read.unusable;
+      continue;
+    }
+    Ring usable = usablePoints(*entries);
+    const bool lost = usable.size() != entries->size();
+    Ring ring = clean(usable);
+    if (isDegenerateRing(ring)) {
+      ++read.unusable;
+      continue;
+    }
+    read.openings.push_back({storedLabel(item), std::move(ring), lost});
   }
-  return kept;
+  return read;
 }
 
 // Stored letters are claimed first, so a letter handed out earlier in the list never
@@ -110,7 +118,7 @@ std::vector<Hole> normalizeHoles(const Json &raw) {
 }
 
 std::vector<Hole> normalizeHolesWith(const Json &raw, Ring (*clean)(const Ring &)) {
-  return lettered(storedOpenings(raw, clean));
+  return lettered(storedOpenings(raw, clean).openings);
 }
 
 std::vector<Ring> holeRings(const Skat &poly) {

@@ -9,7 +9,8 @@ namespace tarvex {
 OpeningsRead readOpenings(const Json &raw, const IndexedRing &outline,
                           Ring (*clean)(const Ring &)) {
   OpeningsRead read;
-  auto stored = storedOpenings(raw, clean);
+  auto [stored, unusable] = storedOpenings(raw, clean);
+  read.unusable = unusable;
   if (stored.size() > MAX_HOLES) {
     read.overLimit = static_cast<int>(stored.size() - MAX_HOLES);
     stored.resize(MAX_HOLES);
@@ -26,7 +27,10 @@ OpeningsRead readOpenings(const Json &raw, const IndexedRing &outline,
   }
   std::vector<StoredOpening> kept;
   for (std::size_t i = 0; i < stored.size(); ++i)
-    if (keep[i]) kept.push_back(std::move(stored[i]));
+    if (keep[i]) {
+      read.lostVertices += stored[i].lostVertices ? 1 : 0;
+      kept.push_back(std::move(stored[i]));
+    }
   read.holes = lettered(kept);
   return read;
 }

@@ -25,6 +25,8 @@ void SlopesLeftOut::count(OutlineFault fault) {
 void SlopesLeftOut::count(const OpeningsRead &openings) {
   openingsLeftOut += openings.leftOut;
   openingsOverLimit += openings.overLimit;
+  openingsUnusable += openings.unusable;
+  openingsLostVertices += openings.lostVertices;
 }
 
 void putCounts(Json &json, const SlopesLeftOut &leftOut) {
@@ -33,6 +35,8 @@ void putCounts(Json &json, const SlopesLeftOut &leftOut) {
   json["selfCrossing"] = leftOut.selfCrossing;
   json["openingsLeftOut"] = leftOut.openingsLeftOut;
   json["openingsOverLimit"] = leftOut.openingsOverLimit;
+  json["openingsUnusable"] = leftOut.openingsUnusable;
+  json["openingsLostVertices"] = leftOut.openingsLostVertices;
 }
 
 const Json *outlinePoints(const Json &slope) {

@@ -12,6 +12,8 @@ const COUNTED = [
   ['selfCrossing', 'Пропущено скатов, у которых стороны контура пересекаются'],
   ['openingsLeftOut', 'Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой'],
   ['openingsOverLimit', `Пропущено вырезов сверх ${MAX_HOLES} на скат`],
+  ['openingsUnusable', 'Пропущено вырезов с неверными координатами или нулевого размера'],
+  ['openingsLostVertices', 'Вырезов, у которых пропущены вершины с неверными координатами'],
 ];
 
 // One sentence for each count above 0; `zeroSizeAdvice` follows the count of zero-size slopes.

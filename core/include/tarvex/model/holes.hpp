@@ -18,11 +18,17 @@ inline constexpr std::size_t MAX_HOLES = 50;
 struct StoredOpening {
   std::optional<std::string> label;
   Ring points;
+  bool lostVertices = false; // read without its entries that are no usable point
 };
 
 // The usable openings of a file in order (see normalizeHoles), each ring passed through
-// `clean` before the degenerate test.
-std::vector<StoredOpening> storedOpenings(const Json &raw, Ring (*clean)(const Ring &));
+// `clean` before the degenerate test, and what the reading passed over, so that a reader
+// can say it: an opening is never dropped or changed without a word.
+struct StoredOpenings {
+  std::vector<StoredOpening> openings;
+  int unusable = 0; // entries that give no ring of 3 usable points, or one of no area
+};
+StoredOpenings storedOpenings(const Json &raw, Ring (*clean)(const Ring &));
 
 // The openings with their letters: a stored letter is kept; an opening without one gets
 // the first letter that no opening of the list holds, so no two share one. Beyond the

@@ -13,6 +13,8 @@ struct OpeningsRead {
   std::vector<Hole> holes; // lettered, no two sharing a letter they were handed
   int leftOut = 0;         // not simple, outside the slope or over an opening kept before
   int overLimit = 0;       // usable openings beyond the first MAX_HOLES
+  int unusable = 0;        // see StoredOpenings
+  int lostVertices = 0;    // openings kept without some of their stored entries
 };
 
 // The usable openings of `raw` (see normalizeHoles, each ring through `clean`), the first

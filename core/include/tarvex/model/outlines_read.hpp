@@ -22,8 +22,10 @@ struct SlopesLeftOut {
   int zeroSize = 0;
   int unusable = 0;
   int selfCrossing = 0;
-  int openingsLeftOut = 0;   // not simple, outside their slope or over an opening kept before
-  int openingsOverLimit = 0; // usable openings beyond the first MAX_HOLES of a slope
+  int openingsLeftOut = 0;      // not simple, outside their slope or over an opening kept before
+  int openingsOverLimit = 0;    // usable openings beyond the first MAX_HOLES of a slope
+  int openingsUnusable = 0;     // no ring of 3 usable points, or one of no area
+  int openingsLostVertices = 0; // kept without their entries that are no usable point
 
   void count(OutlineFault fault);
   void count(const OpeningsRead &openings);
