@@ -129,6 +129,8 @@ describe('open and save', () => {
     { name: 'text over 8 MB', file: `{"format":"tarvex-project","sets":[],"note":"${'x'.repeat(8 * 1024 * 1024)}"}`, message: 'Не удалось открыть проект: файл больше 8 МБ.' },
     // 4.5 million letters: under the cap counted in characters, over it in bytes.
     { name: 'Cyrillic text of 9 MB', file: paddedProject(9000000), message: 'Не удалось открыть проект: файл больше 8 МБ.' },
+    // The host reads none of it and says so in its own words.
+    { name: 'a file past the host\'s 64 MiB', file: 'x'.repeat(64 * 1024 * 1024 + 1), message: 'Не удалось открыть проект: файл больше 8 МБ.' },
     { name: 'nesting a hundred thousand levels deep', file: `{"format":"tarvex-project","sets":${'['.repeat(100000)}${']'.repeat(100000)}}`, message: 'Не удалось открыть проект: файл повреждён или не читается.' },
     // Cutting such a set short would lose slopes or openings without a word.
     { name: 'a set of more slopes than a set holds', file: project({ sets: [{}, { polygons: Array.from({ length: 51 }, (_, i) => slope(i + 1)) }] }), message: 'Не удалось открыть проект: в наборе 2 больше 50 скатов.' },

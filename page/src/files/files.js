@@ -21,7 +21,7 @@ import { readJsonText } from '../project/read-json.js';
 import { clearRecovery, saveRecoveryNow } from '../project/recovery.js';
 import { appSettings, saveSettings } from '../project/settings.js';
 import { applyLiveSet, emptySet, sets } from '../project/sets.js';
-import { textOverCap, tooLargeText } from '../project/size-cap.js';
+import { hostRefusedAsTooLarge, textOverCap, tooLargeText } from '../project/size-cap.js';
 import { project, projectIsDirty, projectName, updateWindowTitle } from '../project/title.js';
 
 export function updateProjectLabel() {
@@ -114,8 +114,8 @@ export async function openProjectPath(path) {
     draw();
     showReadStatus(`Открыт проект: ${project.fileName} (скатов: ${slopes.polygons.length})`, read);
     return true;
-  } catch {
-    showIoStatus('Не удалось открыть проект: файл повреждён или не читается.', true);
+  } catch (error) {
+    showIoStatus(hostRefusedAsTooLarge(error) ? TOO_LARGE : 'Не удалось открыть проект: файл повреждён или не читается.', true);
     return false;
   }
 }

@@ -5,6 +5,11 @@
 const MAX_FILE_MB = 8;
 export const MAX_FILE_BYTES = MAX_FILE_MB * 1024 * 1024;
 
+// The host reads no file over 64 MiB and refuses it with this text: such a file is over
+// the cap as well, and is refused with the cap's message.
+const HOST_TOO_LARGE = 'file is larger than';
+export const hostRefusedAsTooLarge = (error) => String(error?.message ?? error).startsWith(HOST_TOO_LARGE);
+
 // The refusal of a file over the cap: what failed, then why.
 export const tooLargeText = (failure) => `${failure}: файл больше ${MAX_FILE_MB} МБ.`;
 

@@ -4,6 +4,8 @@ import { readFile, stat, writeFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
 
 const utf8 = new TextDecoder('utf-8', { fatal: true });
+// The most the host reads of one file.
+const MAX_FILE_BYTES = 64 * 1024 * 1024;
 
 // A system error as the host words it: the system's message and its error number.
 function systemError(error) {
@@ -36,7 +38,9 @@ export function fileCommands(folder, startupFile) {
       return stat(resolve(folder, path)).then(() => true, () => false);
     },
     async read_text_file(args) {
-      const bytes = await readFile(at('read_text_file', args));
+      const path = at('read_text_file', args);
+      if ((await stat(path)).size > MAX_FILE_BYTES) throw new Error('file is larger than 64 MiB');
+      const bytes = await readFile(path);
       try {
         return utf8.decode(bytes);
       } catch {
