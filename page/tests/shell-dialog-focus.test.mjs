@@ -135,6 +135,16 @@ describe('the window on top keeps the keyboard', () => {
     });
   }
 
+  test('a window that draws its next step keeps the focus', async () => {
+    await focusOn('#btnMat0');
+    await press('Enter');
+    await page.focus('#modalBody .group-tile');
+    await press('Enter'); // the group's step replaces the tile that had the focus
+    assert.equal(await focusInside('mwBackdrop'), true);
+    await page.click('#btnCloseWizard');
+    assert.equal(await activeId(), 'btnMat0');
+  });
+
   test('with no window open Tab walks the page as usual', async () => {
     await focusOn('#btnMat0');
     await press('Tab');

@@ -105,9 +105,19 @@ function onFocusIn(event) {
   else refocus(top);
 }
 
+// A window that draws its content anew (the wizard's next step, the print window's list)
+// takes the focused control away, and the browser leaves the focus on the page itself,
+// where Enter and the arrows reach nothing of the window: the window takes it back.
+function onContentChanged() {
+  const top = topOverlay();
+  const active = document.activeElement;
+  if (top && (active === null || active === document.body)) refocus(top);
+}
+
 // Runs right after the browser-reaction filter, before the handlers that stop every key
 // while their window is open.
 export function installDialogFocus() {
   window.addEventListener('keydown', onKey, true);
   document.addEventListener('focusin', onFocusIn, true);
+  new MutationObserver(onContentChanged).observe(document.body, { childList: true, subtree: true });
 }
