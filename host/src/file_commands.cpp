@@ -17,13 +17,13 @@ CommandReply fromWrite(const std::optional<QString> &error) {
   return error ? CommandReply::failure(*error) : CommandReply::success(QJsonValue::Null);
 }
 
-// The text exactly as stored: a byte-order mark stays, invalid UTF-8 is refused.
-std::optional<QString> decodeUtf8(const QByteArray &bytes) {
+// Whether the bytes are UTF-8 throughout; a byte-order mark is text like any other.
+bool isUtf8(const QByteArray &bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8,
                          QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-  QString text = decoder.decode(bytes);
-  if (decoder.hasError()) return std::nullopt;
-  return text;
+  // The decoder works as its result turns into a string.
+  [[maybe_unused]] const QString text = decoder.decode(bytes);
+  return !decoder.hasError();
 }
 
 CommandReply fileExists(const QString &name, const QJsonObject &args) {
@@ -32,14 +32,15 @@ CommandReply fileExists(const QString &name, const QJsonObject &args) {
   return CommandReply::success(pathExists(*path.value));
 }
 
-CommandReply readTextFile(const QString &name, const QJsonObject &args) {
+// The file's bytes once they are known to be text; the page decodes them itself.
+Outcome<QByteArray> readTextBytes(const QString &name, const QJsonObject &args) {
   const auto path = stringArgument(name, args, QStringLiteral("path"));
-  if (!path.ok()) return CommandReply::failure(path.error);
-  const auto bytes = readWholeFile(*path.value);
-  if (!bytes.ok()) return CommandReply::failure(bytes.error);
-  const auto text = decodeUtf8(*bytes.value);
-  if (!text) return CommandReply::failure(QStringLiteral("stream did not contain valid UTF-8"));
-  return CommandReply::success(*text);
+  if (!path.ok()) return Outcome<QByteArray>::failure(path.error);
+  auto bytes = readWholeFile(*path.value);
+  if (!bytes.ok()) return bytes;
+  if (!isUtf8(*bytes.value))
+    return Outcome<QByteArray>::failure(QStringLiteral("stream did not contain valid UTF-8"));
+  return bytes;
 }
 
 CommandReply writeTextFile(const QString &name, const QJsonObject &args) {
@@ -68,7 +69,12 @@ CommandReply writeBase64File(const QString &name, const QJsonObject &args) {
 std::optional<CommandReply> FileCommands::run(const QString &name, const QJsonObject &args) {
   const std::map<QString, Command> commands{
       {QStringLiteral("file_exists"), fileExists},
-      {QStringLiteral("read_text_file"), readTextFile},
+      {QStringLiteral("read_text_file"),
+       [this](const QString &name, const QJsonObject &args) {
+         auto bytes = readTextBytes(name, args);
+         if (!bytes.ok()) return CommandReply::failure(bytes.error);
+         return CommandReply::success(tickets_.hold(std::move(*bytes.value)));
+       }},
       {QStringLiteral("write_text_file"), writeTextFile},
       {QStringLiteral("write_base64_file"), writeBase64File},
       {QStringLiteral("take_startup_file"),
