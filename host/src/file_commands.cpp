@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QStringDecoder>
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -17,13 +19,23 @@ CommandReply fromWrite(const std::optional<QString> &error) {
   return error ? CommandReply::failure(*error) : CommandReply::success(QJsonValue::Null);
 }
 
-// Whether the bytes are UTF-8 throughout; a byte-order mark is text like any other.
-bool isUtf8(const QByteArray &bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8,
-                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-  // The decoder works as its result turns into a string.
-  [[maybe_unused]] const QString text = decoder.decode(bytes);
-  return !decoder.hasError();
+// Whether the bytes are UTF-8 throughout. Decoded in pieces into one small buffer: the
+// whole text as a string would cost a fresh allocation twice the file's size. A piece
+// never ends inside a character, which has at most three continuation bytes (0b10xxxxxx);
+// four in a row are invalid wherever the cut falls.
+bool isUtf8(QByteArrayView bytes) {
+  constexpr qsizetype piece = 64 * 1024;
+  const auto continues = [&](qsizetype at) { return (quint8(bytes[at]) & 0xC0) == 0x80; };
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  std::vector<QChar> decoded(decoder.requiredSpace(piece + 3));
+  for (qsizetype start = 0; start < bytes.size();) {
+    qsizetype end = std::min(start + piece, bytes.size());
+    for (int i = 0; i < 3 && end < bytes.size() && continues(end); ++i) ++end;
+    decoder.appendToBuffer(decoded.data(), bytes.sliced(start, end - start));
+    if (decoder.hasError()) return false;
+    start = end;
+  }
+  return true;
 }
 
 CommandReply fileExists(const QString &name, const QJsonObject &args) {

@@ -174,6 +174,25 @@ TEST_F(FileCommandsTest, RefusesTextThatIsNotUtf8) {
   }
 }
 
+// The check reads the file in pieces of 64 KiB: a character across a piece's end is text,
+// one cut short there is not.
+TEST_F(FileCommandsTest, ChecksCharactersAcrossThePiecesOfALargeFile) {
+  const struct {
+    QByteArray character;
+    bool text;
+  } cases[] = {
+      {"\xF0\x9F\x8F\xA0", true}, {"\xE2\x82\xAC", true}, {"\xD0\xB6", true},
+      {"\xF0\x9F\x8F", false},    {"\xE2\x82", false},    {"\x82\xAC", false},
+  };
+  for (const auto &[character, text] : cases) {
+    for (qsizetype before = 64 * 1024 - 4; before <= 64 * 1024; ++before) {
+      put(path("big.tvp"), QByteArray(before, 'a') + character + QByteArray(10, 'b'));
+      EXPECT_EQ(run("read_text_file", {{"path", path("big.tvp")}}).error.has_value(), !text)
+          << character.toHex().toStdString() << " after " << before;
+    }
+  }
+}
+
 TEST_F(FileCommandsTest, ReadFailuresCarryTheSystemsText) {
   const std::pair<QString, const char *> cases[] = {
       {path("нет.tvp"), "No such file or directory (os error 2)"},
