@@ -37,7 +37,7 @@
     request.open('GET', address);
     request.responseType = 'arraybuffer';
     request.onload = () => {
-      if (!(request.response instanceof ArrayBuffer)) return failed();
+      if (request.status !== 200 || !(request.response instanceof ArrayBuffer)) return failed();
       try {
         resolve(new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(request.response));
       } catch {

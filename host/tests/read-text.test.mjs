@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { startSession } from './program.mjs';
+import { startSession, waitFor } from './program.mjs';
 
 let session;
 let page;
@@ -91,4 +91,19 @@ test('an address gives its file once, to the page only', async () => {
     first: '{"name": "Склад"}',
     second: 'failed',
   });
+});
+
+test('a transfer that fails ends the open with the page\'s own message', async () => {
+  writeFileSync(file('Гараж.tvp'), '{"format": "tarvex-project"}');
+  await page.evaluate(() => {
+    document.getElementById('ioStatus').textContent = '';
+    const open = XMLHttpRequest.prototype.open;
+    XMLHttpRequest.prototype.open = function divert(method) {
+      XMLHttpRequest.prototype.open = open;
+      return open.call(this, method, '/read/00000000000000000000000000000000');
+    };
+  });
+  session.launch([file('Гараж.tvp')]);
+  await waitFor(() => page.evaluate(() => document.getElementById('ioStatus').textContent
+    === 'Не удалось открыть проект: файл повреждён или не читается.'), 'the failure on the status line');
 });
