@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QStringDecoder>
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -17,13 +19,23 @@ CommandReply fromWrite(const std::optional<QString> &error) {
   return error ? CommandReply::failure(*error) : CommandReply::success(QJsonValue::Null);
 }
 
-// The text exactly as stored: a byte-order mark stays, invalid UTF-8 is refused.
-std::optional<QString> decodeUtf8(const QByteArray &bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8,
-                         QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-  QString text = decoder.decode(bytes);
-  if (decoder.hasError()) return std::nullopt;
-  return text;
+// Whether the bytes are UTF-8 throughout. Decoded in pieces into one small buffer: the
+// whole text as a string would cost a fresh allocation twice the file's size. A piece
+// never ends inside a character, which has at most three continuation bytes (0b10xxxxxx);
+// four in a row are invalid wherever the cut falls.
+bool isUtf8(QByteArrayView bytes) {
+  constexpr qsizetype piece = 64 * 1024;
+  const auto continues = [&](qsizetype at) { return (quint8(bytes[at]) & 0xC0) == 0x80; };
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  std::vector<QChar> decoded(decoder.requiredSpace(piece + 3));
+  for (qsizetype start = 0; start < bytes.size();) {
+    qsizetype end = std::min(start + piece, bytes.size());
+    for (int i = 0; i < 3 && end < bytes.size() && continues(end); ++i) ++end;
+    decoder.appendToBuffer(decoded.data(), bytes.sliced(start, end - start));
+    if (decoder.hasError()) return false;
+    start = end;
+  }
+  return true;
 }
 
 CommandReply fileExists(const QString &name, const QJsonObject &args) {
@@ -32,14 +44,15 @@ CommandReply fileExists(const QString &name, const QJsonObject &args) {
   return CommandReply::success(pathExists(*path.value));
 }
 
-CommandReply readTextFile(const QString &name, const QJsonObject &args) {
+// The file's bytes once they are known to be text; the page decodes them itself.
+Outcome<QByteArray> readTextBytes(const QString &name, const QJsonObject &args) {
   const auto path = stringArgument(name, args, QStringLiteral("path"));
-  if (!path.ok()) return CommandReply::failure(path.error);
-  const auto bytes = readWholeFile(*path.value);
-  if (!bytes.ok()) return CommandReply::failure(bytes.error);
-  const auto text = decodeUtf8(*bytes.value);
-  if (!text) return CommandReply::failure(QStringLiteral("stream did not contain valid UTF-8"));
-  return CommandReply::success(*text);
+  if (!path.ok()) return Outcome<QByteArray>::failure(path.error);
+  auto bytes = readWholeFile(*path.value);
+  if (!bytes.ok()) return bytes;
+  if (!isUtf8(*bytes.value))
+    return Outcome<QByteArray>::failure(QStringLiteral("stream did not contain valid UTF-8"));
+  return bytes;
 }
 
 CommandReply writeTextFile(const QString &name, const QJsonObject &args) {
@@ -68,7 +81,12 @@ CommandReply writeBase64File(const QString &name, const QJsonObject &args) {
 std::optional<CommandReply> FileCommands::run(const QString &name, const QJsonObject &args) {
   const std::map<QString, Command> commands{
       {QStringLiteral("file_exists"), fileExists},
-      {QStringLiteral("read_text_file"), readTextFile},
+      {QStringLiteral("read_text_file"),
+       [this](const QString &name, const QJsonObject &args) {
+         auto bytes = readTextBytes(name, args);
+         if (!bytes.ok()) return CommandReply::failure(bytes.error);
+         return CommandReply::success(tickets_.hold(std::move(*bytes.value)));
+       }},
       {QStringLiteral("write_text_file"), writeTextFile},
       {QStringLiteral("write_base64_file"), writeBase64File},
       {QStringLiteral("take_startup_file"),

@@ -1,5 +1,6 @@
 #pragma once
 #include "command_reply.hpp"
+#include "file_tickets.hpp"
 #include "startup_file.hpp"
 
 #include <QJsonObject>
@@ -10,14 +11,18 @@
 // write_text_file, write_base64_file, take_startup_file) and app_data_folder, the
 // program's own data folder (created on first use; null without one), where the page keeps
 // a copy of its recovery copy that survives a crash of the web engine.
+// read_text_file reads and checks the file here, with the same refusals as every command,
+// and answers with the path of a ticket (`tickets`) that hands its bytes to the page once:
+// host_object.js fetches and decodes them, so the page still gets the text.
 class FileCommands {
 public:
-  explicit FileCommands(StartupFile &startupFile, QString dataFolder = {})
-      : startupFile_(startupFile), dataFolder_(std::move(dataFolder)) {}
+  FileCommands(StartupFile &startupFile, FileTickets &tickets, QString dataFolder = {})
+      : startupFile_(startupFile), tickets_(tickets), dataFolder_(std::move(dataFolder)) {}
   // Runs the command of exactly this name; nothing when no command has the name.
   std::optional<CommandReply> run(const QString &name, const QJsonObject &args);
 
 private:
   StartupFile &startupFile_;
+  FileTickets &tickets_;
   QString dataFolder_;
 };

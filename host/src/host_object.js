@@ -27,9 +27,33 @@
     });
   };
 
-  const invoke = (name, args = {}) =>
-    call('invoke', String(name), args ?? {}).then((reply) =>
+  // The host answers read_text_file with a one-time address on the page's own scheme
+  // (file_tickets.hpp) that gives the checked file's bytes: the web engine hands them over
+  // far faster than the text as JSON over the channel. XMLHttpRequest, since the scheme
+  // serves no fetch() in Qt 6.4. The byte-order mark stays, as the file holds it.
+  const readText = (address) => new Promise((resolve, reject) => {
+    const request = new XMLHttpRequest();
+    const failed = () => reject('the file\'s text did not reach the page');
+    request.open('GET', address);
+    request.responseType = 'arraybuffer';
+    request.onload = () => {
+      if (request.status !== 200 || !(request.response instanceof ArrayBuffer)) return failed();
+      try {
+        resolve(new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(request.response));
+      } catch {
+        reject('stream did not contain valid UTF-8');
+      }
+    };
+    request.onerror = failed;
+    request.onabort = failed;
+    request.send();
+  });
+
+  const invoke = (name, args = {}) => {
+    const answer = call('invoke', String(name), args ?? {}).then((reply) =>
       'error' in reply ? Promise.reject(reply.error) : reply.value);
+    return String(name) === 'read_text_file' ? answer.then(readText) : answer;
+  };
 
   const mainWindow = Object.freeze({
     label: 'main',

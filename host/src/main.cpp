@@ -68,11 +68,12 @@ int main(int argc, char *argv[]) {
   if (!instance.listen() && SingleInstance::handOver(instanceName, handover)) return 0;
 
   StartupFile startupFile(startupProject(arguments));
-  FileCommands commands(startupFile,
+  FileTickets tickets;
+  FileCommands commands(startupFile, tickets,
                         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 
   QWebEngineProfile profile(QStringLiteral("tarvex"));
-  PageScheme scheme;
+  PageScheme scheme(tickets);
   profile.installUrlSchemeHandler(PageScheme::name, &scheme);
   QObject::connect(&profile, &QWebEngineProfile::downloadRequested,
                    [](QWebEngineDownloadRequest *download) { download->cancel(); });

@@ -23,6 +23,13 @@ const QSet<QString> &pageKeys() {
   }();
   return keys;
 }
+
+// The job owns the buffer and frees it with itself.
+void replyWith(QWebEngineUrlRequestJob *job, const QByteArray &type, const QByteArray &bytes) {
+  auto *buffer = new QBuffer(job);
+  buffer->setData(bytes);
+  job->reply(type, buffer);
+}
 } // namespace
 
 QUrl PageScheme::url(const QString &page) {
@@ -38,6 +45,10 @@ void PageScheme::registerScheme() {
 }
 
 void PageScheme::requestStarted(QWebEngineUrlRequestJob *job) {
+  if (FileTickets::isTicketPath(job->requestUrl().path())) {
+    serveTicket(job);
+    return;
+  }
   const auto key = resolvePage(job->requestUrl().path(), [](const QString &candidate) {
     return pageKeys().contains(candidate);
   });
@@ -46,8 +57,20 @@ void PageScheme::requestStarted(QWebEngineUrlRequestJob *job) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     return;
   }
-  // The job owns the buffer and frees it with itself.
-  auto *buffer = new QBuffer(job);
-  buffer->setData(file.readAll());
-  job->reply(pageType(*key), buffer);
+  replyWith(job, pageType(*key), file.readAll());
+}
+
+// Only the page's own requests are served, never one from another origin or from none (an
+// address opened from outside the page).
+void PageScheme::serveTicket(QWebEngineUrlRequestJob *job) {
+  if (job->initiator() != url(QString()).adjusted(QUrl::RemovePath)) {
+    job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    return;
+  }
+  const auto bytes = tickets_.take(job->requestUrl().path());
+  if (!bytes) {
+    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    return;
+  }
+  replyWith(job, QByteArrayLiteral("application/octet-stream"), *bytes);
 }

@@ -23,7 +23,8 @@ protected:
                      [this](const QString &e, const QString &p) { sent.emplace_back(e, p); });
   }
   StartupFile startupFile{QString("/p/Дом.tvp")};
-  FileCommands commands{startupFile};
+  FileTickets tickets;
+  FileCommands commands{startupFile, tickets};
   WindowStandIn window;
   Bridge bridge{commands, window};
   std::vector<Sent> sent;

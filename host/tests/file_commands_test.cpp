@@ -31,7 +31,8 @@ protected:
 
   QTemporaryDir folder;
   StartupFile startupFile{QString("/home/иван/Дом.tvp")};
-  FileCommands commands{startupFile};
+  FileTickets tickets;
+  FileCommands commands{startupFile, tickets};
 };
 
 // --- arguments -------------------------------------------------------------------------
@@ -117,7 +118,7 @@ TEST_F(FileCommandsTest, OnlyTheExactNamesAreCommands) {
 
 TEST_F(FileCommandsTest, DataFolderIsMadeOnFirstUse) {
   const QString data = path("Tarvex/data");
-  FileCommands withData{startupFile, data};
+  FileCommands withData{startupFile, tickets, data};
   EXPECT_EQ(withData.run("app_data_folder", {})->value, QJsonValue(data));
   EXPECT_TRUE(QDir(data).exists());
   EXPECT_EQ(run("app_data_folder", {}).value, QJsonValue(QJsonValue::Null));
@@ -146,13 +147,15 @@ TEST_F(FileCommandsTest, ExistsForFilesAndFoldersOnly) {
 
 // --- read_text_file --------------------------------------------------------------------
 
+// The reply is a ticket's path, which gives the bytes exactly as stored, once.
 TEST_F(FileCommandsTest, ReadsTheTextAsStored) {
   const QByteArray stored = "\xEF\xBB\xBF{\r\n \"name\": \"Дом 🏠\"\r\n}";
   put(path("a.tvp"), stored);
   const auto reply = run("read_text_file", {{"path", path("a.tvp")}});
   ASSERT_FALSE(reply.error) << reply.error->toStdString();
-  EXPECT_EQ(reply.value.toString().toUtf8(), stored);
-  EXPECT_EQ(reply.value.toString().at(0), QChar(0xFEFF));
+  ASSERT_TRUE(reply.value.isString());
+  EXPECT_EQ(tickets.take(reply.value.toString()), stored);
+  EXPECT_EQ(tickets.take(reply.value.toString()), std::nullopt);
 }
 
 TEST_F(FileCommandsTest, RefusesTextThatIsNotUtf8) {
@@ -168,6 +171,25 @@ TEST_F(FileCommandsTest, RefusesTextThatIsNotUtf8) {
     EXPECT_EQ(run("read_text_file", {{"path", path("bad.tvp")}}).error,
               QString("stream did not contain valid UTF-8"))
         << bytes.toHex().toStdString();
+  }
+}
+
+// The check reads the file in pieces of 64 KiB: a character across a piece's end is text,
+// one cut short there is not.
+TEST_F(FileCommandsTest, ChecksCharactersAcrossThePiecesOfALargeFile) {
+  const struct {
+    QByteArray character;
+    bool text;
+  } cases[] = {
+      {"\xF0\x9F\x8F\xA0", true}, {"\xE2\x82\xAC", true}, {"\xD0\xB6", true},
+      {"\xF0\x9F\x8F", false},    {"\xE2\x82", false},    {"\x82\xAC", false},
+  };
+  for (const auto &[character, text] : cases) {
+    for (qsizetype before = 64 * 1024 - 4; before <= 64 * 1024; ++before) {
+      put(path("big.tvp"), QByteArray(before, 'a') + character + QByteArray(10, 'b'));
+      EXPECT_EQ(run("read_text_file", {{"path", path("big.tvp")}}).error.has_value(), !text)
+          << character.toHex().toStdString() << " after " << before;
+    }
   }
 }
 
