@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <set>
@@ -126,12 +127,12 @@ TEST(IndexedEditorChecks, SessionProblemsAgreeWithAScanOfEveryPair) {
   }
 }
 
-// Past MAX_RING_NAMES sides a ring names every k-th side, each where it stood before: the
-// probes of all its names, answered in one walk of the ring, turn each name as a probe of
-// its own does. The comb's teeth are a tenth of a metre wide, so a probe 6 px from a side
-// lands among other teeth.
+// Past MAX_RING_NAMES sides a ring drawn large names every k-th side, each where it stood
+// before: the probes of all its names, answered in one walk of the ring, turn each name as a
+// probe of its own does. The comb's teeth are a tenth of a metre wide, so a probe 6 px from
+// a side lands among other teeth.
 TEST(IndexedEditorChecks, ManySidedRingsNameEveryKthSide) {
-  const tarvex::View view{20, 100, 800};
+  const tarvex::View view{200, 100, 800};
   Ring circle;
   const std::size_t sides = 3 * tarvex::MAX_RING_NAMES - 2; // a stride of 3
   for (std::size_t i = 0; i < sides; ++i) {
@@ -158,6 +159,45 @@ TEST(IndexedEditorChecks, ManySidedRingsNameEveryKthSide) {
   }
   circle.resize(tarvex::MAX_RING_NAMES);
   EXPECT_EQ(tarvex::ringEdgeNames(circle, "a", false, view).size(), tarvex::MAX_RING_NAMES);
+}
+
+// A ring drawn small names as many sides as its length on screen has room for, 15 px a
+// name, yet never fewer than every side of a ring of up to 50 sides; both canvases alike.
+TEST(IndexedEditorChecks, RingsDrawnSmallNameWhatHasRoom) {
+  const auto square = [](std::size_t sides, double across) {
+    Ring ring;
+    for (std::size_t i = 0; i < sides; ++i) {
+      const double t = 4.0 * static_cast<double>(i) / static_cast<double>(sides);
+      const int edge = static_cast<int>(t);
+      const double along = (t - edge) * across;
+      const Point corners[] = {
+          {along, 0}, {across, along}, {across - along, across}, {0, across - along}};
+      ring.push_back(corners[edge]);
+    }
+    return ring;
+  };
+  struct Case {
+    std::size_t sides;
+    double scale; // px per metre; the square is 1 m across, 4 m around
+    std::size_t names;
+  };
+  const Case cases[] = {
+      {4, 1, 4},        // a few sides: every name, however small
+      {50, 1, 50},      // up to 50 sides: every name
+      {200, 30, 50},    // 120 px around: room for 8, yet 50 names
+      {200, 375, 100},  // 1,500 px around: room for 100
+      {400, 1500, 200}, // 6,000 px around: room for 400, at most 300 (stride 2)
+      {1200, 30, 50},   // every 24th side
+      {60, std::numeric_limits<double>::infinity(), 60},
+  };
+  for (const auto &c : cases) {
+    const tarvex::View view{c.scale, 0, 0};
+    const Ring ring = square(c.sides, 1);
+    EXPECT_EQ(tarvex::edgeLabels(ring, true, "a", view).size(), c.names)
+        << c.sides << " sides at " << c.scale;
+    EXPECT_EQ(tarvex::ringEdgeNames(ring, "b", true, view).size(), c.names)
+        << c.sides << " sides at " << c.scale;
+  }
 }
 
 } // namespace

@@ -69,8 +69,22 @@ std::vector<LabelNormal> labelNormals(const Ring &points, const std::vector<std:
   return normals;
 }
 
-std::size_t sideNameStride(std::size_t sides) {
-  return sides <= MAX_RING_NAMES ? 1 : (sides + MAX_RING_NAMES - 1) / MAX_RING_NAMES;
+std::size_t sideNameStride(const Ring &points, std::size_t sides, const View &view) {
+  if (sides <= ALWAYS_NAMED_SIDES) return 1;
+  double around = 0;
+  for (std::size_t i = 0; i < sides; ++i) {
+    const Point &a = points[i];
+    const Point &b = points[(i + 1) % points.size()];
+    around += std::hypot(b.x - a.x, b.y - a.y);
+  }
+  const double room = std::ceil(around * view.scale / NAME_ROOM_PX);
+  // Written so that a ring or view of no finite size gets the most names, never a NaN.
+  std::size_t most = MAX_RING_NAMES;
+  if (room < static_cast<double>(ALWAYS_NAMED_SIDES))
+    most = ALWAYS_NAMED_SIDES;
+  else if (room < static_cast<double>(MAX_RING_NAMES))
+    most = static_cast<std::size_t>(room);
+  return sides <= most ? 1 : (sides + most - 1) / most;
 }
 
 Point centroid(const Ring &points) {
@@ -89,7 +103,7 @@ std::vector<EdgeLabel> edgeLabels(const Ring &points, bool closed, const std::st
   const auto outside = closed && n >= 3 ? std::optional<bool>(false) : std::nullopt;
   std::vector<std::size_t> sides;
   std::vector<double> lengths;
-  const std::size_t stride = sideNameStride(sideCount);
+  const std::size_t stride = sideNameStride(points, sideCount, view);
   for (std::size_t i = 0; i < sideCount; i += stride) {
     const Point &a = points[i];
     const Point &b = points[(i + 1) % n];

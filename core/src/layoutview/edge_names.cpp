@@ -16,7 +16,8 @@ std::vector<PlacedText> ringEdgeNames(const Ring &points, const std::string &let
   std::vector<PlacedText> names;
   if (points.size() < 3) return names;
   std::vector<std::size_t> sides;
-  for (std::size_t i = 0; i < points.size(); i += sideNameStride(points.size())) sides.push_back(i);
+  const std::size_t stride = sideNameStride(points, points.size(), view);
+  for (std::size_t i = 0; i < points.size(); i += stride) sides.push_back(i);
   const auto normals = labelNormals(points, sides, inward, view);
   for (std::size_t k = 0; k < sides.size(); ++k) {
     const auto &n = normals[k];

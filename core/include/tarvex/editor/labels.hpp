@@ -28,17 +28,23 @@ std::vector<LabelNormal> labelNormals(const Ring &points, const std::vector<std:
 // The average of the vertices (not the area centroid); (0, 0) for none.
 Point centroid(const Ring &points);
 
-// The most side names one ring carries on the canvas. A ring drawn on a 1440 x 900 canvas
-// is at most some 4,600 px around and a name about 15 px high, so past this the names of
-// a many-sided ring are thinned to every k-th side (sideNameStride): the frame stays
-// quick however many vertices a file brings, and the names drawn stay apart.
+// How many side names one ring carries on the canvas. A name is about 15 px high, so a
+// ring P px around has room for some P / 15 names apart, and a ring drawn on a 1440 x 900
+// canvas is at most some 4,600 px around: past the room, and past MAX_RING_NAMES, the names
+// of a many-sided ring are thinned to every k-th side (sideNameStride). A ring of up to
+// ALWAYS_NAMED_SIDES sides keeps every name however small it is drawn. The frame stays quick
+// however many vertices a file brings (fifty openings of 4,000 sides, drawn small, carried
+// 14,000 names piled on each other), and zooming in brings the names back.
 inline constexpr std::size_t MAX_RING_NAMES = 300;
-std::size_t sideNameStride(std::size_t sides);
+inline constexpr std::size_t ALWAYS_NAMED_SIDES = 50;
+inline constexpr double NAME_ROOM_PX = 15;
+// The step between named sides of a ring's first `sides` sides as `view` draws it.
+std::size_t sideNameStride(const Ring &points, std::size_t sides, const View &view);
 
 // The editor's side names: `letter`, the side's number, " = " and its length with three
 // decimals, 13 px out from the side's middle (outside a closed ring, right of travel for
-// an open one, whose pending edge has no name). Sides under 1e-6 m get none; of a ring
-// with more than MAX_RING_NAMES sides only every sideNameStride-th side is named.
+// an open one, whose pending edge has no name). Sides under 1e-6 m get none; of a
+// many-sided ring only every sideNameStride-th side is named.
 struct EdgeLabel {
   std::string text;
   double x = 0, y = 0;
