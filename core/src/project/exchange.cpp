@@ -67,7 +67,7 @@ Json classifyImport(const Json &value) {
 
 // Member by member: a braced list would copy the slopes' rings once more.
 void to_json(Json &json, const IncomingSlopes &incoming) {
-  json = objectWithRoom(7);
+  json = objectWithRoom(9);
   json["slopes"] = incoming.slopes;
   json["skipped"] = incoming.skipped;
   putCounts(json, incoming.leftOut);

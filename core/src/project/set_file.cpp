@@ -330,7 +330,7 @@ Json refused(const std::string &message) {
 }
 
 Json readNote(const SetRead &read) {
-  Json note = objectWithRoom(6);
+  Json note = objectWithRoom(8);
   note["takenAsZero"] = read.takenAsZero;
   putCounts(note, read.leftOut);
   return note;

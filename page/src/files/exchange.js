@@ -13,7 +13,7 @@ import { layout } from '../state/layout.js';
 import { askConfirm } from '../base/confirm.js';
 import { byId } from '../base/dom.js';
 import { updateMaterialButton } from '../shell/header.js';
-import { showIoStatus } from '../base/status.js';
+import { errorText, showIoStatus } from '../base/status.js';
 import { renumberPolygons } from '../slopelist/renumber.js';
 import { baseName, desktopSaveDialog, desktopWriteText } from '../project/desktop.js';
 import { countNotes, sumCounts, withNotes } from '../project/left-out.js';
@@ -40,7 +40,7 @@ export async function exportToFile() {
     await desktopWriteText(path, text);
     showIoStatus(`Файл сохранён: ${baseName(path)}`);
   } catch (error) {
-    showIoStatus(`Не удалось сохранить файл: ${String(error?.message ?? error)}`, true);
+    showIoStatus(`Не удалось сохранить файл: ${errorText(error)}`, true);
   }
 }
 

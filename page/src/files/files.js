@@ -12,7 +12,7 @@ import { layout } from '../state/layout.js';
 import { askConfirm } from '../base/confirm.js';
 import { byId } from '../base/dom.js';
 import { nextTask } from '../base/next-task.js';
-import { showIoStatus } from '../base/status.js';
+import { errorText, showIoStatus } from '../base/status.js';
 import { baseName, desktop, desktopSaveDialog, desktopWriteText, escapeHtmlMain, safeFileName } from '../project/desktop.js';
 import { PROJECT_EXT, PROJECT_FORMAT, projectData, projectSnapshot, stripExt } from '../project/document.js';
 import { showReadStatus } from '../project/left-out.js';
@@ -119,8 +119,6 @@ export async function openProjectPath(path) {
     return false;
   }
 }
-
-const errorText = (error) => String(error?.message ?? error);
 
 async function chooseProjectFile() {
   const chosen = await desktop().dialog.open({

@@ -4,7 +4,7 @@ import { core } from '../base/core.js';
 import { drawPolygonShape, drawRingNumber } from '../canvas/shapes.js';
 import { drawFont, haloText, haloTexts } from '../canvas/text.js';
 import { screenToWorld, view, viewRecord, worldToScreen } from '../canvas/view.js';
-import { findSkat } from '../state/slopes.js';
+import { findSkat, holeRings } from '../state/slopes.js';
 import { layout } from '../state/layout.js';
 import { picking } from './picking.js';
 import { sheetFrame } from './sheet-frame.js';
@@ -94,7 +94,7 @@ function drawLabels(ctx, frame) {
 }
 
 function drawOutline(ctx, skat) {
-  drawPolygonShape(ctx, skat.points, { stroke: OUTLINE_INK, lineWidth: 2.4, closed: true, holes: core.holeRings(skat) });
+  drawPolygonShape(ctx, skat.points, { stroke: OUTLINE_INK, lineWidth: 2.4, closed: true, holes: holeRings(skat) });
 }
 
 export function drawRingEdgeNames(ctx, points, letter, inward) {

@@ -1,3 +1,5 @@
+import { errorText } from '../base/status.js';
+
 // The most a file may hold, projects and imported slopes alike: 8 MiB of its UTF-8 bytes.
 // Two full sets with every opening and sheet edit take well under a megabyte, a
 // 100,000-vertex outline about 2.5 MB; larger files are refused before anything parses
@@ -8,7 +10,7 @@ export const MAX_FILE_BYTES = MAX_FILE_MB * 1024 * 1024;
 // The host reads no file over 64 MiB and refuses it with this text: such a file is over
 // the cap as well, and is refused with the cap's message.
 const HOST_TOO_LARGE = 'file is larger than';
-export const hostRefusedAsTooLarge = (error) => String(error?.message ?? error).startsWith(HOST_TOO_LARGE);
+export const hostRefusedAsTooLarge = (error) => errorText(error).startsWith(HOST_TOO_LARGE);
 
 // The refusal of a file over the cap: what failed, then why.
 export const tooLargeText = (failure) => `${failure}: файл больше ${MAX_FILE_MB} МБ.`;
