@@ -15,8 +15,9 @@ import { editorChanged } from './changed.js';
 import { updateUI } from './ui.js';
 import { draw, view } from '../canvas/view.js';
 
-// The Space key held down (by key position): a left press then pans.
-export const keyState = { spaceHeld: false };
+// The Space key held down (by key position): a left press then pans. `panned` marks a hold
+// that has started a pan.
+export const keyState = { spaceHeld: false, panned: false };
 
 const typingActive = () => isEditorScreen() && !editor.currentClosed && editor.currentPoints.length > 0 && view.hasMouse;
 
@@ -89,6 +90,7 @@ function onKeyDown(event) {
   }
   if (event.code === 'Space') {
     keyState.spaceHeld = true;
+    if (!event.repeat) keyState.panned = false;
     return;
   }
   if (event.key === 'Escape') {
@@ -101,9 +103,17 @@ function onKeyDown(event) {
   }
 }
 
+// The pan's press cancels its default, so the focus stays on the control clicked before
+// (a button, a slope's tick, a window's opener), and the browser would press it on the
+// release of a Space held for the pan. Space pressed without a pan still presses it.
+function onKeyUp(event) {
+  if (event.code !== 'Space') return;
+  if (keyState.panned && !isTextField(event.target)) event.preventDefault();
+  keyState.spaceHeld = false;
+  keyState.panned = false;
+}
+
 export function installKeys() {
   window.addEventListener('keydown', onKeyDown);
-  window.addEventListener('keyup', (event) => {
-    if (event.code === 'Space') keyState.spaceHeld = false;
-  });
+  window.addEventListener('keyup', onKeyUp);
 }

@@ -67,6 +67,7 @@ function onDown(evt) {
   const pos = getScreenPos(evt);
   if (startsPan(evt)) {
     evt.preventDefault();
+    if (keyState.spaceHeld) keyState.panned = true;
     startPan(pos.x, pos.y);
     return;
   }
