@@ -109,6 +109,22 @@ describe('the material wizard', () => {
     assert.deepEqual(host.errors, []);
   });
 
+  test('Tab reaches the new material\'s card, and Enter or Space opens it', async () => {
+    const { page } = await freshPage(browser);
+    await openGroup(page, 'profnastil');
+    for (const key of ['Enter', 'Space']) {
+      const visited = [];
+      while (visited.at(-1) !== 'addNewCard' && visited.length < 10) {
+        await page.keyboard.press('Tab');
+        visited.push(await page.evaluate(() => document.activeElement.id));
+      }
+      assert.equal(visited.at(-1), 'addNewCard', visited.join(', '));
+      await page.keyboard.press(key);
+      assert.equal(await text(page, '#stepTitle'), 'Новый материал', key);
+      await page.click('#btnBack');
+    }
+  });
+
   test('closes on a click beside the dialog, but not on Esc or on a text selection dragged out of it', async () => {
     const { page } = await freshPage(browser);
     await openGroup(page, 'profnastil');

@@ -20,8 +20,9 @@ function intro(group, maker) {
   return `<p class="step-desc">${whose} Выберите готовый или добавьте новый.</p>`;
 }
 
-const addNewCard = (group) => '<div class="add-new-card" id="addNewCard"><span class="plus">+</span>'
-  + `<span class="txt">Новый материал «${escapeHtml(groupLabel(group))}»</span></div>`;
+// A real button, so Tab reaches it and Enter or Space opens the new material's card.
+const addNewCard = (group) => '<button type="button" class="add-new-card" id="addNewCard"><span class="plus">+</span>'
+  + `<span class="txt">Новый материал «${escapeHtml(groupLabel(group))}»</span></button>`;
 
 function emptyLine(group, maker) {
   const text = makerHasFactory(maker, group)
