@@ -91,6 +91,64 @@ describe('the about, help and credits windows', () => {
   });
 });
 
+describe('the help window', () => {
+  const helpOpeners = {
+    'the side panel\'s button': () => page.click('#btnHelp'),
+    'the menu': async () => { await page.click('.mb-help .mb-top'); await page.click('[data-cmd="help"]'); },
+  };
+  // Where each key takes the text, in an order in which every key moves it one way; the
+  // browser glides there, so the test waits for the text to arrive.
+  const strokes = [
+    ['ArrowDown', 'top > 0'],
+    ['PageDown', 'top > height / 2'],
+    ['End', 'top >= max - 1'],
+    ['ArrowUp', 'top < max - 1'],
+    ['PageUp', 'top < max - height / 2'],
+    ['Home', 'top === 0'],
+  ];
+  const arrives = (where) => page.waitForFunction(`(() => {
+    const text = document.getElementById('helpText');
+    const top = text.scrollTop;
+    const height = text.clientHeight;
+    const max = text.scrollHeight - height;
+    return ${where};
+  })()`, null, { timeout: 5000 });
+  const focusInside = () => page.evaluate(() => document.getElementById('helpBackdrop').contains(document.activeElement));
+
+  for (const [name, open] of Object.entries(helpOpeners)) {
+    test(`opened from ${name}, scrolls its text by PageDown, PageUp, the arrows, Home and End`, async () => {
+      await open();
+      assert.equal(await page.$eval('#helpText', (text) => text.scrollTop), 0);
+      for (const [key, where] of strokes) {
+        await page.keyboard.press(key);
+        await arrives(where);
+      }
+      await page.click('#helpCloseBtn');
+    });
+  }
+
+  test('scrolls from its buttons too; Esc leaves it open and Tab goes round its own controls', async () => {
+    await helpOpeners['the side panel\'s button']();
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'helpClose');
+    await page.keyboard.press('End');
+    await arrives('top >= max - 1');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await openOverlays(), ['helpBackdrop']);
+    const visited = [];
+    for (let i = 0; i < 3; i++) {
+      await page.keyboard.press('Tab');
+      visited.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(visited, ['helpClose', 'helpCloseBtn', 'helpClose']);
+    await page.keyboard.press('Home');
+    await arrives('top === 0');
+    assert.equal(await focusInside(), true);
+    await page.click('#helpCloseBtn');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'btnHelp');
+  });
+});
+
 describe('the bill-of-materials window', () => {
   const openBill = async () => {
     await page.click('#menubar .mb-menu:first-child .mb-top');

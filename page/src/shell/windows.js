@@ -9,8 +9,24 @@ export function openAbout() {
   openOverlay('aboutBackdrop');
 }
 export const closeAbout = () => closeOverlay('aboutBackdrop');
-export const openHelp = () => openOverlay('helpBackdrop');
+
+// The browser scrolls by the keys (PageDown, the arrows, Home, End) from the focused
+// element outwards, so the help text takes the focus on opening, and takes it back when
+// one of these keys is pressed on a control of the window, whose default then scrolls it.
+const SCROLL_KEYS = ['PageDown', 'PageUp', 'ArrowDown', 'ArrowUp', 'Home', 'End'];
+
+export function openHelp() {
+  openOverlay('helpBackdrop');
+  byId('helpText').focus();
+}
 export const closeHelp = () => closeOverlay('helpBackdrop');
+
+function onHelpKey(event) {
+  if (!SCROLL_KEYS.includes(event.key) || event.ctrlKey || event.altKey || event.metaKey) return;
+  const text = byId('helpText');
+  if (!text.contains(event.target)) text.focus();
+}
+
 const creditsFrame = () => byId('creditsBackdrop').querySelector('iframe');
 
 // The credits page loads when first shown: at start-up it would take the page's own time.
@@ -41,6 +57,7 @@ export function installWindows() {
   onClick('helpCloseBtn', closeHelp);
   const help = byId('helpBackdrop');
   help.addEventListener('click', (event) => { if (event.target === help) closeHelp(); });
+  help.addEventListener('keydown', onHelpKey);
   onClick('creditsClose', closeCredits);
   onClick('creditsOk', closeCredits);
   window.addEventListener('keydown', onCreditsKey, true);
