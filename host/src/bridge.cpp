@@ -21,7 +21,8 @@ void Bridge::listen(const QString &event) {
   ++listeners_[event];
   const auto pending = pending_.extract(event);
   if (pending.empty()) return;
-  for (const QJsonValue &payload : pending.mapped()) emit hostEvent(event, jsonText(payload));
+  for (const auto &[payload, delivery] : pending.mapped())
+    emit hostEvent(event, jsonText(payload), delivery);
 }
 
 void Bridge::unlisten(const QString &event) {
@@ -37,16 +38,22 @@ QJsonObject Bridge::saveDialog(const QJsonObject &options) {
   return {{"value", window_.saveDialog(options)}};
 }
 
-void Bridge::send(const QString &event, const QJsonValue &payload) {
+void Bridge::send(const QString &event, const QJsonValue &payload, int delivery) {
   if (listeners_.contains(event)) {
-    emit hostEvent(event, jsonText(payload));
+    emit hostEvent(event, jsonText(payload), delivery);
     return;
   }
-  pending_[event].push_back(payload);
+  pending_[event].push_back({payload, delivery});
+}
+
+void Bridge::withdraw(int delivery) {
+  if (delivery == 0) return;
+  for (auto &[event, held] : pending_)
+    std::erase_if(held, [delivery](const Pending &p) { return p.delivery == delivery; });
 }
 
 bool Bridge::requestClose() {
   if (!listeners_.contains(closeRequested)) return false;
-  emit hostEvent(closeRequested, jsonText(QJsonValue::Null));
+  emit hostEvent(closeRequested, jsonText(QJsonValue::Null), 0);
   return true;
 }

@@ -31,18 +31,30 @@ public:
   Q_INVOKABLE QJsonObject openDialog(const QJsonObject &options);
   Q_INVOKABLE QJsonObject saveDialog(const QJsonObject &options);
 
-  // Sends an event to the page; held back until the page listens for it.
-  void send(const QString &event, const QJsonValue &payload);
+  // The page's word that its listeners have run with the event sent under `delivery`.
+  Q_INVOKABLE void confirmDelivery(int delivery) { emit delivered(delivery); }
+
+  // Sends an event to the page; held back until the page listens for it. A `delivery` other
+  // than 0 asks the page to confirm it (delivered) once a listener of the page has it.
+  void send(const QString &event, const QJsonValue &payload, int delivery = 0);
+  // An event held back under `delivery` is no longer wanted: it is never sent.
+  void withdraw(int delivery);
   // Hands a close request to the page; false when the page does not listen for it.
   bool requestClose();
 
 signals:
   // The payload travels as JSON text: the channel would not carry a bare JSON value whole.
-  void hostEvent(const QString &event, const QString &payload);
+  void hostEvent(const QString &event, const QString &payload, int delivery);
+  void delivered(int delivery);
 
 private:
+  struct Pending {
+    QJsonValue payload;
+    int delivery;
+  };
+
   FileCommands &commands_;
   HostWindow &window_;
   std::map<QString, int> listeners_;
-  std::map<QString, std::vector<QJsonValue>> pending_;
+  std::map<QString, std::vector<Pending>> pending_;
 };

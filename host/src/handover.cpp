@@ -14,7 +14,8 @@ const QString directoryKey = QStringLiteral("workingDirectory");
 QByteArray encodeHandover(const Handover &handover) {
   const QJsonObject message{{argumentsKey, QJsonArray::fromStringList(handover.arguments)},
                             {directoryKey, handover.workingDirectory}};
-  return QJsonDocument(message).toJson(QJsonDocument::Compact);
+  // Compact JSON holds no line break of its own: one in a text is written as "\n".
+  return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
 }
 
 std::optional<Handover> decodeHandover(const QByteArray &bytes) {

@@ -10,9 +10,13 @@
 
   const handlers = new Map();
   bridge.then((host) => {
-    host.hostEvent.connect((event, json) => {
+    host.hostEvent.connect((event, json, delivery) => {
       const payload = JSON.parse(json);
-      for (const handler of [...(handlers.get(event) ?? [])]) handler({ event, payload });
+      const listeners = [...(handlers.get(event) ?? [])];
+      for (const handler of listeners) handler({ event, payload });
+      // A launch that handed its project over waits for this word; without it, it opens
+      // the project in a window of its own.
+      if (delivery && listeners.length > 0) host.confirmDelivery(delivery);
     });
     // Listeners of an earlier document of this window are gone.
     host.startDocument();

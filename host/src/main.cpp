@@ -37,7 +37,8 @@ void describeApplication() {
 
 // A later launch only hands over and ends: with a bare core application, it connects to
 // no display and starts no web engine, so it is quick.
-bool handedOver(int argc, char *argv[], const QString &instanceName, const Handover &handover) {
+HandoverResult handOverFirst(int argc, char *argv[], const QString &instanceName,
+                             const Handover &handover) {
   QCoreApplication probe(argc, argv);
   return SingleInstance::handOver(instanceName, handover);
 }
@@ -48,26 +49,39 @@ std::optional<QString> startupProject(const QStringList &arguments) {
   return absoluteAgainst(*path, QDir::currentPath());
 }
 
+// What a failed start leaves undone once the running window has not taken the project.
+QString unopenedProject(HandoverResult handed, const std::optional<QString> &project) {
+  if (handed != HandoverResult::Unanswered || !project) return {};
+  return QStringLiteral("проект «%1» не открыт: уже открытое окно Tarvex его не приняло")
+      .arg(*project);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
   const QStringList arguments = commandLine(argc, argv);
   const QString instanceName = SingleInstance::defaultServerName();
   const Handover handover{arguments, QDir::currentPath()};
-  if (handedOver(argc, argv, instanceName, handover)) return 0;
+  const HandoverResult handed = handOverFirst(argc, argv, instanceName, handover);
+  if (handed == HandoverResult::Taken) return 0;
 
-  auto starting = std::make_optional<StartFailureReport>();
+  // A running window that did not take the project leaves this launch to open it.
+  const auto project = startupProject(arguments);
+  auto starting = std::make_optional<StartFailureReport>(unopenedProject(handed, project));
   PageScheme::registerScheme();
   QApplication app(argc, argv);
   describeApplication();
   chooseWebViewRenderer();
   const RussianLocale russian;
   SingleInstance instance(instanceName);
-  // A launch started together with another may find it running only now, before any window.
-  // Without the guard the program still works; later launches then open windows of their own.
-  if (!instance.listen() && SingleInstance::handOver(instanceName, handover)) return 0;
+  // A launch started together with another may find it running only now, before any window;
+  // one that did not answer is not asked again. Without the guard the program still works;
+  // later launches then open windows of their own.
+  if (!instance.listen() && handed == HandoverResult::NoInstance &&
+      SingleInstance::handOver(instanceName, handover) == HandoverResult::Taken)
+    return 0;
 
-  StartupFile startupFile(startupProject(arguments));
+  StartupFile startupFile(project);
   FileTickets tickets;
   FileCommands commands(startupFile, tickets,
                         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
@@ -81,6 +95,8 @@ int main(int argc, char *argv[]) {
   MainWindow window(profile, commands, WindowStateFile(WindowStateFile::defaultPath()));
   QObject::connect(&instance, &SingleInstance::handedOver, &window,
                    &MainWindow::handle_second_instance);
+  QObject::connect(&instance, &SingleInstance::withdrawn, &window, &MainWindow::withdrawHandover);
+  QObject::connect(&window, &MainWindow::handoverTaken, &instance, &SingleInstance::confirm);
   window.open();
   starting.reset();
   return QApplication::exec();

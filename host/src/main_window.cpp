@@ -62,6 +62,7 @@ MainWindow::MainWindow(QWebEngineProfile &profile, FileCommands &commands,
   view_->setPage(page_.get());
   setCentralWidget(view_.get());
   connect(page_.get(), &QWebEnginePage::renderProcessTerminated, this, &MainWindow::rendererGone);
+  connect(&bridge_, &Bridge::delivered, this, &MainWindow::handoverTaken);
   connect(&printJob_, &PrintJob::finished, this,
           [this](const QJsonObject &end) { bridge_.send(QStringLiteral("print-finished"), end); });
   page_->load(PageScheme::url(QStringLiteral("index.html")));
@@ -113,12 +114,16 @@ WindowState MainWindow::currentState() const {
           !windowFlags().testFlag(Qt::FramelessWindowHint), isFullScreen()};
 }
 
-void MainWindow::handle_second_instance(const Handover &handover) {
+void MainWindow::handle_second_instance(const Handover &handover, int receipt) {
   const auto project = handedOverProject(handover);
   setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
-  if (project) bridge_.send(QStringLiteral("open-project-file"), *project);
+  if (!project) {
+    emit handoverTaken(receipt);
+    return;
+  }
+  bridge_.send(QStringLiteral("open-project-file"), *project, receipt);
 }
 
 void MainWindow::destroyWindow() {

@@ -22,13 +22,20 @@ public:
 
   // Shows the window as it was left, or maximized on a first start.
   void open();
-  // A later launch: brings the window forward and hands its project to the page.
-  void handle_second_instance(const Handover &handover);
+  // A later launch: brings the window forward and hands its project to the page, which
+  // confirms it under `receipt` (handoverTaken).
+  void handle_second_instance(const Handover &handover, int receipt);
+  // The launch behind `receipt` stopped waiting: its project must not reach the page now.
+  void withdrawHandover(int receipt) { bridge_.withdraw(receipt); }
 
   void setTitle(const QString &title) override { setWindowTitle(title); }
   void destroyWindow() override;
   QJsonValue openDialog(const QJsonObject &options) override;
   QJsonValue saveDialog(const QJsonObject &options) override;
+
+signals:
+  // The page has the hand-over of the launch behind `receipt`, or it named no project.
+  void handoverTaken(int receipt);
 
 protected:
   void closeEvent(QCloseEvent *event) override;

@@ -118,17 +118,17 @@ void PrintJob::deliver(const QByteArray &pdf, const PrintTarget &target) {
   file->setParent(lp);
   file.release();
   connect(lp, &QProcess::finished, this, [this, lp, target](int code, QProcess::ExitStatus status) {
-    const QString output = QString::fromLocal8Bit(lp->readAllStandardError()).trimmed();
+    const QString output = QString::fromLocal8Bit(lp->readAllStandardError());
     lp->deleteLater();
-    if (status != QProcess::NormalExit || code != 0)
-      return report(output.isEmpty() ? QStringLiteral("lp завершился с кодом %1").arg(code)
-                                     : output);
-    delivered(target);
+    if (status == QProcess::NormalExit && code == 0) return delivered(target);
+    const auto kind =
+        status == QProcess::NormalExit ? LpFailure::Kind::Refused : LpFailure::Kind::Crashed;
+    report(lpFailureText({kind, code, output}), target.printer);
   });
-  connect(lp, &QProcess::errorOccurred, this, [this, lp](QProcess::ProcessError error) {
+  connect(lp, &QProcess::errorOccurred, this, [this, lp, target](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
     lp->deleteLater();
-    report(lp->errorString());
+    report(lpFailureText({LpFailure::Kind::NotStarted, 0, lp->errorString()}), target.printer);
   });
   lp->start(QStringLiteral("lp"), lpArguments(target, path));
 }
@@ -141,7 +141,9 @@ void PrintJob::delivered(const PrintTarget &target) {
     emit finished({{QStringLiteral("file"), target.file}});
 }
 
-void PrintJob::report(const QString &error) {
+void PrintJob::report(const QString &error, const QString &printer) {
   busy_ = false;
-  emit finished(failed(error));
+  QJsonObject end = failed(error);
+  if (!printer.isEmpty()) end.insert(QStringLiteral("printer"), printer);
+  emit finished(end);
 }

@@ -25,7 +25,8 @@ public:
 signals:
   // How a job ended: {"file": path} when the PDF file was written, {"printer": name} when the
   // print system took the job, {"error": text} when it failed or was refused because another
-  // job was running. A cancelled dialog or an abandoned job ends with nothing to say.
+  // job was running, with "printer" when that printer did not take it. A cancelled dialog or
+  // an abandoned job ends with nothing to say.
   void finished(const QJsonObject &end);
 
 private:
@@ -34,7 +35,8 @@ private:
   void runPrinted(int run, int runs, const QByteArray &pdf);
   void deliver(const QByteArray &pdf, const PrintTarget &target);
   void delivered(const PrintTarget &target);
-  void report(const QString &error);
+  // `printer`: the printer that did not take the job, if any.
+  void report(const QString &error, const QString &printer = {});
 
   QWebEnginePage &page_;
   QWidget &dialogParent_;

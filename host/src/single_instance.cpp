@@ -2,15 +2,15 @@
 
 #include "app_identity.hpp"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <memory>
+#include <algorithm>
 
 namespace {
 constexpr int connectTimeoutMs = 500;
-constexpr int writeTimeoutMs = 2000;
 constexpr int lockTimeoutMs = 2000;
 
 // Beside the socket; a pipe name is no path, so its lock goes to the temporary folder.
@@ -24,18 +24,39 @@ bool connectTo(QLocalSocket &socket, const QString &serverName) {
   return socket.waitForConnected(connectTimeoutMs);
 }
 
+int remainingMs(const QDeadlineTimer &deadline) {
+  return int(std::max<qint64>(0, deadline.remainingTime()));
+}
+
 // True once every byte has gone to the running instance; false when the connection broke or
 // the instance stopped taking them.
-bool sendAll(QLocalSocket &socket, const QByteArray &bytes) {
+bool sendAll(QLocalSocket &socket, const QByteArray &bytes, const QDeadlineTimer &deadline) {
   qint64 sent = 0;
   QObject::connect(&socket, &QLocalSocket::bytesWritten, [&sent](qint64 count) { sent += count; });
   if (socket.write(bytes) != bytes.size()) return false;
   while (sent < bytes.size()) {
-    if (!socket.waitForBytesWritten(writeTimeoutMs)) return false;
+    if (!socket.waitForBytesWritten(remainingMs(deadline))) return false;
   }
   return true;
 }
+
+// True when the running instance says, before the deadline, that its page has the hand-over.
+bool answeredTaken(QLocalSocket &socket, const QDeadlineTimer &deadline) {
+  QByteArray answer;
+  while (!answer.contains('\n')) {
+    // Bytes may have come in while the hand-over was being written.
+    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(remainingMs(deadline)))
+      return false;
+    answer += socket.readAll();
+  }
+  return answer == handoverTaken;
+}
 } // namespace
+
+SingleInstance::~SingleInstance() {
+  // The server deletes the connections after this object's own members are gone.
+  for (const auto &[receipt, caller] : callers_) caller.socket->disconnect(this);
+}
 
 QString SingleInstance::defaultServerName() {
   const QString name = QString::fromLatin1(app_identity::identifier) + QStringLiteral(".instance");
@@ -48,13 +69,15 @@ QString SingleInstance::defaultServerName() {
 #endif
 }
 
-bool SingleInstance::handOver(const QString &serverName, const Handover &handover) {
+HandoverResult SingleInstance::handOver(const QString &serverName, const Handover &handover,
+                                        int timeoutMs) {
   QLocalSocket socket;
-  if (!connectTo(socket, serverName)) return false;
-  if (!sendAll(socket, encodeHandover(handover))) return false;
+  if (!connectTo(socket, serverName)) return HandoverResult::NoInstance;
+  const QDeadlineTimer deadline(timeoutMs);
+  if (!sendAll(socket, encodeHandover(handover), deadline) || !answeredTaken(socket, deadline))
+    return HandoverResult::Unanswered;
   socket.disconnectFromServer();
-  if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(writeTimeoutMs);
-  return true;
+  return HandoverResult::Taken;
 }
 
 bool SingleInstance::listen() {
@@ -71,20 +94,53 @@ bool SingleInstance::listen() {
   return server_.listen(serverName_);
 }
 
+void SingleInstance::confirm(int receipt) {
+  const auto found = callers_.find(receipt);
+  if (found == callers_.end() || !found->second.waiting || found->second.confirmed) return;
+  found->second.confirmed = true;
+  found->second.socket->write(handoverTaken, sizeof handoverTaken - 1);
+  found->second.socket->flush();
+}
+
 void SingleInstance::acceptConnection() {
   while (QLocalSocket *socket = server_.nextPendingConnection()) {
-    auto received = std::make_shared<QByteArray>();
-    const auto finish = [this, socket, received] {
-      received->append(socket->readAll());
-      socket->deleteLater();
-      if (const auto handover = decodeHandover(*received)) emit handedOver(*handover);
-    };
-    connect(socket, &QLocalSocket::readyRead, this,
-            [socket, received] { received->append(socket->readAll()); });
-    // A quick sender may be gone already.
-    if (socket->state() == QLocalSocket::UnconnectedState)
-      finish();
-    else
-      connect(socket, &QLocalSocket::disconnected, this, finish);
+    const int receipt = ++lastReceipt_;
+    callers_.emplace(receipt, Caller{socket, {}});
+    connect(socket, &QLocalSocket::readyRead, this, [this, receipt] { take(receipt); });
+    connect(socket, &QLocalSocket::disconnected, this, [this, receipt] { end(receipt); });
+    take(receipt);
+    // A quick launch of an earlier version may be gone already.
+    if (socket->state() == QLocalSocket::UnconnectedState) end(receipt);
   }
+}
+
+void SingleInstance::take(int receipt) {
+  const auto found = callers_.find(receipt);
+  if (found == callers_.end() || found->second.waiting) return;
+  Caller &caller = found->second;
+  caller.received.append(caller.socket->readAll());
+  const qsizetype lineEnd = caller.received.indexOf('\n');
+  if (lineEnd < 0) return;
+  caller.waiting = true;
+  // A line that is no hand-over gets no answer: its sender stops waiting and starts itself.
+  if (const auto handover = decodeHandover(caller.received.left(lineEnd)))
+    emit handedOver(*handover, receipt);
+}
+
+void SingleInstance::end(int receipt) {
+  const auto found = callers_.find(receipt);
+  if (found == callers_.end()) return;
+  const Caller caller = found->second;
+  callers_.erase(found);
+  caller.socket->deleteLater();
+  if (caller.waiting) {
+    if (!caller.confirmed) emit withdrawn(receipt);
+    return;
+  }
+  const QByteArray received = caller.received + caller.socket->readAll();
+  // A whole line whose sender is gone before it was read: that launch has given up.
+  if (received.contains('\n')) return;
+  // A launch of an earlier version ends the connection after its hand-over and waits for
+  // no answer.
+  if (const auto handover = decodeHandover(received)) emit handedOver(*handover, receipt);
 }

@@ -53,6 +53,25 @@ TEST_F(BridgeTest, EventsWaitAgainOnceTheLastListenerLeaves) {
   EXPECT_EQ(sent, (std::vector<Sent>{{openProject, R"("/a.tvp")"}}));
 }
 
+// A hand-over is confirmed by the page, and one whose launch gave up waiting never reaches it.
+TEST_F(BridgeTest, HandoverIsSentForConfirmationOrWithdrawn) {
+  std::vector<int> delivered;
+  QObject::connect(&bridge, &Bridge::delivered, [&](int d) { delivered.push_back(d); });
+  std::vector<int> deliveries;
+  QObject::connect(&bridge, &Bridge::hostEvent,
+                   [&](const QString &, const QString &, int d) { deliveries.push_back(d); });
+  bridge.send(openProject, "/a.tvp", 7);
+  bridge.send(openProject, "/b.tvp", 8);
+  bridge.withdraw(7);
+  bridge.withdraw(0);
+  bridge.listen(openProject);
+  bridge.send(openProject, "/c.tvp", 9);
+  EXPECT_EQ(sent, (std::vector<Sent>{{openProject, R"("/b.tvp")"}, {openProject, R"("/c.tvp")"}}));
+  EXPECT_EQ(deliveries, (std::vector<int>{8, 9}));
+  bridge.confirmDelivery(9);
+  EXPECT_EQ(delivered, std::vector<int>{9});
+}
+
 TEST_F(BridgeTest, CloseRequestGoesToThePageOnlyWhenItListens) {
   EXPECT_FALSE(bridge.requestClose());
   bridge.listen(Bridge::closeRequested);

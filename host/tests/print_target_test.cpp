@@ -30,4 +30,52 @@ TEST_P(LpArguments, NameThePrinterTheCopiesAndTheFile) {
 INSTANTIATE_TEST_SUITE_P(Cases, LpArguments, testing::ValuesIn(cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct FailureCase {
+  const char *name;
+  LpFailure failure;
+  const char *text;
+};
+
+using Kind = LpFailure::Kind;
+
+const FailureCase failureCases[] = {
+    {"printer_not_accepting_jobs",
+     {Kind::Refused, 1, "/usr/bin/lp: Destination \"Bogus\" is not accepting jobs.\n"},
+     "принтер не принимает задания. (lp: Destination \"Bogus\" is not accepting jobs.)"},
+    {"unknown_printer",
+     {Kind::Refused, 1, "/usr/bin/lp: The printer or class does not exist."},
+     "такого принтера нет в системе печати. (lp: The printer or class does not exist.)"},
+    {"no_default_printer",
+     {Kind::Refused, 1, "lp: Error - no default destination available."},
+     "в системе не выбран принтер по умолчанию. (lp: Error - no default destination "
+     "available.)"},
+    {"print_service_down",
+     {Kind::Refused, 1, "/usr/local/bin/lp: Error - Scheduler not responding."},
+     "служба печати не отвечает. (lp: Error - Scheduler not responding.)"},
+    {"no_permission",
+     {Kind::Refused, 1, "/usr/bin/lp: Forbidden"},
+     "нет прав печатать на этом принтере. (lp: Forbidden)"},
+    // Several lines of lp's own become one; a path inside its message stays.
+    {"other_refusal_on_two_lines",
+     {Kind::Refused, 1, "/usr/bin/lp: Error - unable to access \"/tmp/a.pdf\"\n  - Bad file\n"},
+     "система печати не приняла задание. (lp: Error - unable to access \"/tmp/a.pdf\" - Bad "
+     "file)"},
+    {"refusal_without_text",
+     {Kind::Refused, 3, " \n"},
+     "система печати не приняла задание: lp завершилась с кодом 3."},
+    {"lp_missing",
+     {Kind::NotStarted, 0, "execvp: No such file or directory"},
+     "программа печати lp не запускается. (execvp: No such file or directory)"},
+    {"lp_crashed", {Kind::Crashed, 0, ""}, "программа печати lp аварийно завершилась."},
+};
+
+class LpFailureText : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(LpFailureText, SaysWhyInWordsThenTheSystemsTextWithoutThePath) {
+  EXPECT_EQ(lpFailureText(GetParam().failure), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LpFailureText, testing::ValuesIn(failureCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -91,9 +91,10 @@ export async function startSession({ program = programPath } = {}) {
   const session = {
     base,
     env,
-    // Starts the program with these arguments in this folder; resolves with the child.
-    launch(args = [], cwd = base) {
-      const child = spawn(program, args, { cwd, env, stdio: ['ignore', 'pipe', 'pipe'] });
+    // Starts the program with these arguments in this folder, with `changes` to the
+    // session's environment; resolves with the child.
+    launch(args = [], cwd = base, changes = {}) {
+      const child = spawn(program, args, { cwd, env: { ...env, ...changes }, stdio: ['ignore', 'pipe', 'pipe'] });
       child.output = '';
       child.stdout.on('data', (d) => { child.output += d; });
       child.stderr.on('data', (d) => { child.output += d; });

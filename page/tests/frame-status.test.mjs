@@ -13,6 +13,7 @@ before(async () => {
 after(() => browser.close());
 
 const status = () => page.$eval('#ioStatus', (el) => ({ text: el.textContent, error: el.classList.contains('error') }));
+const earlier = () => page.$$eval('#ioEarlier > *', (list) => list.map((el) => el.textContent));
 const show = (text, isError) => page.evaluate(([t, e]) => window.tarvexPage.showIoStatus(t, e), [text, isError]);
 
 describe('the status line', () => {
@@ -39,5 +40,30 @@ describe('the status line', () => {
     assert.deepEqual(await status(), { text: 'Не удалось сохранить: нет места', error: true });
     await show('Проект сохранён', false);
     assert.deepEqual(await status(), { text: 'Проект сохранён', error: false });
+  });
+
+  test('keeps an error that newer messages displace above them, each once and three at most, until the line clears', async () => {
+    await page.clock.runFor(4000);
+    // Each step: the message shown, whether it is an error, and the errors then kept above it.
+    const steps = [
+      ['Не удалось записать настройки', true, []],
+      ['Открыт проект: Дом', false, ['Не удалось записать настройки']],
+      ['Проект сохранён', false, ['Не удалось записать настройки']],
+      ['Ошибка Б', true, ['Не удалось записать настройки']],
+      ['Ошибка В', true, ['Не удалось записать настройки', 'Ошибка Б']],
+      ['Ошибка Г', true, ['Не удалось записать настройки', 'Ошибка Б', 'Ошибка В']],
+      ['Ошибка Д', true, ['Ошибка Б', 'Ошибка В', 'Ошибка Г']],
+      // The same error again is on the line, not above it as well.
+      ['Ошибка В', true, ['Ошибка Б', 'Ошибка Г', 'Ошибка Д']],
+    ];
+    for (const [text, isError, kept] of steps) {
+      await show(text, isError);
+      await page.clock.runFor(1000);
+      assert.deepEqual([await status(), await earlier()], [{ text, error: isError }, kept], text);
+    }
+    await page.clock.runFor(2999);
+    assert.equal((await earlier()).length, 3);
+    await page.clock.runFor(1);
+    assert.deepEqual([(await status()).text, await earlier()], ['', []]);
   });
 });

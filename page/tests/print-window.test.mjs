@@ -234,6 +234,8 @@ describe('the end of a print job', () => {
       [{ printer: 'Офис' }, 'Задание печати отправлено на принтер: Офис', false],
       [{ printer: '' }, 'Задание печати отправлено на принтер.', false],
       [{ error: 'Permission denied (os error 13)' }, 'Не удалось напечатать: Permission denied (os error 13)', true],
+      [{ error: 'принтер не принимает задания. (lp: Destination "Bogus" is not accepting jobs.)', printer: 'Bogus' },
+        'Не удалось напечатать на принтере «Bogus»: принтер не принимает задания. (lp: Destination "Bogus" is not accepting jobs.)', true],
     ]) {
       assert.equal(await host.emit('print-finished', end), 1);
       assert.deepEqual(await lines(page, 'prStatus'), [[text, isError], [text, isError]], text);

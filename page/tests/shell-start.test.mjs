@@ -19,6 +19,8 @@ after(() => browser.close());
 
 const openOverlays = (page) => page.$$eval('.backdrop.open', (all) => all.map((el) => el.id));
 const status = (page) => page.textContent('#ioStatus');
+// The side panel's status line as a person reads it: the errors kept above, then the newest.
+const statusLines = (page) => page.$$eval('#ioEarlier > *, #ioStatus', (lines) => lines.map((line) => line.textContent));
 const waitForStatus = (page, start) => page.waitForFunction(
   (s) => document.getElementById('ioStatus').textContent.startsWith(s), start);
 
@@ -73,6 +75,36 @@ describe('the start', () => {
     await waitForStatus(page, 'Открыт');
     assert.equal(await status(page), 'Открыт проект: Дом (скатов: 1)');
     assert.deepEqual(await openOverlays(page), []);
+    await page.close();
+  });
+
+  test('says when handed-over projects cannot reach the window and the start-up project cannot be taken', async () => {
+    const { page } = await browser.open({ beforeLoad: (p) => p.addInitScript(() => {
+      const { core, event } = window.tarvexHost;
+      const [invoke, listen] = [core.invoke, event.listen];
+      event.listen = (name, handler) => (name === 'open-project-file'
+        ? Promise.reject(new Error('нет связи с окном')) : listen(name, handler));
+      core.invoke = (command, args) => (command === 'take_startup_file'
+        ? Promise.reject('нет ответа') : invoke(command, args));
+    }) });
+    await waitForStatus(page, 'Не удалось открыть');
+    assert.deepEqual(await statusLines(page), [
+      'Проекты, открытые двойным щелчком по файлу, не попадут в это окно: нет связи с окном',
+      'Не удалось открыть проект, с которым запущена программа: нет ответа',
+    ]);
+    assert.equal(await page.$eval('#ioStatus', (el) => el.classList.contains('error')), true);
+    await page.close();
+  });
+
+  test('the start-up project\'s report leaves the warning about the close question readable', async () => {
+    const { page } = await browser.open({ files: { 'Дом.tvp': FIXTURE }, startupFile: 'Дом.tvp', beforeLoad: (p) => p.addInitScript(() => {
+      window.tarvexHost.window.getCurrentWindow().onCloseRequested = async () => { throw new Error('нет связи с окном'); };
+    }) });
+    await waitForStatus(page, 'Открыт');
+    assert.deepEqual(await statusLines(page), [
+      'Окно будет закрываться без вопроса о несохранённых изменениях: нет связи с окном',
+      'Открыт проект: Дом (скатов: 1)',
+    ]);
     await page.close();
   });
 

@@ -14,12 +14,17 @@ export function printPages(html, show) {
   window.print();
 }
 
+const named = (printer) => typeof printer === 'string' && printer !== '';
+
 // What the host tells of a job's end: {file} written as a PDF file, {printer} taken by the
-// print system, {error} the reason it failed.
+// print system, {error} the reason it failed, with {printer} when that printer did not take it.
 export function printEndText(end) {
-  if (typeof end?.error === 'string') return { text: `Не удалось напечатать: ${end.error}`, isError: true };
+  if (typeof end?.error === 'string') {
+    const where = named(end.printer) ? ` на принтере «${end.printer}»` : '';
+    return { text: `Не удалось напечатать${where}: ${end.error}`, isError: true };
+  }
   if (typeof end?.file === 'string') return { text: `PDF сохранён: ${end.file}`, isError: false };
-  const printer = typeof end?.printer === 'string' && end.printer ? `: ${end.printer}` : '.';
+  const printer = named(end?.printer) ? `: ${end.printer}` : '.';
   return { text: `Задание печати отправлено на принтер${printer}`, isError: false };
 }
 

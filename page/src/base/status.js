@@ -1,19 +1,43 @@
 // The side panel's status line, on which each message stays four seconds from its own
-// arrival, and the status lines of windows, which keep theirs until the next.
+// arrival and an error that a newer message displaces stays above it as long, and the
+// status lines of windows, which keep theirs until the next.
 import { byId } from './dom.js';
 
 const STATUS_MS = 4000;
+// Errors kept above the newest message; more would push the slope list far down.
+const EARLIER_MAX = 3;
 let clearTimer = null;
 
 // A failure's text for a message: an error's own message, or what was thrown.
 export const errorText = (error) => String(error?.message ?? error);
 
+// An error still on the line when the next message comes stays readable above it until the
+// line clears: messages often come together (at the start, an error and then the start-up
+// file's report), and the error is the one that must not go unread.
+function keepEarlierError(line, next) {
+  const earlier = byId('ioEarlier');
+  for (const entry of [...earlier.children]) if (entry.textContent === next) entry.remove();
+  const text = line.textContent;
+  if (!line.classList.contains('error') || text === '' || text === next) return;
+  if ([...earlier.children].some((entry) => entry.textContent === text)) return;
+  const entry = document.createElement('div');
+  entry.textContent = text;
+  earlier.append(entry);
+  while (earlier.children.length > EARLIER_MAX) earlier.firstElementChild.remove();
+}
+
+function clearStatus() {
+  byId('ioStatus').textContent = '';
+  byId('ioEarlier').textContent = '';
+}
+
 export function showIoStatus(text, isError) {
   const line = byId('ioStatus');
+  keepEarlierError(line, text);
   line.textContent = text;
   line.classList.toggle('error', isError === true);
   clearTimeout(clearTimer);
-  clearTimer = setTimeout(() => { line.textContent = ''; }, STATUS_MS);
+  clearTimer = setTimeout(clearStatus, STATUS_MS);
 }
 
 // A window's status line `id`: the text, in the error style when `isError` is true.

@@ -2,6 +2,7 @@
 // file, the recovery offer, and projects handed over later by a second launch.
 import { lockKind, lockMessage } from '../state/editor.js';
 import { showToast } from '../base/toast.js';
+import { errorText, showIoStatus } from '../base/status.js';
 import { anyDialogOpen } from '../base/dom.js';
 import { desktop } from '../project/desktop.js';
 import { applyProjectData, askSaveThen, markRestored, openProjectPath, updateProjectLabel } from './files.js';
@@ -61,21 +62,27 @@ function onHandover(message) {
   if (!pumping) pumpHandover();
 }
 
+// A failure counts as no start-up file; the recovery copy is offered as after a bare start.
 async function takeStartupFile() {
   try {
     const taken = await desktop().core.invoke('take_startup_file', {});
     return typeof taken?.path === 'string' && taken.path ? taken.path : null;
-  } catch {
+  } catch (error) {
+    showIoStatus(`Не удалось открыть проект, с которым запущена программа: ${errorText(error)}`, true);
     return null;
   }
 }
 
-export async function startUp() {
+async function listenForHandovers() {
   try {
     await desktop().event.listen('open-project-file', onHandover);
-  } catch {
-    // without the event a second launch cannot hand a project over
+  } catch (error) {
+    showIoStatus(`Проекты, открытые двойным щелчком по файлу, не попадут в это окно: ${errorText(error)}`, true);
   }
+}
+
+export async function startUp() {
+  await listenForHandovers();
   const path = await takeStartupFile();
   if (path) await openProjectPath(path);
   await offerRecovery((data, fileName, copyPath) => {
