@@ -426,7 +426,9 @@ describe('coordinates that are no numbers', () => {
   // the first was left out without a word, the second opened as a 20 m² quad.
   const atInfinity = { ...square(2, 1, 0, 4), points: square(2, 1, 0, 4).points.map((p, i) => (i === 1 ? { x: 777777, y: p.y } : p)) };
   const withNull = { ...square(3, 2, 2, 4), points: square(3, 2, 2, 4).points.map((p, i) => (i === 0 ? { x: null, y: p.y } : p)) };
-  const file = project({ sets: [{ material, polygons: [square(1, 0, 0, 4), atInfinity, withNull], computed: [1] }, { polygons: [withNull, withNull] }] })
+  // Its true x reads as 1: a quad of 18 m² where 16 m² were drawn.
+  const withTrue = { ...square(4, 2, 2, 4), points: square(4, 2, 2, 4).points.map((p, i) => (i === 0 ? { x: true, y: p.y } : p)) };
+  const file = project({ sets: [{ material, polygons: [square(1, 0, 0, 4), atInfinity, withNull], computed: [1] }, { polygons: [withNull, withNull, withTrue] }] })
     .replace('777777', '1e309');
 
   test('are said on the status line in the error look, and the sound slope bills as before', async () => {
@@ -434,6 +436,7 @@ describe('coordinates that are no numbers', () => {
     await openFile(page, host, 'Дом.tvp');
     assert.equal(await status(page), 'Открыт проект: Дом (скатов: 2).'
       + ' Пустые координаты прочитаны как 0 — проверьте скат №2 набора 1 и скаты №1, №2 набора 2.'
+      + ' Координаты true прочитаны как 1 — проверьте скат №3 набора 2.'
       + ' Пропущено скатов с неверными координатами: 1.');
     assert.equal(await isError(page), true);
     assert.deepEqual((await page.evaluate(() => window.tarvexPage.slopes()))[1].points[0], { x: 0, y: 2 });
