@@ -87,6 +87,26 @@ TEST(PolysFromIncoming, DropsAnOutlineWithACoordinateBeyondTheBound) {
   EXPECT_EQ(incoming.leftOut.zeroSize, 0);
 }
 
+// The importer takes numbers only: a vertex of any other value leaves its outline out,
+// `true` as `false` and null, where the project reader takes them as 1 and 0 and names them.
+class IncomingVertex : public testing::TestWithParam<std::pair<const char *, Json>> {};
+
+TEST_P(IncomingVertex, ThatIsNoNumberLeavesTheOutlineOut) {
+  Json list = Json::parse(std::string("[") + triangle + "," + triangle + "]");
+  list[1]["points"][1]["x"] = GetParam().second;
+  const auto incoming = tarvex::polysFromIncoming(list, 1, 50);
+  EXPECT_EQ(incoming.slopes.size(), 1u);
+  EXPECT_EQ(incoming.leftOut.unusable, 1);
+  EXPECT_EQ(incoming.leftOut.zeroSize, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IncomingVertex,
+                         testing::Values(std::pair{"true", Json(true)},
+                                         std::pair{"false", Json(false)},
+                                         std::pair{"null", Json(nullptr)},
+                                         std::pair{"text", Json("2")}),
+                         [](const auto &info) { return std::string(info.param.first); });
+
 struct WordCase {
   double n;
   const char *text;

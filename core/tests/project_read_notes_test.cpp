@@ -1,5 +1,5 @@
 // What the project reader says of each set: the slopes it kept with a coordinate taken as
-// 0, and the slopes it left out, by the reason that left each out.
+// 0 or 1, and the slopes it left out, by the reason that left each out.
 #include "tarvex/project/set_file.hpp"
 
 #include "case_name.hpp"
@@ -14,7 +14,7 @@ namespace {
 using tarvex::Json;
 
 // A 4 × 4 m square from (2, 2), the `key` coordinate of its first vertex replaced when
-// given: read as 0, either leaves a simple outline.
+// given: read as 0 or 1, either leaves a simple outline.
 Json square(const char *key = nullptr, const Json &value = nullptr) {
   Json points = Json::parse(R"([{"x":2,"y":2},{"x":6,"y":2},{"x":6,"y":6},{"x":2,"y":6}])");
   if (key) points[0][key] = value;
@@ -27,7 +27,8 @@ Json points(const char *text) {
 
 // A note with the counts that a case does not give at 0.
 Json note(const char *given) {
-  Json full = Json::parse(R"({"takenAsZero":[],"zeroSize":0,"unusable":0,"selfCrossing":0,
+  Json full =
+      Json::parse(R"({"takenAsZero":[],"takenAsOne":[],"zeroSize":0,"unusable":0,"selfCrossing":0,
                               "openingsLeftOut":0,"openingsOverLimit":0,"openingsUnusable":0,
                               "openingsLostVertices":0})");
   full.update(Json::parse(given));
@@ -51,7 +52,7 @@ struct NoteCase {
 
 class ReadNotes : public testing::TestWithParam<NoteCase> {};
 
-TEST_P(ReadNotes, NameWhatWasTakenAsZeroAndCountWhatWasLeftOut) {
+TEST_P(ReadNotes, NameWhatWasTakenAsANumberAndCountWhatWasLeftOut) {
   const auto &c = GetParam();
   const Json project = read(Json::array({square(), c.slope, square()}));
   ASSERT_TRUE(project.contains("readNotes")) << project.dump();
@@ -74,6 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"blank_text_kept", square("x", " \t"), note(R"({"takenAsZero":[2]})"), 3},
         NoteCase{"false_kept", square("x", false), note(R"({"takenAsZero":[2]})"), 3},
         NoteCase{"empty_array_kept", square("x", Json::array()), note(R"({"takenAsZero":[2]})"), 3},
+        // Read as 1 the square becomes another quad, as `false` makes one of 0: named alike.
+        NoteCase{"true_kept", square("x", true), note(R"({"takenAsOne":[2]})"), 3},
+        NoteCase{"true_and_false_kept",
+                 points(R"([{"x":2,"y":false},{"x":6,"y":true},{"x":6,"y":6},{"x":2,"y":6}])"),
+                 note(R"({"takenAsZero":[2],"takenAsOne":[2]})"), 3},
+        NoteCase{"array_of_true_is_no_number", square("x", Json::array({true})),
+                 note(R"({"unusable":1})"), 2},
         NoteCase{"zero_written_as_text_is_no_change", square("x", "0"), note("{}"), 3},
         NoteCase{"number_written_as_text_is_no_change", square("x", " 6 "), note("{}"), 3},
         // Read as 0, the vertex (6, 6) goes to (6, 0) and the sides cross: the coordinate is
@@ -83,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                  note(R"({"unusable":1})"), 2},
         NoteCase{"null_that_leaves_no_area",
                  points(R"([{"x":0,"y":0},{"x":null,"y":4},{"x":0,"y":8}])"),
+                 note(R"({"unusable":1})"), 2},
+        NoteCase{"true_that_leaves_no_area",
+                 points(R"([{"x":0,"y":0},{"x":true,"y":1},{"x":2,"y":2}])"),
                  note(R"({"unusable":1})"), 2},
         NoteCase{"coordinate_read_as_infinity", square("x", infinity), note(R"({"unusable":1})"),
                  2},

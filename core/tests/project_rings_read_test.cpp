@@ -100,9 +100,9 @@ TEST(OutlinesThroughTheReaders, KeepEveryOutlineOfAStoredProject) {
   std::ifstream file(std::string(TARVEX_FIXTURES_DIR) + "/project/two_full_sets.tvp");
   const Json doc = Json::parse(file);
   const Json project = tarvex::readProject(doc, {}, "2026-12-17");
-  const Json nothing = Json::parse(R"({"takenAsZero":[],"zeroSize":0,"unusable":0,
-    "selfCrossing":0,"openingsLeftOut":0,"openingsOverLimit":0,"openingsUnusable":0,
-    "openingsLostVertices":0})");
+  const Json nothing = Json::parse(R"({"takenAsZero":[],"takenAsOne":[],"zeroSize":0,
+    "unusable":0,"selfCrossing":0,"openingsLeftOut":0,"openingsOverLimit":0,
+    "openingsUnusable":0,"openingsLostVertices":0})");
   EXPECT_EQ(project.at("readNotes"), Json::array({nothing, nothing}));
   for (int set = 0; set < 2; ++set) {
     const Json &stored = doc.at("sets")[set].at("polygons");

@@ -4,7 +4,6 @@
 #include "command_args.hpp"
 #include "os_file.hpp"
 
-#include <QDir>
 #include <QStringDecoder>
 #include <algorithm>
 #include <functional>
@@ -76,6 +75,15 @@ CommandReply writeBase64File(const QString &name, const QJsonObject &args) {
   return fromWrite(writeWholeFile(*path.value, *bytes.value));
 }
 
+// The file under another name in place; a name that is taken is refused, never replaced.
+CommandReply renameFile(const QString &name, const QJsonObject &args) {
+  const auto path = stringArgument(name, args, QStringLiteral("path"));
+  if (!path.ok()) return CommandReply::failure(path.error);
+  const auto to = stringArgument(name, args, QStringLiteral("to"));
+  if (!to.ok()) return CommandReply::failure(to.error);
+  return fromWrite(renameWithoutReplacing(*path.value, *to.value));
+}
+
 } // namespace
 
 std::optional<CommandReply> FileCommands::run(const QString &name, const QJsonObject &args) {
@@ -95,10 +103,14 @@ std::optional<CommandReply> FileCommands::run(const QString &name, const QJsonOb
          if (!path) return CommandReply::success(QJsonValue::Null);
          return CommandReply::success(QJsonObject{{QStringLiteral("path"), *path}});
        }},
+      {QStringLiteral("rename_file"), renameFile},
+      // A folder that cannot be made is a failure naming it, so the page can say that its
+      // work has no copy there.
       {QStringLiteral("app_data_folder"),
        [this](const QString &, const QJsonObject &) {
-         if (dataFolder_.isEmpty() || !QDir().mkpath(dataFolder_))
-           return CommandReply::success(QJsonValue::Null);
+         if (dataFolder_.isEmpty()) return CommandReply::success(QJsonValue::Null);
+         if (const auto error = makeFolders(dataFolder_))
+           return CommandReply::failure(dataFolder_ + QStringLiteral(": ") + *error);
          return CommandReply::success(dataFolder_);
        }},
   };

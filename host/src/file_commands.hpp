@@ -8,9 +8,10 @@
 #include <optional>
 
 // The commands the page may call: the five file commands (file_exists, read_text_file,
-// write_text_file, write_base64_file, take_startup_file) and app_data_folder, the
-// program's own data folder (created on first use; null without one), where the page keeps
-// a copy of its recovery copy that survives a crash of the web engine.
+// write_text_file, write_base64_file, take_startup_file), rename_file (a file under a name
+// not yet taken, never over another) and app_data_folder, the program's own data folder
+// (created on first use, a failure naming it when it cannot be; null without one), where
+// the page keeps a copy of its recovery copy that survives a crash of the web engine.
 // read_text_file reads and checks the file here, with the same refusals as every command,
 // and answers with the path of a ticket (`tickets`) that hands its bytes to the page once:
 // host_object.js fetches and decodes them, so the page still gets the text.

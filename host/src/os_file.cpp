@@ -3,8 +3,10 @@
 #include <QFile>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,4 +170,26 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &byt
     error = osErrorText(errno);
   if (error) ::unlink(temporary.constData());
   return error;
+}
+
+std::optional<QString> renameWithoutReplacing(const QString &from, const QString &to) {
+  const auto source = nativePath(from);
+  const auto target = nativePath(to);
+  if (!source || !target) return nulInPath;
+  struct stat st {};
+  if (::lstat(source->constData(), &st) != 0) return osErrorText(errno);
+  if (auto error = notRegularFile(st)) return error;
+  const int renamed =
+      ::renameat2(AT_FDCWD, source->constData(), AT_FDCWD, target->constData(), RENAME_NOREPLACE);
+  if (renamed != 0) return osErrorText(errno);
+  return std::nullopt;
+}
+
+std::optional<QString> makeFolders(const QString &path) {
+  const auto native = nativePath(path);
+  if (!native) return nulInPath;
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(native->toStdString()), error);
+  if (error) return osErrorText(error.value());
+  return std::nullopt;
 }

@@ -27,3 +27,11 @@ Outcome<QByteArray> readWholeFile(const QString &path);
 // to its target and stays a link; a path that names anything but a regular file (or
 // nothing yet) is refused.
 std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes);
+
+// Gives a regular file another name, never one that exists: the system's error when `to`
+// is taken (nothing is replaced) or `from` is not a regular file. Nothing on success.
+std::optional<QString> renameWithoutReplacing(const QString &from, const QString &to);
+
+// Makes the folder and every folder above it that is missing; the system's error when one
+// cannot be made. Nothing on success, or when the folder is there already.
+std::optional<QString> makeFolders(const QString &path);

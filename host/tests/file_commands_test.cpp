@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -94,6 +95,10 @@ const ArgumentCase argumentCases[] = {
      {{"contents", 1}},
      "invalid args `path` for command `write_text_file`: command write_text_file missing "
      "required key path"},
+    {"missing_new_name",
+     "rename_file",
+     {{"path", "/tmp/x"}},
+     "invalid args `to` for command `rename_file`: command rename_file missing required key to"},
     {"integer_data",
      "write_base64_file",
      {{"path", "/tmp/x"}, {"data", 7}},
@@ -122,6 +127,15 @@ TEST_F(FileCommandsTest, DataFolderIsMadeOnFirstUse) {
   EXPECT_EQ(withData.run("app_data_folder", {})->value, QJsonValue(data));
   EXPECT_TRUE(QDir(data).exists());
   EXPECT_EQ(run("app_data_folder", {}).value, QJsonValue(QJsonValue::Null));
+}
+
+TEST_F(FileCommandsTest, ADataFolderThatCannotBeMadeIsAFailureNamingIt) {
+  put(path("file"), "x");
+  const QString data = path("file/Tarvex");
+  FileCommands blocked{startupFile, tickets, data};
+  const auto reply = blocked.run("app_data_folder", {});
+  ASSERT_TRUE(reply.has_value());
+  EXPECT_EQ(reply->error, data + ": Not a directory (os error 20)");
 }
 
 TEST_F(FileCommandsTest, StartupFileIsTakenOnce) {
@@ -312,6 +326,36 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldContent) {
   EXPECT_EQ(bytesOf(path("a.tvp")), QByteArray("old project"));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"a.tvp"});
+}
+
+// --- rename_file -----------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, RenamesAFileInItsFolder) {
+  put(path("copy.json"), "\xff{");
+  const auto reply =
+      run("rename_file", {{"path", path("copy.json")}, {"to", path("copy.json.unreadable-1")}});
+  EXPECT_EQ(reply.error, std::nullopt);
+  EXPECT_EQ(reply.value, QJsonValue(QJsonValue::Null));
+  EXPECT_FALSE(QFile::exists(path("copy.json")));
+  EXPECT_EQ(bytesOf(path("copy.json.unreadable-1")), QByteArray("\xff{"));
+}
+
+// A name that is taken keeps its file: an earlier copy set aside is never lost.
+TEST_F(FileCommandsTest, RenameReplacesNothingAndMovesOnlyFiles) {
+  put(path("new"), "new");
+  put(path("earlier"), "earlier");
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
+  const std::tuple<QString, QString, const char *> cases[] = {
+      {path("new"), path("earlier"), "File exists (os error 17)"},
+      {path("none"), path("other"), "No such file or directory (os error 2)"},
+      {path("folder"), path("other"), "Is a directory (os error 21)"},
+      {path("new") + QChar(0), path("other"), "file name contained an unexpected NUL byte"},
+  };
+  for (const auto &[from, to, error] : cases)
+    EXPECT_EQ(run("rename_file", {{"path", from}, {"to", to}}).error, QString(error)) << error;
+  EXPECT_EQ(bytesOf(path("new")), QByteArray("new"));
+  EXPECT_EQ(bytesOf(path("earlier")), QByteArray("earlier"));
+  EXPECT_FALSE(QFile::exists(path("other")));
 }
 
 // --- write_base64_file -----------------------------------------------------------------

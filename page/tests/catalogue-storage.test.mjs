@@ -1,6 +1,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
+import { recordStatusLines, statusLines } from './harness/status-lines.mjs';
+import { refuseStorageWrites } from './harness/storage.mjs';
 import {
   cardNames, FACTORY_KEY, fill, freshPage, MAKER_KEY, openGroup, reload, settled, STORAGE_KEY, stored,
 } from './catalogue-steps.mjs';
@@ -54,18 +56,30 @@ describe('the catalogue in local storage', () => {
     const { page } = await freshPage(browser);
     await settled(page);
     await page.evaluate(() => localStorage.clear()); // a first start again
-    await page.addInitScript((key) => {
-      const setItem = Storage.prototype.setItem;
-      Storage.prototype.setItem = function refuseStamp(k, value) {
-        if (k === key) throw new DOMException('full', 'QuotaExceededError');
-        return setItem.call(this, k, value);
-      };
-    }, FACTORY_KEY);
+    await refuseStorageWrites(page, FACTORY_KEY);
     await reload(page);
     assert.equal(await stored(page, FACTORY_KEY), null);
     assert.equal(await stored(page, STORAGE_KEY), null);
     await openGroup(page, 'profnastil');
     assert.equal((await cardNames(page)).length, 7); // the page still works on the installed copy
+  });
+
+  test('says once that a change it cannot store is lost at the next start', async () => {
+    const { page } = await freshPage(browser);
+    await settled(page);
+    await recordStatusLines(page);
+    await refuseStorageWrites(page, STORAGE_KEY);
+    await reload(page);
+    await openGroup(page, 'profnastil', 'other');
+    await page.click('#addNewCard');
+    await page.click('#btnSaveContinue');
+    assert.deepEqual(await cardNames(page), ['Профнастил 18']);
+    await page.click('label.mat-card .del');
+    await page.click('.del-yes');
+    assert.deepEqual(await cardNames(page), []);
+    assert.deepEqual(await statusLines(page), [
+      ['Не удалось сохранить каталог материалов: при следующем запуске программы это изменение пропадёт.', true],
+    ]);
   });
 
   // A material stored before a rule existed: the set keeps its material, the card shows why.

@@ -40,17 +40,20 @@ describe('the one-list import', () => {
     { name: 'a bare array', file: slopes(3), message: 'Импортировано: 3 скат(ов).', error: false },
     { name: 'an exchange file', file: { exportedAt: 'x', nextId: 3, polygons: slopes(2) }, message: 'Импортировано: 2 скат(ов).', error: false },
     { name: 'only zero-size slopes', file: [zeroSize], message: 'Импортировано: 0 скат(ов). Пропущено скатов нулевого размера: 1 — проверьте выгрузку.', error: true },
-    { name: 'zero-size beside good ones', file: [zeroSize, ...slopes(1)], message: 'Импортировано: 1 скат(ов). Пропущено скатов нулевого размера: 1 — проверьте выгрузку.', error: false },
-    { name: 'more than the set holds', file: slopes(53), message: 'Импортировано: 50 скат(ов). Лимит в 50 достигнут — 3 пропущено.', error: false },
+    { name: 'zero-size beside good ones', file: [zeroSize, ...slopes(1)], message: 'Импортировано: 1 скат(ов). Пропущено скатов нулевого размера: 1 — проверьте выгрузку.', error: true },
+    { name: 'more than the set holds', file: slopes(53), message: 'Импортировано: 50 скат(ов). Лимит в 50 достигнут — 3 пропущено.', error: true },
+    { name: 'an empty list', file: [], message: 'Импортировано: 0 скат(ов).', error: true },
     { name: 'text that is not JSON', file: '[{', message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
     { name: 'a shape of no kind', file: { polygons: 'x' }, message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
     // Without the text vertex the quad would come in as a triangle.
     { name: 'an outline with a vertex that is no number', file: [{ points: [{ x: 0, y: 0 }, { x: '4', y: 0 }, { x: 4, y: 3 }, { x: 0, y: 3 }] }], message: 'Импортировано: 0 скат(ов). Пропущено скатов с неверными координатами: 1.', error: true },
-    { name: 'openings outside their slope or over another', file: [{ points: ring(5, 5), holes: [ring(10, 10, -2), ring(1, 1, 1), ring(1, 1, 1.5)] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 2.', error: false },
-    { name: 'openings beyond the letters of a slope', file: [{ points: ring(20, 20), holes: Array.from({ length: 53 }, (_, i) => ring(0.5, 0.5, 1 + (i % 17)).map((p) => ({ x: p.x, y: p.y + 1 + Math.floor(i / 17) }))) }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов сверх 50 на скат: 3.', error: false },
+    // A project file reads true as 1 and says so; an import takes numbers only.
+    { name: 'an outline with a vertex true beside a good one', file: [{ points: [{ x: 0, y: 0 }, { x: true, y: 0 }, { x: 4, y: 3 }] }, ...slopes(1)], message: 'Импортировано: 1 скат(ов). Пропущено скатов с неверными координатами: 1.', error: true },
+    { name: 'openings outside their slope or over another', file: [{ points: ring(5, 5), holes: [ring(10, 10, -2), ring(1, 1, 1), ring(1, 1, 1.5)] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 2.', error: true },
+    { name: 'openings beyond the letters of a slope', file: [{ points: ring(20, 20), holes: Array.from({ length: 53 }, (_, i) => ring(0.5, 0.5, 1 + (i % 17)).map((p) => ({ x: p.x, y: p.y + 1 + Math.floor(i / 17) }))) }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов сверх 50 на скат: 3.', error: true },
     // Gone round twice, the outline gave 24 m² for a 4 × 3 m slope and no sheets.
     { name: 'only an outline gone round twice', file: [{ points: [...ring(4, 3), ...ring(4, 3)] }], message: 'Импортировано: 0 скат(ов). Пропущено скатов, у которых стороны контура пересекаются: 1.', error: true },
-    { name: 'an opening gone round four times', file: [{ points: ring(5, 5), holes: [[...ring(1, 1, 1), ...ring(1, 1, 1), ...ring(1, 1, 1), ...ring(1, 1, 1)]] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 1.', error: false },
+    { name: 'an opening gone round four times', file: [{ points: ring(5, 5), holes: [[...ring(1, 1, 1), ...ring(1, 1, 1), ...ring(1, 1, 1), ...ring(1, 1, 1)]] }], message: 'Импортировано: 1 скат(ов). Пропущено вырезов, которые выходят за пределы ската, пересекаются с другими или сами с собой: 1.', error: true },
     { name: 'nesting beyond 64 levels', file: `[${'['.repeat(70)}${']'.repeat(70)}]`, message: 'Не удалось прочитать файл — проверьте, что это корректный JSON-экспорт.', error: true },
   ];
   for (const c of cases) {
@@ -92,6 +95,7 @@ describe('the two-set import', () => {
     const { page } = await openPage();
     await pick(page, 'fileImportSketchup', twoSets(2, 3));
     assert.equal(await status(page), 'Импортировано из SketchUp: набор 1 — 2 ската, набор 2 — 3 ската.');
+    assert.equal(await isError(page), false);
     assert.equal(await header(page), '· Набор 1');
     await page.click('.mat-set[data-set="1"] input');
     assert.equal(await header(page), '· Набор 2');
@@ -109,6 +113,7 @@ describe('the two-set import', () => {
     assert.match(await page.innerHTML('#confirmText'), /^В файле: набор 1 — 2 ската, набор 2 — 30 скатов\.<br>Сейчас в наборе 1 уже 11 скатов, в наборе 2 уже 21 скат\.<br><br>Заменить скаты этих наборов/);
     await page.click('#confirmAlt');
     assert.equal(await status(page), 'Импортировано: набор 1 — 2 ската, набор 2 — 29 скатов. Лимит в 50 скатов на набор достигнут — 1 пропущено.');
+    assert.equal(await isError(page), true);
   });
 
   test('counts what it leaves out of both sets together', async () => {
@@ -117,6 +122,7 @@ describe('the two-set import', () => {
     await pick(page, 'fileImport', { sets: [{ polygons: [twice, ...slopes(1)] }, { polygons: [twice, zeroSize] }] });
     assert.equal(await status(page), 'Импортировано: набор 1 — 1 скат, набор 2 — 0 скатов.'
       + ' Пропущено скатов нулевого размера: 1. Пропущено скатов, у которых стороны контура пересекаются: 2.');
+    assert.equal(await isError(page), true);
   });
 
   test('Отмена imports nothing', async () => {
@@ -126,6 +132,19 @@ describe('the two-set import', () => {
     await page.click('#confirmNo');
     assert.equal(await status(page), '');
     assert.equal(await page.$eval('#confirmBackdrop', (el) => el.classList.contains('open')), false);
+  });
+});
+
+describe('an import picked from the menu', () => {
+  test('that brings a set in empty reports in the error look', async () => {
+    const { page } = await openPage();
+    await page.click('.mb-menu:has([data-cmd="importSkaty"]) .mb-top');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-cmd="importSkaty"]')]);
+    const file = { sets: [{ polygons: slopes(2) }, { polygons: [zeroSize] }] };
+    await chooser.setFiles({ name: 'skaty.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(file)) });
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent !== '');
+    assert.equal(await status(page), 'Импортировано: набор 1 — 2 ската, набор 2 — 0 скатов. Пропущено скатов нулевого размера: 1.');
+    assert.equal(await isError(page), true);
   });
 });
 

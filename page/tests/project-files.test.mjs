@@ -2,9 +2,10 @@
 // projects handed over by a second launch. Every timing runs on the page clock.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { slopeOfCombOpenings } from '../../tests/wasm/bench/crafted-files.mjs';
 import { WAIT_LIMIT_MS, startBrowser } from './harness/index.mjs';
+import { recordStatusLines, statusLines } from './harness/status-lines.mjs';
 
 const FIXTURE = readFileSync(new URL('./fixtures/two-sets.tvp', import.meta.url), 'utf8');
 const SAVED_AT = Date.parse('2026-12-17T06:00:00.000Z');
@@ -53,12 +54,27 @@ async function openPage(options = {}) {
   return opened;
 }
 
-// A copy left by the previous run of the program, in the browser's shared storage.
-// The credits page shares the origin but runs none of the program's start-up.
-async function leaveCopy(copy) {
+// A copy left by the previous run of the program, in the browser's shared storage, as
+// its text. The credits page shares the origin but runs none of the program's start-up.
+async function leaveText(text) {
   const { page } = await browser.open({ path: 'third-party-licenses.html', waitForStart: false });
-  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [RECOVERY_KEY, JSON.stringify(copy)]);
+  await page.evaluate(([key, value]) => localStorage.setItem(key, value), [RECOVERY_KEY, text]);
   await page.close();
+}
+
+const leaveCopy = (copy) => leaveText(JSON.stringify(copy));
+
+// The recovery copy in the data folder, once the page has written it through the host,
+// which answers in its own time.
+async function fileCopy(host) {
+  for (let tries = 0; tries < 400; tries += 1) {
+    try {
+      return JSON.parse(readFileSync(`${host.dataFolder}/recovery-copy.json`, 'utf8'));
+    } catch {
+      await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+  }
+  throw new Error('no recovery copy in the data folder');
 }
 
 const status = (page) => page.textContent('#ioStatus');
@@ -225,6 +241,87 @@ describe('the unsaved mark and the recovery copy', () => {
     await page.clock.runFor(2000);
     assert.match(await page.title(), /^Tarvex — Заказ №1 от [0-9.]+$/);
     assert.equal(await recoveryCopy(page), null);
+  });
+});
+
+describe('a recovery copy that cannot be kept or read', () => {
+  // The start-up's first message: the page's jump to its paused time would clear it from
+  // the line before it is read.
+  const firstLine = async (page) => {
+    await page.waitForFunction(() => window.__statusLines.length > 0);
+    return (await statusLines(page))[0];
+  };
+  const dataFiles = (host) => readdirSync(host.dataFolder).sort();
+  const ASIDE = /^recovery-copy\.json\.unreadable-\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d-\d{3}Z(-\d+)?$/;
+  const change = async (page, set) => {
+    await page.click(`.mat-set[data-set="${set}"] input`);
+    await page.clock.runFor(1500);
+  };
+
+  test('a data folder that cannot be made is said once, at the first unsaved change', async () => {
+    const { page, host } = await openPage({ files: { 'Дом.tvp': FIXTURE }, dataFolder: false });
+    await openFile(page, host, 'Дом.tvp');
+    await change(page, 0);
+    assert.equal(await status(page), 'Несохранённые изменения не защищены от сбоя: резервная копия проекта не записывается'
+      + ' в файл — не удалось создать папку данных программы: /nonexistent/Tarvex: Permission denied (os error 13).');
+    assert.equal(await isError(page), true);
+    assert.notEqual(await recoveryCopy(page), null);
+    await change(page, 1); // saved as it was
+    await change(page, 0);
+    assert.equal(await status(page), 'Набор 1: С-8 оцинкованный.');
+    assert.deepEqual(host.errors, []);
+  });
+
+  const unreadable = [
+    { name: 'bytes that are not UTF-8', bytes: Buffer.from('{"savedAt":"\xff"}', 'latin1') },
+    { name: 'JSON cut short', bytes: Buffer.from('{"savedAt":"2026-12-16T10:05:00.000Z","fileName":"Да') },
+    { name: 'JSON that is no record', bytes: Buffer.from('[1,2]') },
+  ];
+  for (const c of unreadable) {
+    test(`a file copy of ${c.name} is put aside, said, and not offered`, async () => {
+      const { page, host } = await openPage({ files: { 'Дом.tvp': FIXTURE }, dataFolder: { files: { 'recovery-copy.json': c.bytes } }, beforeLoad: recordStatusLines });
+      const said = await firstLine(page);
+      const [aside, ...rest] = dataFiles(host);
+      assert.match(aside, ASIDE);
+      assert.deepEqual(rest, []);
+      assert.deepEqual(said, [`Резервная копия проекта не читается и отложена в файл ${host.dataFolder}/${aside}.`, true]);
+      assert.deepEqual(readFileSync(`${host.dataFolder}/${aside}`), c.bytes);
+      assert.equal(await page.$eval('#confirmBackdrop', (el) => el.classList.contains('open')), false);
+      // The next copy takes the file's own name again; the one put aside stays as it was.
+      await openFile(page, host, 'Дом.tvp');
+      await change(page, 0);
+      assert.equal((await fileCopy(host)).fileName, 'Дом');
+      assert.deepEqual(dataFiles(host), ['recovery-copy.json', aside]);
+      assert.deepEqual(readFileSync(`${host.dataFolder}/${aside}`), c.bytes);
+    });
+  }
+
+  test('a copy put aside never takes the name of an earlier one', async () => {
+    const earlier = 'recovery-copy.json.unreadable-2026-12-17T05-59-00-000Z';
+    const { page, host } = await openPage({
+      beforeLoad: async (p) => {
+        await recordStatusLines(p);
+        await p.clock.setFixedTime(SAVED_AT - 60000);
+      },
+      dataFolder: { files: { 'recovery-copy.json': '{', [earlier]: 'earlier', [`${earlier}-2`]: 'earlier 2' } },
+    });
+    await firstLine(page);
+    assert.deepEqual(dataFiles(host), [earlier, `${earlier}-2`, `${earlier}-3`]);
+    assert.equal(readFileSync(`${host.dataFolder}/${earlier}`, 'utf8'), 'earlier');
+    assert.equal(readFileSync(`${host.dataFolder}/${earlier}-2`, 'utf8'), 'earlier 2');
+    assert.equal(readFileSync(`${host.dataFolder}/${earlier}-3`, 'utf8'), '{');
+  });
+
+  test('an unreadable copy in the page\'s storage is put aside under a name of its own', async () => {
+    const text = '{"savedAt":"2026-12-16T10:05:00.000Z","data":{"format":"tarvex-pro';
+    await leaveText(text);
+    const { page } = await openPage({ keepStorage: true, beforeLoad: recordStatusLines });
+    const keys = await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('tarvex_recovery_v1')));
+    assert.equal(keys.length, 1);
+    assert.match(keys[0], /^tarvex_recovery_v1\.unreadable-\d{4}-\d\d-\d\dT\d\d-\d\d-\d\d-\d{3}Z$/);
+    assert.equal(await page.evaluate((key) => localStorage.getItem(key), keys[0]), text);
+    assert.deepEqual(await firstLine(page), [`Резервная копия проекта в хранилище программы не читается и отложена под именем ${keys[0]}.`, true]);
+    assert.equal(await page.$eval('#confirmBackdrop', (el) => el.classList.contains('open')), false);
   });
 });
 
@@ -426,7 +523,9 @@ describe('coordinates that are no numbers', () => {
   // the first was left out without a word, the second opened as a 20 m² quad.
   const atInfinity = { ...square(2, 1, 0, 4), points: square(2, 1, 0, 4).points.map((p, i) => (i === 1 ? { x: 777777, y: p.y } : p)) };
   const withNull = { ...square(3, 2, 2, 4), points: square(3, 2, 2, 4).points.map((p, i) => (i === 0 ? { x: null, y: p.y } : p)) };
-  const file = project({ sets: [{ material, polygons: [square(1, 0, 0, 4), atInfinity, withNull], computed: [1] }, { polygons: [withNull, withNull] }] })
+  // Its true x reads as 1: a quad of 18 m² where 16 m² were drawn.
+  const withTrue = { ...square(4, 2, 2, 4), points: square(4, 2, 2, 4).points.map((p, i) => (i === 0 ? { x: true, y: p.y } : p)) };
+  const file = project({ sets: [{ material, polygons: [square(1, 0, 0, 4), atInfinity, withNull], computed: [1] }, { polygons: [withNull, withNull, withTrue] }] })
     .replace('777777', '1e309');
 
   test('are said on the status line in the error look, and the sound slope bills as before', async () => {
@@ -434,6 +533,7 @@ describe('coordinates that are no numbers', () => {
     await openFile(page, host, 'Дом.tvp');
     assert.equal(await status(page), 'Открыт проект: Дом (скатов: 2).'
       + ' Пустые координаты прочитаны как 0 — проверьте скат №2 набора 1 и скаты №1, №2 набора 2.'
+      + ' Координаты true прочитаны как 1 — проверьте скат №3 набора 2.'
       + ' Пропущено скатов с неверными координатами: 1.');
     assert.equal(await isError(page), true);
     assert.deepEqual((await page.evaluate(() => window.tarvexPage.slopes()))[1].points[0], { x: 0, y: 2 });

@@ -2,6 +2,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
+import { recordStatusLines, statusLines } from './harness/status-lines.mjs';
+import { refuseStorageWrites } from './harness/storage.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -98,5 +100,36 @@ describe('the requisites dialog', () => {
     assert.equal(await page.$eval('#reqBackdrop', (el) => el.classList.contains('open')), true);
     await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#reqBackdrop', (el) => el.classList.contains('open')), false);
+  });
+});
+
+describe('settings that cannot be stored', () => {
+  test('are said once, with what they cost', async () => {
+    await current?.close();
+    const { page } = await browser.open({
+      beforeLoad: async (p) => {
+        await recordStatusLines(p);
+        await p.addInitScript(() => localStorage.clear());
+        await refuseStorageWrites(p, 'tarvex_settings_v1');
+      },
+    });
+    current = page;
+    const confirm = async (customer) => {
+      await page.click('.mb-menu:has([data-cmd="requisites"]) .mb-top');
+      await page.click('[data-cmd="requisites"]');
+      await page.keyboard.press('Control+A'); // the project's customer so far
+      await page.keyboard.type(customer);
+      await page.click('#reqOk');
+    };
+    await confirm('Новиков');
+    await confirm('Орлов');
+    const said = 'Не удалось сохранить настройки программы: запомненные имена и номер последнего заказа'
+      + ' пропадут при следующем запуске, номера заказов могут повториться.';
+    assert.deepEqual(await statusLines(page), [[said, true]]);
+    // The dialog goes on from the names in memory.
+    await page.click('.mb-menu:has([data-cmd="requisites"]) .mb-top');
+    await page.click('[data-cmd="requisites"]');
+    await page.keyboard.press('ArrowDown');
+    assert.deepEqual(await dropRows(page), ['Новиков', 'Орлов']);
   });
 });

@@ -13,7 +13,7 @@ test('coordinates that JSON.parse reads as Infinity count as no number, and null
   assert.deepEqual(read.sets[0].polygons.map((p) => p.points), [triangle]);
   assert.deepEqual(read.sets[1].polygons.map((p) => p.points), [triangle]);
   const counts = { zeroSize: 0, unusable: 0, selfCrossing: 0, openingsLeftOut: 0, openingsOverLimit: 0, openingsUnusable: 0, openingsLostVertices: 0 };
-  assert.deepEqual(read.readNotes, [{ takenAsZero: [], ...counts, unusable: 1 }, { takenAsZero: [1], ...counts }]);
+  assert.deepEqual(read.readNotes, [{ takenAsZero: [], takenAsOne: [], ...counts, unusable: 1 }, { takenAsZero: [1], takenAsOne: [], ...counts }]);
   // The import drops such an outline whole, as the project reader does: without the vertex
   // the quad would come in as a triangle.
   const incoming = core.polysFromIncoming(JSON.parse('[{"points":[{"x":0,"y":0},{"x":-1e400,"y":0},{"x":4,"y":0},{"x":4,"y":3}]}]'), 1, 50);

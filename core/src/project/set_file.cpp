@@ -29,17 +29,22 @@ const Json *member(const Json &object, const char *key) {
 }
 
 // A ring of converted coordinates (see jsNumber), and whether a coordinate that writes no
-// number was taken as 0 on the way.
+// number was taken as 0, or one written as `true` taken as 1, on the way.
 struct ConvertedRing {
   Ring ring;
   bool takenAsZero = false;
+  bool takenAsOne = false;
+
+  bool tookAny() const { return takenAsZero || takenAsOne; }
 };
 
-// A coordinate converted (NaN when missing); `takenAsZero` is set when it writes no number.
-double coordinate(const Json &point, const char *key, bool &takenAsZero) {
+// A coordinate converted (NaN when missing), marking the ring when it writes no number but
+// is read as 0 or 1.
+double coordinate(const Json &point, const char *key, ConvertedRing &converted) {
   const Json *value = member(point, key);
   if (!value) return std::numeric_limits<double>::quiet_NaN();
-  takenAsZero = takenAsZero || jsNumberOfNothing(*value);
+  converted.takenAsZero = converted.takenAsZero || jsNumberOfNothing(*value);
+  converted.takenAsOne = converted.takenAsOne || (value->is_boolean() && value->get<bool>());
   return jsNumber(*value);
 }
 
@@ -49,23 +54,23 @@ std::optional<ConvertedRing> convertedRing(const Json &points) {
   converted.ring.reserve(points.size());
   for (const auto &entry : points) {
     if (!entry.is_object()) return std::nullopt;
-    const double x = coordinate(entry, "x", converted.takenAsZero);
-    const double y = coordinate(entry, "y", converted.takenAsZero);
+    const double x = coordinate(entry, "x", converted);
+    const double y = coordinate(entry, "y", converted);
     if (!isUsableCoordinate(x) || !isUsableCoordinate(y)) return std::nullopt;
     converted.ring.push_back({x, y});
   }
   return converted;
 }
 
-// The outline of a stored slope, or why it is left out. A coordinate taken as 0 that leaves
-// no outline is the reason, not what it made of the ring.
+// The outline of a stored slope, or why it is left out. A coordinate taken as 0 or 1 that
+// leaves no outline is the reason, not what it made of the ring.
 std::variant<ConvertedRing, OutlineFault> storedOutline(const Json &slope) {
   const Json *points = outlinePoints(slope);
   if (!points) return OutlineFault::zeroSize;
   auto converted = convertedRing(*points);
   if (!converted) return OutlineFault::unusable;
   if (const auto fault = outlineFault(converted->ring))
-    return converted->takenAsZero ? OutlineFault::unusable : *fault;
+    return converted->tookAny() ? OutlineFault::unusable : *fault;
   return std::move(*converted);
 }
 
@@ -86,6 +91,7 @@ struct KeptSlope {
 struct SlopesRead {
   std::vector<KeptSlope> kept;
   std::vector<int> takenAsZero; // the new ids of slopes with a coordinate taken as 0
+  std::vector<int> takenAsOne;  // ... with a coordinate written as `true`, taken as 1
   SlopesLeftOut leftOut;
   std::optional<std::string> refusal; // a set that no one could have drawn
 };
@@ -112,7 +118,7 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
       read.leftOut.count(*fault);
       continue;
     }
-    auto &[ring, takenAsZero] = std::get<ConvertedRing>(outline);
+    auto &[ring, takenAsZero, takenAsOne] = std::get<ConvertedRing>(outline);
     const int index = static_cast<int>(kept.size());
     if (index == MAX_POLYGONS) {
       read.refusal =
@@ -133,6 +139,7 @@ SlopesRead keptSlopes(const Json &stored, int setNumber) {
     }
     read.leftOut.count(openings);
     if (takenAsZero) read.takenAsZero.push_back(index + 1);
+    if (takenAsOne) read.takenAsOne.push_back(index + 1);
     const Json *color = member(poly, "color");
     Skat skat{index + 1, std::move(ring),
               isHexColour(color) ? color->get<std::string>()
@@ -291,6 +298,7 @@ Json firstVersionSet(const Json &doc) {
 struct SetRead {
   Json set;
   std::vector<int> takenAsZero;
+  std::vector<int> takenAsOne;
   SlopesLeftOut leftOut;
   std::optional<std::string> materialLeftOut; // why the stored material was not taken
   std::optional<std::string> refusal;
@@ -321,8 +329,12 @@ SetRead readSet(const Json &stored, int setNumber) {
   set["computed"] = material ? computedMarks(stored, idMap) : Json::array();
   set["layoutState"] = layoutStates(stored, idMap, material);
   set["selectedId"] = count > 0 ? Json(1) : Json();
-  return {std::move(set), std::move(slopes.takenAsZero), slopes.leftOut, std::move(materialLeftOut),
-          std::nullopt};
+  return {.set = std::move(set),
+          .takenAsZero = std::move(slopes.takenAsZero),
+          .takenAsOne = std::move(slopes.takenAsOne),
+          .leftOut = slopes.leftOut,
+          .materialLeftOut = std::move(materialLeftOut),
+          .refusal = std::nullopt};
 }
 
 Json refused(const std::string &message) {
@@ -330,8 +342,9 @@ Json refused(const std::string &message) {
 }
 
 Json readNote(const SetRead &read) {
-  Json note = objectWithRoom(8);
+  Json note = objectWithRoom(9);
   note["takenAsZero"] = read.takenAsZero;
+  note["takenAsOne"] = read.takenAsOne;
   putCounts(note, read.leftOut);
   return note;
 }

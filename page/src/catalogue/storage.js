@@ -1,6 +1,8 @@
 // The catalogue, its factory stamp and the chosen maker in the web view's local storage.
-// A failed write is ignored: the data then lives only until the page closes.
+// A failed write leaves the data in memory only, until the page closes; a change of the
+// catalogue that is lost so says so.
 import { core } from '../base/core.js';
+import { failureNotice } from '../base/failure-notice.js';
 
 export const STORAGE_KEY = 'roof_materials_v1_' + 'default';
 export const FACTORY_KEY = STORAGE_KEY + '_factory';
@@ -27,8 +29,12 @@ function writeKey(key, text) {
 
 export const loadCatalog = () => core.parseCatalog(readKey(STORAGE_KEY));
 
+const catalogWrites = failureNotice(() => 'Не удалось сохранить каталог материалов:'
+  + ' при следующем запуске программы это изменение пропадёт.');
+
 export function saveCatalog(catalog) {
-  writeKey(STORAGE_KEY, JSON.stringify(catalog));
+  if (writeKey(STORAGE_KEY, JSON.stringify(catalog))) catalogWrites.passed();
+  else catalogWrites.failed();
 }
 
 // Gives the user the factory materials of this version and returns the catalogue to work

@@ -61,6 +61,10 @@ function redrawImported(first) {
 const zeroSizeAdvice = (options) => ` — проверьте выгрузку${fromSketchup(options)
   ? ' (горизонтальные грани выгружаются только обновлённым плагином)' : ''}`;
 
+// An import that left anything of its file out, or brought a list in empty, reports in the
+// error look, as an open that left something out does.
+const lostAny = (notes, skipped, emptyHanded) => notes.length > 0 || skipped > 0 || emptyHanded;
+
 function importList(list, options) {
   commitCurrentIfAny();
   const incoming = core.polysFromIncoming(list, slopes.nextId, slopesRoom(slopes.polygons.length));
@@ -74,8 +78,8 @@ function importList(list, options) {
   updateMaterialButton();
   let text = `${importedPrefix(options)}${incoming.slopes.length} скат(ов).`;
   if (incoming.skipped > 0) text += ` Лимит в ${MAX_POLYGONS} достигнут — ${incoming.skipped} пропущено.`;
-  const dropped = incoming.zeroSize + incoming.unusable + incoming.selfCrossing;
-  showIoStatus(withNotes(text, countNotes(incoming, zeroSizeAdvice(options))), dropped > 0 && incoming.slopes.length === 0);
+  const notes = countNotes(incoming, zeroSizeAdvice(options));
+  showIoStatus(withNotes(text, notes), lostAny(notes, incoming.skipped, incoming.slopes.length === 0));
 }
 
 const setSize = (i) => (i === sets.activeSet ? slopes.polygons.length : sets.slots[i]?.polygons.length ?? 0);
@@ -136,6 +140,7 @@ export function doImportTwoSets(lists, replace, options) {
   const reads = [];
   let skipped = 0;
   let first = null;
+  let emptyHanded = false;
   for (const i of [0, 1]) {
     if (lists[i].length === 0) continue;
     const filled = i === sets.activeSet ? fillLive(lists[i], replace) : fillParked(i, lists[i], replace);
@@ -143,6 +148,7 @@ export function doImportTwoSets(lists, replace, options) {
     parts.push(`набор ${i + 1} — ${core.skatsWord(filled.incoming.slopes.length)}`);
     reads.push(filled.incoming);
     skipped += filled.incoming.skipped;
+    emptyHanded ||= filled.incoming.slopes.length === 0;
   }
   renumberPolygons();
   if (first) editor.selectedId = first.id;
@@ -151,7 +157,8 @@ export function doImportTwoSets(lists, replace, options) {
   let text = `${importedPrefix(options)}${parts.join(', ')}.`;
   if (replace) text += ' Прежние скаты этих наборов заменены.';
   if (skipped > 0) text += ` Лимит в ${MAX_POLYGONS} скатов на набор достигнут — ${skipped} пропущено.`;
-  showIoStatus(withNotes(text, countNotes(sumCounts(reads))));
+  const notes = countNotes(sumCounts(reads));
+  showIoStatus(withNotes(text, notes), lostAny(notes, skipped, emptyHanded));
 }
 
 // A file over the cap is refused unread: its size is its count of bytes.

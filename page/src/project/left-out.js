@@ -29,11 +29,12 @@ export const sumCounts = (reads) => Object.fromEntries(COUNTED.map(([key]) => [
 
 const slopeNumbers = (ids) => `${ids.length === 1 ? 'скат' : 'скаты'} ${ids.map((id) => `№${id}`).join(', ')}`;
 
-// The slopes kept with a coordinate that writes no number (null, empty text) read as 0.
-function takenAsZeroNotes(readNotes) {
-  const parts = readNotes.flatMap((note, i) => (note.takenAsZero.length > 0
-    ? [`${slopeNumbers(note.takenAsZero)} набора ${i + 1}`] : []));
-  return parts.length > 0 ? [`Пустые координаты прочитаны как 0 — проверьте ${parts.join(' и ')}.`] : [];
+// The slopes kept with a coordinate that writes no number (null, false, empty text) read
+// as 0, or written as true read as 1: the note under `key`, led by `lead`.
+function takenNotes(readNotes, key, lead) {
+  const parts = readNotes.flatMap((note, i) => (note[key].length > 0
+    ? [`${slopeNumbers(note[key])} набора ${i + 1}`] : []));
+  return parts.length > 0 ? [`${lead} — проверьте ${parts.join(' и ')}.`] : [];
 }
 
 const materialNote = ({ set, reason }) => `Пропущен материал набора ${set}: ${reason}`;
@@ -41,7 +42,8 @@ const materialNote = ({ set, reason }) => `Пропущен материал н�
 // The notes of a project read (see the core's readProject).
 function leftOutNotes(read) {
   return [
-    ...takenAsZeroNotes(read.readNotes),
+    ...takenNotes(read.readNotes, 'takenAsZero', 'Пустые координаты прочитаны как 0'),
+    ...takenNotes(read.readNotes, 'takenAsOne', 'Координаты true прочитаны как 1'),
     ...countNotes(sumCounts(read.readNotes)),
     ...read.materialsLeftOut.map(materialNote),
   ];

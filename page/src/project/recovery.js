@@ -1,49 +1,21 @@
 // The change hook and the recovery copy. While the open project has unsaved changes it is
-// kept in local storage, so that after an abnormal end the next start can offer it back.
-// Chromium writes local storage to disk only seconds after a change, so the copy is also
-// written through the host into the program's data folder; a start takes the newer of
-// the two. A stored copy is never removed or replaced before it has been offered.
+// kept (recovery-store.js), so that after an abnormal end the next start can offer it
+// back; a start takes the newer of the stored copies. A stored copy is never removed or
+// replaced before it has been offered.
 import { askConfirm } from '../base/confirm.js';
-import { errorText, showIoStatus } from '../base/status.js';
-import { desktop, escapeHtmlMain } from './desktop.js';
+import { showIoStatus } from '../base/status.js';
+import { escapeHtmlMain } from './desktop.js';
 import { projectData } from './document.js';
 import { showReadStatus } from './left-out.js';
 import { projectMeta } from './meta.js';
-import { readJsonText } from './read-json.js';
+import { storeCopy, takeStoredCopies } from './recovery-store.js';
 import { project, projectIsDirty, updateWindowTitle } from './title.js';
 
-export const RECOVERY_KEY = 'tarvex_recovery_v1';
 const RECOVERY_DELAY_MS = 1500;
-const RECOVERY_FILE = 'recovery-copy.json';
 
 let recoveryTimer = null;
 // True from the start until the stored copy has been offered and answered.
 let held = true;
-let fileCopyPath = null;
-// True from a failed write of the file copy until one succeeds: a run of failures is said once.
-let fileCopyFailing = false;
-
-// The file copy is the one that outlives a crash; unsaved work without it is said to be
-// unprotected. A removal that fails leaves the old copy, which the next start offers.
-function writeFileCopy(text) {
-  desktop().core.invoke('write_text_file', { path: fileCopyPath, contents: text ?? '' }).then(() => {
-    fileCopyFailing = false;
-  }, (error) => {
-    if (text === null || fileCopyFailing) return;
-    fileCopyFailing = true;
-    showIoStatus(`Не удалось записать резервную копию проекта: ${errorText(error)}`, true);
-  });
-}
-
-function storeCopy(text) {
-  try {
-    if (text === null) localStorage.removeItem(RECOVERY_KEY);
-    else localStorage.setItem(RECOVERY_KEY, text);
-  } catch {
-    // full or unavailable storage keeps no copy
-  }
-  if (fileCopyPath) writeFileCopy(text);
-}
 
 export function saveRecoveryNow() {
   clearTimeout(recoveryTimer);
@@ -81,32 +53,6 @@ export function saveToLocalStorage() {
   scheduleRecoverySave();
 }
 
-function storedCopy() {
-  try {
-    return localStorage.getItem(RECOVERY_KEY);
-  } catch {
-    return null;
-  }
-}
-
-async function findFileCopyPath() {
-  try {
-    const folder = await desktop().core.invoke('app_data_folder', {});
-    return typeof folder === 'string' && folder ? `${folder.replace(/[/\\]+$/, '')}/${RECOVERY_FILE}` : null;
-  } catch {
-    return null; // a host without a data folder keeps the page's copy only
-  }
-}
-
-async function fileCopy() {
-  if (!fileCopyPath) return null;
-  try {
-    return await desktop().core.invoke('read_text_file', { path: fileCopyPath });
-  } catch {
-    return null;
-  }
-}
-
 const copyTime = (copy) => {
   const time = Date.parse(copy?.savedAt);
   return Number.isFinite(time) ? time : -Infinity;
@@ -117,11 +63,6 @@ function newerCopy(a, b) {
   if (!b) return a;
   return copyTime(b) > copyTime(a) ? b : a;
 }
-
-const asObject = (text) => {
-  const value = text ? readJsonText(text) : undefined;
-  return value !== null && typeof value === 'object' && !Array.isArray(value) ? value : null;
-};
 
 function copySlopeCount(data) {
   if (!Array.isArray(data.sets)) return 0;
@@ -145,8 +86,7 @@ function release() {
 // fileName, path)` makes the copy the open project, counted as unsaved, and gives the
 // reader's answer (with `refused` when the reader refuses the copy).
 export async function offerRecovery(restore) {
-  fileCopyPath ??= await findFileCopyPath();
-  const copy = newerCopy(asObject(storedCopy()), asObject(await fileCopy()));
+  const copy = newerCopy(...await takeStoredCopies());
   const data = copy?.data;
   if (!data || typeof data !== 'object' || data.format !== 'tarvex-project' || copySlopeCount(data) === 0) {
     release();

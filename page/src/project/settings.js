@@ -1,6 +1,7 @@
 // The program settings: names remembered for the requisites, and the highest order number
 // of a saved project. Read once when the page starts, written on every change.
 import { core } from '../base/core.js';
+import { failureNotice } from '../base/failure-notice.js';
 
 export const SETTINGS_KEY = 'tarvex_settings_v1';
 
@@ -18,13 +19,18 @@ export function loadSettings() {
   appSettings = core.readSettings(storedText());
 }
 
-// A storage failure leaves the settings in memory only.
+const settingsWrites = failureNotice(() => 'Не удалось сохранить настройки программы: запомненные имена'
+  + ' и номер последнего заказа пропадут при следующем запуске, номера заказов могут повториться.');
+
+// A storage failure leaves the settings in memory only, and says so.
 export function saveSettings() {
   try {
     localStorage.setItem(SETTINGS_KEY, JSON.stringify(appSettings));
   } catch {
-    // full or unavailable storage: nothing to do
+    settingsWrites.failed();
+    return;
   }
+  settingsWrites.passed();
 }
 
 export const cleanList = (value) => core.cleanList(value);

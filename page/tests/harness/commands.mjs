@@ -1,6 +1,6 @@
-// The host's five file commands, backed by a folder: relative paths count from it, as the
+// The host's file commands, backed by a folder: relative paths count from it, as the
 // host's count from its working directory. A failure is the error's text, never a throw.
-import { readFile, stat, writeFile } from 'node:fs/promises';
+import { link, mkdir, readFile, stat, unlink, writeFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
 
 const utf8 = new TextDecoder('utf-8', { fatal: true });
@@ -27,8 +27,9 @@ function decodeBase64(text) {
   return Buffer.from(text, 'base64');
 }
 
-// Returns the command table for one folder; `startupFile` is handed out once.
-export function fileCommands(folder, startupFile) {
+// Returns the command table for one folder; `startupFile` is handed out once; `dataFolder`
+// is the program's data folder, made on first use, or an Error when it cannot be made.
+export function fileCommands(folder, startupFile, dataFolder) {
   let startup = startupFile ?? null;
   const at = (command, args) => resolve(folder, stringArg(command, args, 'path'));
   const commands = {
@@ -56,6 +57,18 @@ export function fileCommands(folder, startupFile) {
       const path = at('write_base64_file', args);
       await writeFile(path, decodeBase64(stringArg('write_base64_file', args, 'data')));
       return null;
+    },
+    // Never over another file, as the host's: a new link fails where the name is taken.
+    async rename_file(args) {
+      const from = at('rename_file', args);
+      await link(from, resolve(folder, stringArg('rename_file', args, 'to')));
+      await unlink(from);
+      return null;
+    },
+    async app_data_folder() {
+      if (dataFolder instanceof Error) throw dataFolder;
+      await mkdir(dataFolder, { recursive: true });
+      return dataFolder;
     },
     async take_startup_file() {
       const path = startup;

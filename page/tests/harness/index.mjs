@@ -24,12 +24,14 @@ const FLAGS = [
 export const VIEWPORT = { width: 1440, height: 900 };
 export const WAIT_LIMIT_MS = 120_000;
 
-// What the test sees of the host: its folder, the calls it recorded, and its controls.
-function makeHost(folder, startupFile) {
-  const commands = fileCommands(folder, startupFile);
+// What the test sees of the host: its folder, its data folder (kept apart, so that the
+// folder holds only what the page writes there), the calls it recorded, and its controls.
+function makeHost(folder, startupFile, dataFolder) {
+  const commands = fileCommands(folder, startupFile, dataFolder);
   const dialogAnswers = [];
   const host = {
     folder,
+    dataFolder,
     path: (name) => join(folder, name),
     titles: [],
     destroyed: false,
@@ -67,11 +69,20 @@ function makeHost(folder, startupFile) {
   return { host, handlers };
 }
 
+// The data folder of a page: a fresh one, with `files` put in it; or, with `options` false,
+// one that cannot be made, as the host words it.
+async function dataFolderOf(options) {
+  if (options === false) return new Error('/nonexistent/Tarvex: Permission denied (os error 13)');
+  const folder = await mkdtemp(join(tmpdir(), 'tarvex-data-'));
+  for (const [name, contents] of Object.entries(options?.files ?? {})) await writeFile(join(folder, name), contents);
+  return folder;
+}
+
 async function openPage(context, baseUrl, options) {
   const folder = await mkdtemp(join(tmpdir(), 'tarvex-host-'));
   for (const [name, contents] of Object.entries(options.files ?? {})) await writeFile(join(folder, name), contents);
   const startup = options.startupFile ? join(folder, options.startupFile) : null;
-  const { host, handlers } = makeHost(folder, startup);
+  const { host, handlers } = makeHost(folder, startup, await dataFolderOf(options.dataFolder));
   const page = await context.newPage();
   await page.setViewportSize(options.viewport ?? VIEWPORT);
   page.on('pageerror', (error) => host.errors.push(error.message));
@@ -116,12 +127,15 @@ export async function startBrowser() {
     context,
     url: server.url,
     // Options: files ({name: contents} put in the host's folder), startupFile (a name among
-    // them handed over at start-up), viewport, path, beforeLoad(page) (e.g. to install
-    // the clock), waitForStart (false to return right after navigation), keepRecoveryCopy
-    // (true to let the page find a recovery copy left in the browser's storage).
+    // them handed over at start-up), dataFolder ({files} put in the program's data folder,
+    // or false for a data folder that cannot be made), viewport, path, beforeLoad(page)
+    // (e.g. to install the clock), waitForStart (false to return right after navigation),
+    // keepRecoveryCopy (true to let the page find a recovery copy left in the browser's
+    // storage).
     async open(options = {}) {
       const opened = await openPage(context, server.url, options);
       folders.push(opened.host.folder);
+      if (typeof opened.host.dataFolder === 'string') folders.push(opened.host.dataFolder);
       return opened;
     },
     async close() {

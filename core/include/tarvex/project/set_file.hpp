@@ -28,8 +28,9 @@ Json setFromFile(const Json &stored);
 // document without usable `sets` is the first version's single set.
 // readNotes holds one record per set of what its reading changed or left out:
 // `takenAsZero`, the new ids of kept slopes with a coordinate that writes no number (null,
-// empty text) taken as 0 (see jsNumberOfNothing), and the counts of SlopesLeftOut: slopes
-// of zero size, with a vertex of no usable number (a coordinate taken as 0 that left no
+// false, empty text) taken as 0 (see jsNumberOfNothing), `takenAsOne`, those with a
+// coordinate written as true taken as 1, and the counts of SlopesLeftOut: slopes of zero
+// size, with a vertex of no usable number (a coordinate taken as 0 or 1 that left no
 // outline counts here, as its cause), not simple, and openings left out.
 // materialsLeftOut lists {set: 1 or 2, reason} for each set whose stored material was not
 // taken: of an unknown group, unreadable, or refused by validateMaterial (the reason is its
