@@ -37,6 +37,33 @@ async function menu(cmd) {
   await page.click(`[data-cmd="${cmd}"]`);
 }
 
+// First, while the project is new: a reload with unsaved work would be offered its recovery
+// copy, whose question then covers the palette.
+describe('the palette', () => {
+  test('its fold survives a reload', async () => {
+    await page.click('#tplCollapse');
+    assert.equal(await page.$eval('#app', (el) => el.classList.contains('pal-collapsed')), true);
+    await page.reload();
+    await page.waitForFunction(() => window.__tarvexStarted === true);
+    assert.equal(await page.$eval('#app', (el) => el.classList.contains('pal-collapsed')), true);
+    await page.click('#tplExpand');
+    assert.equal(await page.$eval('#app', (el) => el.classList.contains('pal-collapsed')), false);
+  });
+
+  test('the canvas follows the stage as the palette folds and unfolds', async () => {
+    const sizes = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
+      const width = (id) => document.getElementById(id).getBoundingClientRect().width;
+      resolve({ stage: width('stage'), canvas: width('canvas') });
+    }))));
+    const unfolded = await sizes();
+    await page.click('#tplCollapse');
+    const folded = await sizes();
+    await page.click('#tplExpand');
+    assert.deepEqual([unfolded.canvas, folded.canvas, (await sizes()).canvas], [unfolded.stage, folded.stage, unfolded.stage]);
+    assert.ok(folded.stage > unfolded.stage);
+  });
+});
+
 describe('slopes from templates', () => {
   test('a gable typed into the dialog is listed with its outline and the status says so', async () => {
     await openTemplate('house');
@@ -195,30 +222,5 @@ describe('the limit of 50 slopes', () => {
     assert.equal(await isOpen(), false);
     assert.equal(await statusLine(page), 'Достигнут лимит в 50 скатов — удалите лишние, чтобы добавить новые.');
     assert.equal(await page.$eval('#ioStatus', (el) => el.classList.contains('error')), true);
-  });
-});
-
-describe('the palette', () => {
-  test('its fold survives a reload', async () => {
-    await page.click('#tplCollapse');
-    assert.equal(await page.$eval('#app', (el) => el.classList.contains('pal-collapsed')), true);
-    await page.reload();
-    await page.waitForFunction(() => window.__tarvexStarted === true);
-    assert.equal(await page.$eval('#app', (el) => el.classList.contains('pal-collapsed')), true);
-    await page.click('#tplExpand');
-    assert.equal(await page.$eval('#app', (el) => el.classList.contains('pal-collapsed')), false);
-  });
-
-  test('the canvas follows the stage as the palette folds and unfolds', async () => {
-    const sizes = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
-      const width = (id) => document.getElementById(id).getBoundingClientRect().width;
-      resolve({ stage: width('stage'), canvas: width('canvas') });
-    }))));
-    const unfolded = await sizes();
-    await page.click('#tplCollapse');
-    const folded = await sizes();
-    await page.click('#tplExpand');
-    assert.deepEqual([unfolded.canvas, folded.canvas, (await sizes()).canvas], [unfolded.stage, folded.stage, unfolded.stage]);
-    assert.ok(folded.stage > unfolded.stage);
   });
 });
