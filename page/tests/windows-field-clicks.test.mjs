@@ -44,40 +44,55 @@ const fieldsNow = (selectors) => page.evaluate((list) => {
 }, selectors);
 
 // What a person does in a field once the click has put the cursor there: a text or number
-// is typed over the old one, a date steps up a day, a box is ticked by the click itself.
-async function work(kind, step) {
+// is typed over the old one, a date steps up a day, the list the click opened takes the
+// other entry, a box is ticked by the click itself.
+async function work(selector, kind, step) {
   if (kind === 'box') return;
   if (kind === 'date') {
     await page.keyboard.press('ArrowUp');
+    return;
+  }
+  if (kind === 'list') {
+    const first = await page.$eval(selector, (list) => list.selectedIndex === 0);
+    await page.keyboard.press(first ? 'ArrowDown' : 'ArrowUp');
+    await page.keyboard.press('Enter');
     return;
   }
   await page.keyboard.press('Control+a');
   await page.keyboard.type(String(step + 1));
 }
 
+// Clicks through the mouse from each control to each other one, at the places they had at
+// the start; `then(i, step)` checks what the click did.
+async function clickInTurn(selectors, then) {
+  const places = [];
+  for (const selector of selectors) places.push(await centreOf(selector));
+  for (const [step, i] of everyStep(selectors.length).entries()) {
+    await page.mouse.click(places[i].x, places[i].y);
+    await then(i, step);
+  }
+}
+
 // Clicks from each field to each other one and works in it; after every click the field
 // has the cursor, and every field shows exactly what was done to it.
 async function clickEachToEach(fields) {
   const selectors = fields.map(([selector]) => selector);
-  const places = [];
-  for (const selector of selectors) places.push(await centreOf(selector));
   let expected = (await fieldsNow(selectors)).values;
-  for (const [step, i] of everyStep(fields.length).entries()) {
+  await clickInTurn(selectors, async (i, step) => {
     const [selector, kind = 'text'] = fields[i];
-    await page.mouse.click(places[i].x, places[i].y);
-    await work(kind, step);
+    await work(selector, kind, step);
     const now = await fieldsNow(selectors);
     assert.equal(now.focused, selector, `click ${step} lands in ${selector}`);
     const wanted = [...expected];
     if (kind === 'text') wanted[i] = String(step + 1);
     if (kind === 'box') wanted[i] = !expected[i];
-    if (kind === 'date') {
+    if (kind === 'date' || kind === 'list') {
       assert.notEqual(now.values[i], expected[i], `${selector} takes the key`);
       wanted[i] = now.values[i];
     }
     assert.deepEqual(now.values, wanted, `what was done at step ${step} stays in ${selector}`);
     expected = wanted;
-  }
+  });
 }
 
 const activeIn = (selector) => page.evaluate((s) => document.activeElement === document.querySelector(s), selector);
@@ -165,20 +180,17 @@ describe('the vertex move panel', () => {
     await rightClickAt(page, { x: 6, y: 4 });
     const keys = ['vmpStepCm', 'vmpStepMm', 'vmpUp', 'vmpRight', 'vmpDown', 'vmpLeft'];
     const moves = { vmpUp: [0, 1], vmpRight: [1, 0], vmpDown: [0, -1], vmpLeft: [-1, 0] };
-    const places = [];
-    for (const key of keys) places.push(await centreOf(`#${key}`));
+    const mm = (v) => (v / 1000).toFixed(3);
     let unit = 10; // mm
     const at = [6000, 4000];
-    for (const [step, i] of everyStep(keys.length).entries()) {
+    await clickInTurn(keys.map((key) => `#${key}`), async (i, step) => {
       const key = keys[i];
-      await page.mouse.click(places[i].x, places[i].y);
       if (key === 'vmpStepCm') unit = 10;
       else if (key === 'vmpStepMm') unit = 1;
       else moves[key].forEach((d, axis) => { at[axis] += d * unit; });
-      const mm = (v) => (v / 1000).toFixed(3);
       assert.equal(await text('#vmpCoord'), `X = ${mm(at[0])}   Y = ${mm(at[1])}`, `click ${step} on ${key}`);
       assert.equal(await page.$eval('#vmpStepMm', (el) => el.classList.contains('active')), unit === 1);
-    }
+    });
     await page.keyboard.press('Escape');
     await page.click('#btnCancel');
   });
@@ -188,10 +200,14 @@ describe('the material card', () => {
   test('a click from each field to each other one of a new metal tile', async () => {
     await page.click('#btnMat0');
     await page.click('.group-tile[data-group="metallocherepitsa"]');
+    // The step drawn in place of the tile clicked keeps the focus in the window.
+    await page.waitForFunction(() => document.getElementById('mwBackdrop').contains(document.activeElement));
     await page.click('#addNewCard');
-    const fields = await page.$$eval('#modalBody input', (all) => all.map((el) => `#${el.id}`));
-    assert.deepEqual(fields, ['#f_name', '#f_fullWidth', '#f_usefulWidth', '#f_lmax', '#f_lmin', '#f_overlap', '#f_eaveOverhang', '#f_rounding', '#f_waveLength']);
-    await clickEachToEach(fields.map((selector) => [selector]));
+    const fields = await page.$$eval('#modalBody input, #modalBody select', (all) => all.map((el) => `#${el.id}`));
+    assert.deepEqual(fields, [
+      '#f_name', '#f_fullWidth', '#f_usefulWidth', '#f_lmax', '#f_lmin', '#f_overlap', '#f_eaveOverhang', '#f_rounding', '#f_direction', '#f_waveLength',
+    ]);
+    await clickEachToEach(fields.map((selector) => [selector, selector === '#f_direction' ? 'list' : 'text']));
     await page.click('#btnBack');
     await page.locator('label.mat-card').first().click();
     await page.click('#btnNext');
@@ -211,15 +227,12 @@ describe('the layout screen', () => {
     await page.click('#btnLayoutAll');
     await page.waitForSelector('body.layout-mode');
     const keys = ['#spTabAll [data-step="0.001"]', '#spTabAll [data-step="0.01"]', '#spTabAll [data-step="0.1"]', '#spDirLTR', '#spDirRTL'];
-    const places = [];
-    for (const key of keys) places.push(await centreOf(key));
     const groups = [keys.slice(0, 3), keys.slice(3)];
-    for (const [step, i] of everyStep(keys.length).entries()) {
-      await page.mouse.click(places[i].x, places[i].y);
+    await clickInTurn(keys, async (i, step) => {
       const group = groups.find((g) => g.includes(keys[i]));
       const active = await page.evaluate((list) => list.map((s) => document.querySelector(s).classList.contains('active')), group);
       assert.deepEqual(active, group.map((key) => key === keys[i]), `click ${step} on ${keys[i]}`);
-    }
+    });
   });
 });
 
