@@ -173,6 +173,38 @@ describe('the print window', () => {
     assert.deepEqual(host.errors, []);
   });
 
+  test('«‹» greyed on the first page leaves the focus in the window, and Tab goes on from it', async () => {
+    const { page } = await openWith(SET);
+    await openPrintFromMenu(page);
+    const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.className);
+    const focusSettles = (want) => page.waitForFunction((w) => (document.activeElement.id || document.activeElement.className) === w, want);
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    for (let i = 0; i < 12 && (await focused()) !== 'prPrev'; i += 1) await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'prPrev');
+    await page.keyboard.press('Enter');
+    assert.equal(await label(page), 'Скат №1 · лист 2 из 3');
+    await page.keyboard.press('Space');
+    assert.equal(await label(page), 'Спецификация · лист 1 из 3');
+    assert.equal(await page.isDisabled('#prPrev'), true);
+    await focusSettles('modal pr-modal');
+    await page.keyboard.press('Enter'); // on the window's box: nothing
+    assert.equal(await label(page), 'Спецификация · лист 1 из 3');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'prNext');
+    await page.keyboard.press('Enter');
+    assert.equal(await label(page), 'Скат №1 · лист 2 из 3');
+
+    // By the mouse as well; the arrow keys still turn the pages.
+    await page.click('#prPrev');
+    assert.equal(await label(page), 'Спецификация · лист 1 из 3');
+    await focusSettles('modal pr-modal');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await label(page), 'Скат №1 · лист 2 из 3');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$('#prBackdrop.open'), null);
+  });
+
   test('the layout bar prints only the slope on screen', async () => {
     const { page } = await openWith(SET);
     await page.evaluate(() => { window.__showLayout(3); document.getElementById('btnPrintLayout').click(); });

@@ -4,6 +4,8 @@
 //
 // The overlays share one stacking layer in document order (the template dialog's, lowest,
 // comes first), so the last open one lies on top.
+import { nextTask } from './next-task.js';
+
 const OPEN_OVERLAYS = '.backdrop.open, .tpl-backdrop.open';
 const CANDIDATES = 'a[href], button, input, select, textarea, iframe, [tabindex]';
 
@@ -50,8 +52,18 @@ function cycle(overlay, back) {
     return;
   }
   const at = stops.indexOf(document.activeElement);
-  if (at < 0) focusOn(back ? stops.at(-1) : stops[0]);
+  if (at < 0) focusOn(stopBeside(stops, lastInside.get(overlay), back));
   else focusOn(stops[(at + (back ? -1 : 1) + stops.length) % stops.length]);
+}
+
+// From the dialog box, Tab goes on from the control that had the focus last (a key greyed
+// under the focus, a field before a click beside the fields), as the browser's own Tab goes
+// on from the place of a click; with none, from the start or the end of the round.
+function stopBeside(stops, last, back) {
+  const round = back ? [...stops].reverse() : stops;
+  if (!last?.isConnected) return round[0];
+  const side = back ? Node.DOCUMENT_POSITION_PRECEDING : Node.DOCUMENT_POSITION_FOLLOWING;
+  return round.find((el) => last.compareDocumentPosition(el) & side) ?? round[0];
 }
 
 // Back to the control that had the focus last, else to the dialog box.
@@ -101,17 +113,54 @@ function onKey(event) {
 function onFocusIn(event) {
   const top = topOverlay();
   if (!top) return;
-  if (top.contains(event.target)) lastInside.set(top, event.target);
-  else refocus(top);
+  if (!top.contains(event.target)) refocus(top);
+  else if (event.target !== dialogBox(top)) lastInside.set(top, event.target);
+}
+
+// The focus is lost when it rests on the page itself, or on a control of the window that
+// can no longer hold it (a key greyed or hidden under the focus).
+function focusLost(top) {
+  const active = document.activeElement;
+  if (active === null || active === document.body) return true;
+  return top.contains(active) && active !== dialogBox(top)
+    && (active.matches(':disabled') || active.getClientRects().length === 0);
+}
+
+const press = { held: false, checkOnRelease: false };
+let checkDue = false;
+
+function checkFocus() {
+  checkDue = false;
+  if (press.held) {
+    press.checkOnRelease = true;
+    return;
+  }
+  const top = topOverlay();
+  if (top && focusLost(top)) refocus(top);
 }
 
 // A window that draws its content anew (the wizard's next step, the print window's list)
 // takes the focused control away, and the browser leaves the focus on the page itself,
-// where Enter and the arrows reach nothing of the window: the window takes it back.
+// where Enter and the arrows reach nothing of the window: the window takes it back. Not at
+// once: a click from one field to another blurs the first, whose redraw (the dimensions
+// scheme) comes while the focus is between the two; taking it back then would cancel the
+// click's own focus. So the check waits for a later task, and for a press to end.
 function onContentChanged() {
-  const top = topOverlay();
-  const active = document.activeElement;
-  if (top && (active === null || active === document.body)) refocus(top);
+  if (checkDue || !topOverlay()) return;
+  checkDue = true;
+  nextTask().then(checkFocus);
+}
+
+function onPress() {
+  press.held = true;
+}
+
+// The click that ends the press comes in the same task, and may draw again.
+function onRelease() {
+  press.held = false;
+  if (!press.checkOnRelease) return;
+  press.checkOnRelease = false;
+  onContentChanged();
 }
 
 // Runs right after the browser-reaction filter, before the handlers that stop every key
@@ -119,5 +168,9 @@ function onContentChanged() {
 export function installDialogFocus() {
   window.addEventListener('keydown', onKey, true);
   document.addEventListener('focusin', onFocusIn, true);
-  new MutationObserver(onContentChanged).observe(document.body, { childList: true, subtree: true });
+  window.addEventListener('pointerdown', onPress, true);
+  for (const type of ['pointerup', 'pointercancel']) window.addEventListener(type, onRelease, true);
+  window.addEventListener('blur', onRelease); // the window's own, not a control's
+  new MutationObserver(onContentChanged)
+    .observe(document.body, { childList: true, subtree: true, attributes: true, attributeFilter: ['disabled'] });
 }

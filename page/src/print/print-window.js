@@ -21,13 +21,18 @@ const isPrintOpen = () => isOpen('prBackdrop');
 const setPrStatus = (text, isError) => showWindowStatus('prStatus', text, isError);
 const enabledIndices = () => pr.items.flatMap((item, i) => (item.enabled ? [i] : []));
 
+// The list drawn anew keeps the focus on the tick that had it, so a click or Space on a
+// tick leaves it ready for the next key.
 function renderPrList(plan) {
-  byId('prList').innerHTML = pr.items.map((item, i) => {
+  const list = byId('prList');
+  const focused = list.contains(document.activeElement) ? document.activeElement.dataset.i : undefined;
+  list.innerHTML = pr.items.map((item, i) => {
     const classes = ['pr-row', item.key === 'spec' && 'spec-row', !item.enabled && 'off', i === pr.active && 'active'];
     const box = `<input type="checkbox" data-i="${i}"${item.checked ? ' checked' : ''}${item.enabled ? '' : ' disabled'}>`;
     const note = item.note ? `<span class="note">${esc(item.note)}</span>` : '';
     return `<div class="${classes.filter(Boolean).join(' ')}" data-i="${i}">${box}<span class="nm">${esc(item.title)}</span>${note}</div>`;
   }).join('');
+  if (focused !== undefined) list.querySelector(`input[data-i="${focused}"]`)?.focus();
   const count = plan.total;
   byId('prCount').textContent = count ? `Отмечено страниц: ${count}` : 'Не отмечено ни одной страницы';
   byId('prPrint').disabled = count === 0;
