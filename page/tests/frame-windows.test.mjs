@@ -129,8 +129,9 @@ describe('the help window', () => {
 
   test('scrolls from its buttons too; Esc leaves it open and Tab goes round its own controls', async () => {
     await helpOpeners['the side panel\'s button']();
+    // Tab goes on from the text, as the browser's own Tab does: to the button below it.
     await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'helpClose');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'helpCloseBtn');
     await page.keyboard.press('End');
     await arrives('top >= max - 1');
     await page.keyboard.press('Escape');
@@ -140,7 +141,7 @@ describe('the help window', () => {
       await page.keyboard.press('Tab');
       visited.push(await page.evaluate(() => document.activeElement.id));
     }
-    assert.deepEqual(visited, ['helpClose', 'helpCloseBtn', 'helpClose']);
+    assert.deepEqual(visited, ['helpCloseBtn', 'helpClose', 'helpCloseBtn']);
     await page.keyboard.press('Home');
     await arrives('top === 0');
     assert.equal(await focusInside(), true);
