@@ -12,6 +12,7 @@
 #include "tarvex/model/ring_cleanup.hpp"
 #include "tarvex/model/ring_measure.hpp"
 #include "tarvex/model/ring_relations.hpp"
+#include "tarvex/model/ring_simplicity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -268,7 +269,13 @@ TEST(RemoveCollinearPoints, RemovesWhatTheRescanRemoves) {
     const Ring ring =
         randomRing(random, std::uniform_int_distribution<std::size_t>(0, 16)(random), 4);
     const double tol = round % 3 == 0 ? 0.3 : 0.001;
-    EXPECT_EQ(tarvex::removeCollinearPoints(ring, tol), cleanupScan(ring, tol)) << round;
+    const Ring scanned = cleanupScan(ring, tol);
+    // A simple ring that the plain scan would make cross itself keeps the vertices it needs.
+    if (tarvex::isSimpleRing(ring) && !tarvex::isSimpleRing(scanned)) {
+      EXPECT_TRUE(tarvex::isSimpleRing(tarvex::removeCollinearPoints(ring, tol))) << round;
+      continue;
+    }
+    EXPECT_EQ(tarvex::removeCollinearPoints(ring, tol), scanned) << round;
   }
 }
 

@@ -6,7 +6,10 @@
 
 #include "case_name.hpp"
 
+#include "tarvex/editor/hole_session.hpp"
+#include "tarvex/editor/slope_moves.hpp"
 #include "tarvex/model/ring_cleanup.hpp"
+#include "tarvex/model/ring_simplicity.hpp"
 #include "tarvex/project/exchange.hpp"
 #include "tarvex/project/set_file.hpp"
 
@@ -94,6 +97,34 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {}}),
     CaseName{});
+
+// A C-shaped slope whose two arms end a centimetre apart, with a vertex a fraction of a
+// millimetre off the line of each: dropping both as on a straight side brings the arms'
+// sides within the reach of each other, and the ring would cross itself. The vertex in the
+// middle of its right side, far from the arms, still goes.
+const Ring cShapeWithNotches{{-1, 0},      {0, 0},      {5, 0.0008},  {10, 0},    {10, 2.5},
+                             {10, 5},      {-2, 5},     {-2, -3},     {11, -3},   {11, -0.01},
+                             {5.1, -0.01}, {5, 0.0004}, {4.9, -0.01}, {-1, -0.01}};
+
+TEST(OutlinesThroughTheReaders, WhatTheEditorStoresEveryReaderKeeps) {
+  ASSERT_TRUE(tarvex::isSimpleRing(cShapeWithNotches));
+  Ring expected = cShapeWithNotches;
+  expected.erase(expected.begin() + 4);
+  // The editor stores a slope moved onto the axes, an opening where it lies.
+  const Ring stored =
+      tarvex::commitContour(cShapeWithNotches, std::nullopt, std::nullopt, 1).points;
+  EXPECT_EQ(stored, tarvex::moveSlopeToAxes(expected, std::nullopt).points);
+  const auto opening = tarvex::sessionAddRing(cShapeWithNotches, {}, {}).hole;
+  ASSERT_TRUE(opening.has_value());
+  EXPECT_EQ(opening->points, expected);
+
+  const Json project = read(Json::array({Json{{"id", 1}, {"points", stored}}}));
+  EXPECT_EQ(project.at("sets")[0].at("polygons").size(), 1u) << project.dump();
+  const auto incoming = tarvex::polysFromIncoming(
+      Json::array({Json{{"id", 1}, {"points", cShapeWithNotches}}}), 1, 50);
+  ASSERT_EQ(incoming.slopes.size(), 1u);
+  EXPECT_EQ(incoming.slopes[0].points, expected);
+}
 
 // Every slope of a full project written by the program opens as stored.
 TEST(OutlinesThroughTheReaders, KeepEveryOutlineOfAStoredProject) {

@@ -1,6 +1,7 @@
 #include "tarvex/model/ring_cleanup.hpp"
 
 #include "tarvex/model/ring_measure.hpp"
+#include "tarvex/model/ring_simplicity.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -76,11 +77,12 @@ namespace {
 // once they are many). A vertex found unfit stays unfit until a neighbour of it goes, so
 // only the neighbours of a removed vertex are tested again: a queue of candidates, lowest
 // index first.
+// Vertices marked `pinned` stay whatever they lie on.
 class CollinearRemoval {
 public:
-  CollinearRemoval(const Ring &points, double tolerance)
+  CollinearRemoval(const Ring &points, double tolerance, const std::vector<bool> &pinned)
       : points_(points), tolerance_(tolerance), n_(points.size()), prev_(n_), next_(n_),
-        removed_(n_, false), settled_(n_, false), covered_(n_), left_(n_) {
+        removed_(n_, false), settled_(pinned), covered_(n_), left_(n_) {
     for (std::size_t i = 0; i < n_; ++i) {
       prev_[i] = (i + n_ - 1) % n_;
       next_[i] = (i + 1) % n_;
@@ -88,18 +90,19 @@ public:
     }
   }
 
-  Ring run() {
+  // The indices of the vertices kept, ascending.
+  std::vector<std::size_t> run() {
     while (left_ > 3 && !candidates_.empty()) {
       const std::size_t i = candidates_.top();
       candidates_.pop();
       if (removed_[i] || settled_[i] || !near(points_[i], i)) continue;
       if (auto side = replacedSide(i)) remove(i, std::move(*side));
     }
-    Ring out;
-    out.reserve(left_);
+    std::vector<std::size_t> kept;
+    kept.reserve(left_);
     for (std::size_t i = 0; i < n_; ++i)
-      if (!removed_[i]) out.push_back(points_[i]);
-    return out;
+      if (!removed_[i]) kept.push_back(i);
+    return kept;
   }
 
 private:
@@ -148,10 +151,49 @@ private:
   }
 };
 
+Ring pick(const Ring &points, const std::vector<std::size_t> &kept) {
+  Ring out;
+  out.reserve(kept.size());
+  for (const std::size_t i : kept) out.push_back(points[i]);
+  return out;
+}
+
+// Pins every vertex that a side of the cleaned ring which meets another side stood for,
+// its ends included; whether any was not pinned before.
+bool pinMeetingSides(const Ring &cleaned, const std::vector<std::size_t> &kept,
+                     std::vector<bool> &pinned) {
+  bool more = false;
+  for (const int side : selfMeetings(cleaned, true).sides) {
+    const auto at = static_cast<std::size_t>(side);
+    const std::size_t from = kept[at];
+    const std::size_t to = kept[(at + 1) % kept.size()];
+    for (std::size_t i = from;; i = (i + 1) % pinned.size()) {
+      more = more || !pinned[i];
+      pinned[i] = true;
+      if (i == to) break;
+    }
+  }
+  return more;
+}
+
 } // namespace
 
+// A vertex dropped so may bring a side within the reach of another (a notch a millimetre
+// deep beside a slit), and a ring that crosses itself is kept by no reader. The sides that
+// meet get back the vertices they stood for, until the ring is as simple as it came.
 Ring removeCollinearPoints(const Ring &points, std::optional<double> tol) {
-  return CollinearRemoval(points, tol.value_or(defaultCollinearTolerance)).run();
+  const double tolerance = tol.value_or(defaultCollinearTolerance);
+  std::vector<bool> pinned(points.size(), false);
+  auto kept = CollinearRemoval(points, tolerance, pinned).run();
+  auto cleaned = pick(points, kept);
+  if (kept.size() == points.size() || isSimpleRing(cleaned) || !isSimpleRing(points))
+    return cleaned;
+  while (pinMeetingSides(cleaned, kept, pinned)) {
+    kept = CollinearRemoval(points, tolerance, pinned).run();
+    cleaned = pick(points, kept);
+    if (isSimpleRing(cleaned)) break;
+  }
+  return cleaned;
 }
 
 } // namespace tarvex
