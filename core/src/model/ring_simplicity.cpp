@@ -60,6 +60,12 @@ bool RingSides::follows(std::size_t i, std::size_t j) const {
   return step(turn_[i], 1) == turn_[j];
 }
 
+std::optional<std::size_t> RingSides::next(std::size_t i) const {
+  const long turn = step(turn_[i], 1);
+  if (turn < 0) return std::nullopt;
+  return order_[static_cast<std::size_t>(turn)];
+}
+
 // An end of side j lies within side i, and j and the side on from that end leave it on
 // opposite sides of i's line: the ring passes through i there.
 bool RingSides::passesThrough(std::size_t i, std::size_t j) const {

@@ -1,6 +1,9 @@
 #include "tarvex/model/sides_sweep.hpp"
 
+#include "tarvex/model/box_tree.hpp"
 #include "tarvex/model/ring_relations.hpp"
+
+#include "sweep_reach.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,49 +14,13 @@
 namespace tarvex {
 namespace {
 
+using sweep::Reach;
+using sweep::reachOf;
+
 // Points in the order the line passes them: by x, then by y (the line leans a hair, so a
 // vertical side is met from its lower end).
 bool before(const Point &a, const Point &b) {
   return a.x < b.x || (a.x == b.x && a.y < b.y);
-}
-
-// The pair check takes a point as on a side's line when their orientation is within
-// SIGN_TOLERANCE: within SIGN_TOLERANCE / length of the line, rounding aside. The sweep
-// compares two sides only where the line crosses both, so it misses such a point past a
-// side's stretch of x, and the far reach of a short side. It leaves to be checked one by
-// one, against the sides whose boxes meet theirs:
-// - the sides at vertices nearer each other than `near`, other than at one visit;
-// - sides shorter than `fine`, which take points farther than a quarter of `near` from
-//   their line as on it;
-// - steep sides (less than `fine` across x) with a vertex within `near` beside them.
-// A longer side takes as on it only points within a quarter of `near` of its line; if it
-// is not steep either, such a point past its stretch of x lies within `near` of its end.
-// Rounding grows with the coordinates, and `near` with it.
-struct Reach {
-  double near;
-  double fine;
-};
-
-Reach reachOf(const RingSides &sides) {
-  double size = 0;
-  for (std::size_t i = 0; i < sides.count(); ++i)
-    for (const Point &p : {sides.start(i), sides.end(i)})
-      size = std::max({size, std::abs(p.x), std::abs(p.y)});
-  const double near = 1e-6 + 1e-12 * size;
-  return {near, 4 * SIGN_TOLERANCE / near};
-}
-
-// Items sorted along one axis, items[first, last): each run of them whose neighbours lie
-// within `near` of each other along it.
-template <typename Item, typename Coordinate, typename Run>
-void eachRun(const std::vector<Item> &items, std::size_t first, std::size_t last, double near,
-             Coordinate along, Run run) {
-  while (first < last) {
-    std::size_t end = first + 1;
-    while (end < last && along(items[end]) <= along(items[end - 1]) + near) ++end;
-    run(first, end);
-    first = end;
-  }
 }
 
 struct Segment {
@@ -143,22 +110,26 @@ std::vector<Event> eventsOf(const std::vector<Segment> &segments) {
 // Each side is compared with its neighbours on the line as it comes in, and the two it
 // parted as it leaves: of the sides that meet, the pair that meets first along the line
 // are neighbours at some moment before the line passes where they meet. Two sides that
-// meet, that touch without meeting or whose order is in doubt are taken off the line at
-// once, their neighbours compared as when sides leave, so that the order of those left
-// stays true and the sweep goes on. The sides out of its reach never go on the line.
+// meet, that touch without meeting, that cross as drawn or whose order is in doubt are
+// taken off the line at once, their neighbours compared as when sides leave, so that the
+// order of those left stays true and the sweep goes on. The sides out of its reach (see
+// Reach) never go on the line; neighbours in turn that meet are found before it starts.
 class Sweep {
 public:
   explicit Sweep(const RingSides &sides)
       : sides_(sides), segments_(segmentsOf(sides)), events_(eventsOf(segments_)),
         line_(Below{&segments_, &doubts_}), place_(segments_.size(), line_.end()),
         present_(segments_.size(), false), off_(segments_.size(), false), reach_(reachOf(sides)) {
+    takeOffDoublingBack();
     setAsideShort();
-    setAsideNearEnds();
-    setAsideSteep();
+    const BoxTree ends(endBoxes());
+    setAsideNearEnds(ends);
+    setAsideSteep(ends);
   }
 
   // Runs to the end, or to the first pair that meets when `untilMeeting`.
   void run(bool untilMeeting) {
+    if (untilMeeting && !meeting_.empty()) return;
     for (const Event &e : events_) {
       if (e.leaves)
         leave(e.segment);
@@ -193,38 +164,61 @@ private:
     doubtful_.push_back(segments_[k].side);
   }
 
-  void setAsideShort() {
-    for (std::size_t k = 0; k < segments_.size(); ++k) {
-      const Segment &s = segments_[k];
-      if (std::hypot(s.last.x - s.first.x, s.last.y - s.first.y) < reach_.fine) setAside(k);
+  // Neighbours that turn straight back along each other meet all along the stretch they
+  // share, where sides nearly in line with them may part them on the line: each pair is
+  // tried at once, and never goes on the line.
+  void takeOffDoublingBack() {
+    std::vector<std::size_t> segmentOf(sides_.count());
+    for (std::size_t k = 0; k < segments_.size(); ++k) segmentOf[segments_[k].side] = k;
+    for (const Segment &s : segments_) {
+      const auto next = sides_.next(s.side);
+      if (!next || sides_.meeting(s.side, *next) == SidesMeet::no) continue;
+      takeOffAsMeeting(segmentOf[s.side]);
+      takeOffAsMeeting(segmentOf[*next]);
     }
   }
 
-  // Ends near each other other than at one visit of a vertex (a lone end of an open chain,
-  // or a side's end and the next side's start at one point): a third side may run between
-  // them, or through a vertex the ring visits twice, touching the sides there without
-  // meeting them, and part them on the line. The events are in order of x already.
-  void setAsideNearEnds() {
-    const auto x = [](const Event &e) { return e.at.x; };
-    const auto y = [](const Event &e) { return e.at.y; };
-    std::vector<Event> column;
-    const auto alongY = [&](const std::vector<Event> &ends, std::size_t first, std::size_t last) {
-      eachRun(ends, first, last, reach_.near, y, [&](std::size_t from, std::size_t to) {
-        if (to - from == 1 || (to - from == 2 && oneVisit(ends[from], ends[from + 1]))) return;
-        for (std::size_t k = from; k < to; ++k) setAside(ends[k].segment);
-      });
-    };
-    eachRun(events_, 0, events_.size(), reach_.near, x, [&](std::size_t first, std::size_t last) {
-      if (last - first == 1) return;
-      // Ends of one x are in order of y already.
-      if (events_[first].at.x == events_[last - 1].at.x) return alongY(events_, first, last);
-      column.assign(events_.begin() + static_cast<std::ptrdiff_t>(first),
-                    events_.begin() + static_cast<std::ptrdiff_t>(last));
-      std::sort(column.begin(), column.end(),
-                [](const Event &a, const Event &b) { return a.at.y < b.at.y; });
-      alongY(column, 0, column.size());
-    });
+  // Before the sweep starts.
+  void takeOffAsMeeting(std::size_t k) {
+    if (off_[k]) return;
+    off_[k] = true;
+    meeting_.push_back(segments_[k].side);
   }
+
+  std::vector<Box> endBoxes() const {
+    std::vector<Box> boxes;
+    boxes.reserve(events_.size());
+    for (const Event &e : events_) boxes.push_back(Box::at(e.at));
+    return boxes;
+  }
+
+  void setAsideShort() {
+    for (std::size_t k = 0; k < segments_.size(); ++k)
+      if (measure(segments_[k]).first < reach_.fine) setAside(k);
+  }
+
+  // The length of a side and its width across x.
+  std::pair<double, double> measure(const Segment &s) const {
+    return {std::hypot(s.last.x - s.first.x, s.last.y - s.first.y), s.last.x - s.first.x};
+  }
+
+  // A side with another end within the reach of its own, other than at one visit of a
+  // vertex (a lone end of an open chain, or a side's end and the next side's start at one
+  // point): where vertices crowd, the order of the sides there may rest on rounding. A short
+  // side is set aside already.
+  void setAsideNearEnds(const BoxTree &ends) {
+    for (std::size_t e = 0; e < events_.size(); ++e) {
+      const Event &end = events_[e];
+      if (off_[end.segment]) continue;
+      const auto [length, width] = measure(segments_[end.segment]);
+      const bool near = ends.search(around(end.at, reach_.ends(length, width)), [&](std::size_t f) {
+        return f != e && !oneVisit(end, events_[f]);
+      });
+      if (near) setAside(end.segment);
+    }
+  }
+
+  static Box around(const Point &p, double by) { return {p.x - by, p.y - by, p.x + by, p.y + by}; }
 
   bool oneVisit(const Event &a, const Event &b) const {
     const bool aEnds = a.leaves != segments_[a.segment].reversed; // at the side's end
@@ -235,43 +229,48 @@ private:
     return aEnds ? sides_.follows(i, j) : sides_.follows(j, i);
   }
 
-  // A steep side with a vertex beside it, other than at its own ends. The events are in
-  // order of x, and of y within one x.
-  void setAsideSteep() {
+  // A steep side with a vertex beside it, other than at its own ends.
+  void setAsideSteep(const BoxTree &ends) {
     for (std::size_t k = 0; k < segments_.size(); ++k) {
       const Segment &s = segments_[k];
-      if (s.last.x - s.first.x < reach_.fine && vertexBeside(s)) setAside(k);
+      const auto [length, width] = measure(s);
+      if (!off_[k] && reach_.steep(length, width) && vertexBeside(ends, s, reach_.beside(length)))
+        setAside(k);
     }
   }
 
-  bool vertexBeside(const Segment &s) const {
-    const double near = reach_.near;
-    const double low = std::min(s.first.y, s.last.y);
-    const double high = std::max(s.first.y, s.last.y);
-    auto at = std::partition_point(events_.begin(), events_.end(),
-                                   [&](const Event &e) { return e.at.x < s.first.x - near; });
-    while (at != events_.end() && at->at.x <= s.last.x + near) {
-      const double x = at->at.x;
-      const auto column =
-          std::partition_point(at, events_.end(), [&](const Event &e) { return e.at.x == x; });
-      at = std::partition_point(at, column, [&](const Event &e) { return e.at.y < low - near; });
-      for (; at != column && at->at.y <= high + near; ++at)
-        if (!(at->at == s.first) && !(at->at == s.last)) return true;
-      at = column;
-    }
-    return false;
+  bool vertexBeside(const BoxTree &ends, const Segment &s, double reach) const {
+    const Box box{s.first.x - reach, std::min(s.first.y, s.last.y) - reach, s.last.x + reach,
+                  std::max(s.first.y, s.last.y) + reach};
+    return ends.search(box, [&](std::size_t f) {
+      const Point &p = events_[f].at;
+      return !(p == s.first) && !(p == s.last);
+    });
   }
 
   // Two sides side by side on the line: whether they meet or touch, and whether their
-  // order, which the line may have drawn from other sides, is in doubt.
+  // order, which the line may have drawn from other sides, is in doubt. Sides that cross as
+  // drawn while the pair check, by its tolerance, finds them apart (nearly in line, an end
+  // of one on the line of the other past its end) change places on the line unseen.
   void compare(std::size_t a, std::size_t b) {
     line_.key_comp()(a, b); // notes a doubt, if any
     const std::size_t i = segments_[a].side;
     const std::size_t j = segments_[b].side;
     if (sides_.meeting(i, j) != SidesMeet::no)
       met_.emplace_back(a, b);
-    else if (within(a, b, reach_.near) && touching(i, j))
+    else if (crossAsDrawn(i, j) || (within(a, b, reach_.near) && touching(i, j)))
       doubts_.emplace_back(a, b);
+  }
+
+  bool crossAsDrawn(std::size_t i, std::size_t j) const {
+    const auto apart = [](double d1, double d2) {
+      return (d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0);
+    };
+    const Point &a = sides_.start(i);
+    const Point &b = sides_.end(i);
+    const Point &c = sides_.start(j);
+    const Point &d = sides_.end(j);
+    return apart(orient(c, d, a), orient(c, d, b)) && apart(orient(a, b, c), orient(a, b, d));
   }
 
   // The boxes of two sides come within `by` of each other.
@@ -309,13 +308,41 @@ private:
     if (it != line_.begin()) compare(k, *std::prev(it));
     const auto above = std::next(it);
     if (above != line_.end()) compare(k, *above);
+    compareBeyond(k, segments_[k].first);
     takeOff();
   }
 
+  // A side found meeting as it leaves is taken off, and so counted, before it leaves.
   void leave(std::size_t k) {
+    if (!present_[k]) return;
+    compareBeyond(k, segments_[k].last);
+    takeOff();
     if (!present_[k]) return;
     remove(k);
     takeOff();
+  }
+
+  // Side k compared with the sides past its neighbours, below and above, that pass within
+  // the walk of its end p along y.
+  void compareBeyond(std::size_t k, const Point &p) {
+    const auto it = place_[k];
+    if (it != line_.begin())
+      for (auto below = std::prev(it); below != line_.begin() && passesNear(*below, p);) {
+        --below;
+        if (!passesNear(*below, p)) break;
+        compare(k, *below);
+      }
+    for (auto above = std::next(it); above != line_.end() && passesNear(*above, p);) {
+      ++above;
+      if (above == line_.end() || !passesNear(*above, p)) break;
+      compare(k, *above);
+    }
+  }
+
+  // Side k passes within the walk of p along y at p's x.
+  bool passesNear(std::size_t k, const Point &p) const {
+    const Segment &s = segments_[k];
+    return std::abs(orient(s.first, s.last, p)) <= reach_.walk() * (s.last.x - s.first.x);
   }
 
   void remove(std::size_t k) {

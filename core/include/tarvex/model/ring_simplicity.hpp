@@ -10,6 +10,7 @@
 #include "tarvex/model/point.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace tarvex {
@@ -35,6 +36,9 @@ public:
   bool hasLength(std::size_t i) const { return turn_[i] >= 0; }
   // Of two sides of some length, j is the next after i.
   bool follows(std::size_t i, std::size_t j) const;
+  // The side of some length next after side i (itself of some length); nothing past the
+  // end of an open chain.
+  std::optional<std::size_t> next(std::size_t i) const;
 
 private:
   const Ring &points_; // must outlive the sides
