@@ -89,6 +89,24 @@ void BM_SelfCrossingsStar(benchmark::State &state) {
 }
 BENCHMARK(BM_SelfCrossingsStar)->Unit(benchmark::kMillisecond);
 
+// A star whose 40,000 notches crowd a circle of a millimetre: every side's end lies within
+// a hair of thousands of others. Marked as the editor marks it, and read from its file.
+const tarvex::Ring clusteredStar = tarvex::shapes::star(20000, 10, 0.001, 10, 10);
+
+void BM_SelfCrossingsClusteredStar(benchmark::State &state) {
+  selfCrossings(state, clusteredStar);
+}
+BENCHMARK(BM_SelfCrossingsClusteredStar)->Unit(benchmark::kMillisecond);
+
+void BM_ReadClusteredStar(benchmark::State &state) {
+  readProjectText(state, Json{{"format", "tarvex-project"},
+                              {"sets", Json::array({Json{{"polygons", Json::array({Json{
+                                                                          {"id", 1},
+                                                                          {"points", clusteredStar},
+                                                                      }})}}})}});
+}
+BENCHMARK(BM_ReadClusteredStar)->Unit(benchmark::kMillisecond);
+
 // The star of the crafted files with its first tip dragged across it, 60 m past the centre:
 // the tip's two sides pass the middle and cross spikes of the far side. The editor lists
 // the sides that meet on every move of the drag, and the openings session checks such an

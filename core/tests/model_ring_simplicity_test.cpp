@@ -317,7 +317,16 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"star_tip_across", withPoint(star(300, 100, 1), 0, {-50, 0.1}), false},
         // A notch moved onto the centre, where the opposite notch's sides pass close by.
         ShapeCase{"star_notch_on_the_centre", withPoint(star(300, 100, 1), 1, {0, 0}), true},
-        ShapeCase{"star_traced_twice", traced(star(300, 100, 1), 2), false}),
+        ShapeCase{"star_traced_twice", traced(star(300, 100, 1), 2), false},
+        // Notches crowding a circle of a millimetre: the ends of thousands of sides lie
+        // within a hair of each other, and the sweep must still tell them apart.
+        ShapeCase{"star_notches_on_a_millimetre", star(2000, 10, 0.001), true},
+        // One notch moved through the crowd to its far side crosses the sides there.
+        ShapeCase{"star_notch_through_the_crowd",
+                  withPoint(star(2000, 10, 0.001), 1, {-0.001, 0.00001}), false},
+        // One notch moved onto its neighbour's place: the ring visits that point twice.
+        ShapeCase{"star_notch_on_its_neighbour",
+                  withPoint(star(2000, 10, 0.001), 1, star(2000, 10, 0.001)[3]), false}),
     CaseName{});
 
 } // namespace
