@@ -219,3 +219,38 @@ describe('a many-sided outline', () => {
     assert.deepEqual(inNotches, nearCentre);
   });
 });
+
+describe('an outline opened from a file', () => {
+  // A C whose arms lie a centimetre apart: the upper arm's lower side rises 0.8 mm at x = 5,
+  // and a spike of the lower arm reaches 0.4 mm into that notch. Without the notch's vertex,
+  // which lies within a millimetre of the straight line, the side runs through the spike.
+  const C = [[-1, 0], [0, 0], [5, 0.0008], [10, 0], [10, 5], [-2, 5], [-2, -3], [11, -3], [11, -0.01],
+    [5.1, -0.01], [5, 0.0004], [4.9, -0.01], [-1, -0.01]].map(([x, y]) => ({ x, y }));
+  const opening = [{ x: 0, y: 1 }, { x: 1, y: 1 }, { x: 1, y: 2 }, { x: 0, y: 2 }];
+  const file = JSON.stringify({
+    format: 'tarvex-project',
+    version: 2,
+    sets: [{ polygons: [{ id: 1, color: '#d6a24c', points: C, holes: [{ label: 'b', points: opening }] }] }],
+  });
+  const status = (page) => page.textContent('#ioStatus');
+
+  test('stored without a change, saved and opened again, keeps its slope and opening', async () => {
+    const { page, host } = await browser.open({ files: { 'c.tvp': file }, startupFile: 'c.tvp' });
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Открыт'));
+    assert.equal(await status(page), 'Открыт проект: c (скатов: 1)');
+    await page.click('#list .pickbox');
+    await page.click('.tool[data-act="edit"]');
+    await page.click('#btnFinish');
+    assert.equal(await badge(page), 'Просмотр');
+    await page.keyboard.press('Control+s');
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Проект сохранён'));
+    host.answerDialog(host.path('c.tvp'));
+    await page.keyboard.press('Control+o');
+    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Открыт'));
+    assert.equal(await status(page), 'Открыт проект: c (скатов: 1)');
+    // Stored moved onto the axes, by (2, 3).
+    const [slope] = await slopesOf(page);
+    assert.ok(slope.points.some((p) => Math.abs(p.x - 7) < 1e-9 && Math.abs(p.y - 3.0008) < 1e-9), 'the notch is kept');
+    assert.deepEqual(slope.holes.map((h) => h.label), ['b']);
+  });
+});
