@@ -115,18 +115,25 @@ test('closing with unsaved work keeps the window open and asks', async () => {
 const press = (key) => execFileSync('xdotool', ['key', key], { env: session.env });
 
 // Keys typed into the window of that title, brought to the front first, as a person would.
-// On a busy machine a new dialog may not yet hold the focus when the key comes.
-async function pressIn(title, key) {
-  const window = await waitFor(() => windowsOf(first.pid).find((w) => w.title === title), `the window "${title}"`);
-  try {
-    execFileSync('xdotool', ['windowactivate', '--sync', window.id], { env: session.env, timeout: 5000 });
-  } catch {
-    // the window manager did not confirm: the dialog usually has the focus anyway
+// On a busy machine a new dialog may not yet hold the focus when the key comes, and the key
+// is lost: it is typed again until `done` holds, as a person presses a key that did nothing.
+async function pressIn(title, key, done) {
+  const has = (name) => windowsOf(first.pid).some((w) => w.title === name);
+  for (let tries = 1; ; tries++) {
+    const window = await waitFor(() => windowsOf(first.pid).find((w) => w.title === title), `the window "${title}"`);
+    try {
+      execFileSync('xdotool', ['windowactivate', '--sync', window.id], { env: session.env, timeout: 5000 });
+    } catch {
+      // the window manager did not confirm: the dialog usually has the focus anyway
+    }
+    press(key);
+    try {
+      return await waitFor(() => done(has), `${key} in "${title}" to take effect`, 3000);
+    } catch (error) {
+      if (tries === 5 || !has(title)) throw error;
+    }
   }
-  press(key);
 }
-
-const gone = (title) => waitFor(() => !windowsOf(first.pid).some((w) => w.title === title), `"${title}" to close`);
 
 test('the save dialog asks about the very file that will be written', { timeout: 120000 }, async () => {
   writeFileSync(path.join(session.env.HOME, 'Дом.tvp'), 'old');
@@ -135,15 +142,14 @@ test('the save dialog asks about the very file that will be written', { timeout:
   }), session.env.HOME);
 
   const kept = save();
-  await pressIn('Сохранить как', 'Return');
-  await pressIn('Подтверждение', 'Escape'); // "Нет", the question's default
-  await gone('Подтверждение');
-  await pressIn('Сохранить как', 'Escape');
+  await pressIn('Сохранить как', 'Return', (has) => has('Подтверждение'));
+  await pressIn('Подтверждение', 'Escape', (has) => !has('Подтверждение')); // "Нет", the default
+  await pressIn('Сохранить как', 'Escape', (has) => !has('Сохранить как'));
   assert.equal(await kept, null);
 
   const replaced = save();
-  await pressIn('Сохранить как', 'Return');
-  await pressIn('Подтверждение', 'Cyrillic_de'); // the mnemonic of "&Да"
+  await pressIn('Сохранить как', 'Return', (has) => has('Подтверждение'));
+  await pressIn('Подтверждение', 'Cyrillic_de', (has) => !has('Подтверждение')); // "&Да"
   assert.equal(await replaced, path.join(session.env.HOME, 'Дом.tvp'));
 });
 
