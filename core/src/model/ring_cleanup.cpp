@@ -158,12 +158,12 @@ Ring pick(const Ring &points, const std::vector<std::size_t> &kept) {
   return out;
 }
 
-// Pins every vertex that a side of the cleaned ring which meets another side stood for,
-// its ends included; whether any was not pinned before.
-bool pinMeetingSides(const Ring &cleaned, const std::vector<std::size_t> &kept,
+// Pins every vertex that the sides `meeting` of the cleaned ring stood for, their ends
+// included; whether any was not pinned before.
+bool pinMeetingSides(const std::vector<int> &meeting, const std::vector<std::size_t> &kept,
                      std::vector<bool> &pinned) {
   bool more = false;
-  for (const int side : selfMeetings(cleaned, true).sides) {
+  for (const int side : meeting) {
     const auto at = static_cast<std::size_t>(side);
     const std::size_t from = kept[at];
     const std::size_t to = kept[(at + 1) % kept.size()];
@@ -188,10 +188,12 @@ Ring removeCollinearPoints(const Ring &points, std::optional<double> tol) {
   auto cleaned = pick(points, kept);
   if (kept.size() == points.size() || isSimpleRing(cleaned) || !isSimpleRing(points))
     return cleaned;
-  while (pinMeetingSides(cleaned, kept, pinned)) {
+  // Each round's sides that meet, found once: none left means the ring is simple.
+  for (auto meeting = selfMeetings(cleaned, true).sides;
+       !meeting.empty() && pinMeetingSides(meeting, kept, pinned);
+       meeting = selfMeetings(cleaned, true).sides) {
     kept = CollinearRemoval(points, tolerance, pinned).run();
     cleaned = pick(points, kept);
-    if (isSimpleRing(cleaned)) break;
   }
   return cleaned;
 }

@@ -3,6 +3,7 @@
 // catalogue that is lost so says so.
 import { core } from '../base/core.js';
 import { failureNotice } from '../base/failure-notice.js';
+import { readStored, writeStored } from '../base/local-store.js';
 
 export const STORAGE_KEY = 'roof_materials_v1_' + 'default';
 export const FACTORY_KEY = STORAGE_KEY + '_factory';
@@ -10,30 +11,13 @@ export const MAKER_KEY = STORAGE_KEY + '_maker';
 
 const MAKER_KEYS = ['gl', 'mp', 'other'];
 
-function readKey(key) {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
-
-function writeKey(key, text) {
-  try {
-    localStorage.setItem(key, text);
-    return true;
-  } catch {
-    return false;
-  }
-}
-
-export const loadCatalog = () => core.parseCatalog(readKey(STORAGE_KEY));
+export const loadCatalog = () => core.parseCatalog(readStored(STORAGE_KEY));
 
 const catalogWrites = failureNotice(() => 'Не удалось сохранить каталог материалов:'
   + ' при следующем запуске программы это изменение пропадёт.');
 
 export function saveCatalog(catalog) {
-  if (writeKey(STORAGE_KEY, JSON.stringify(catalog))) catalogWrites.passed();
+  if (writeStored(STORAGE_KEY, JSON.stringify(catalog))) catalogWrites.passed();
   else catalogWrites.failed();
 }
 
@@ -41,20 +25,20 @@ export function saveCatalog(catalog) {
 // with. The writes come in the core's order, stamp first; once one fails the rest are
 // skipped, so a catalogue is never stored under a stamp that does not describe it.
 export function applyFactoryCatalog(catalog) {
-  const result = core.installFactoryCatalog(JSON.stringify(catalog), readKey(FACTORY_KEY));
+  const result = core.installFactoryCatalog(JSON.stringify(catalog), readStored(FACTORY_KEY));
   const writes = {
-    stamp: () => writeKey(FACTORY_KEY, JSON.stringify(result.stamp)),
-    catalog: () => writeKey(STORAGE_KEY, JSON.stringify(result.catalog)),
+    stamp: () => writeStored(FACTORY_KEY, JSON.stringify(result.stamp)),
+    catalog: () => writeStored(STORAGE_KEY, JSON.stringify(result.catalog)),
   };
   result.writes.every((item) => writes[item]());
   return result.catalog;
 }
 
 export function loadMaker() {
-  const stored = readKey(MAKER_KEY);
+  const stored = readStored(MAKER_KEY);
   return MAKER_KEYS.includes(stored) ? stored : 'gl';
 }
 
 export function saveMaker(maker) {
-  writeKey(MAKER_KEY, maker);
+  writeStored(MAKER_KEY, maker);
 }

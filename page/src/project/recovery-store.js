@@ -4,6 +4,7 @@
 // is said to be unprotected. A stored copy that cannot be read is never erased: it is put
 // aside under a name of its own, which the status line gives.
 import { failureNotice } from '../base/failure-notice.js';
+import { readStored } from '../base/local-store.js';
 import { errorText, showIoStatus } from '../base/status.js';
 import { desktop, joinPath } from './desktop.js';
 import { readJsonText } from './read-json.js';
@@ -115,16 +116,8 @@ function parsedCopy(text) {
   return value !== null && typeof value === 'object' && !Array.isArray(value) ? value : undefined;
 }
 
-function storageText() {
-  try {
-    return localStorage.getItem(RECOVERY_KEY);
-  } catch {
-    return null;
-  }
-}
-
 async function storageCopy() {
-  const text = storageText();
+  const text = readStored(RECOVERY_KEY);
   const copy = parsedCopy(text);
   if (copy === undefined) await putStorageCopyAside(text);
   return copy ?? null;

@@ -2,21 +2,14 @@
 // of a saved project. Read once when the page starts, written on every change.
 import { core } from '../base/core.js';
 import { failureNotice } from '../base/failure-notice.js';
+import { readStored, writeStored } from '../base/local-store.js';
 
 export const SETTINGS_KEY = 'tarvex_settings_v1';
 
 export let appSettings = core.readSettings(null);
 
-function storedText() {
-  try {
-    return localStorage.getItem(SETTINGS_KEY);
-  } catch {
-    return null;
-  }
-}
-
 export function loadSettings() {
-  appSettings = core.readSettings(storedText());
+  appSettings = core.readSettings(readStored(SETTINGS_KEY));
 }
 
 const settingsWrites = failureNotice(() => 'Не удалось сохранить настройки программы: запомненные имена'
@@ -24,13 +17,8 @@ const settingsWrites = failureNotice(() => 'Не удалось сохранит
 
 // A storage failure leaves the settings in memory only, and says so.
 export function saveSettings() {
-  try {
-    localStorage.setItem(SETTINGS_KEY, JSON.stringify(appSettings));
-  } catch {
-    settingsWrites.failed();
-    return;
-  }
-  settingsWrites.passed();
+  if (writeStored(SETTINGS_KEY, JSON.stringify(appSettings))) settingsWrites.passed();
+  else settingsWrites.failed();
 }
 
 export const cleanList = (value) => core.cleanList(value);
