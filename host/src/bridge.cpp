@@ -17,12 +17,15 @@ QJsonObject Bridge::invoke(const QString &name, const QJsonValue &args) {
   return {{"value", reply->value}};
 }
 
-void Bridge::listen(const QString &event) {
+QJsonObject Bridge::listen(const QString &event) {
+  if (const auto refused = refused_.find(event); refused != refused_.end())
+    return {{"error", refused->second}};
   ++listeners_[event];
   const auto pending = pending_.extract(event);
-  if (pending.empty()) return;
+  if (pending.empty()) return {};
   for (const auto &[payload, delivery] : pending.mapped())
     emit hostEvent(event, jsonText(payload), delivery);
+  return {};
 }
 
 void Bridge::unlisten(const QString &event) {
@@ -44,12 +47,6 @@ void Bridge::send(const QString &event, const QJsonValue &payload, int delivery)
     return;
   }
   pending_[event].push_back({payload, delivery});
-}
-
-void Bridge::withdraw(int delivery) {
-  if (delivery == 0) return;
-  for (auto &[event, held] : pending_)
-    std::erase_if(held, [delivery](const Pending &p) { return p.delivery == delivery; });
 }
 
 bool Bridge::requestClose() {

@@ -22,7 +22,8 @@ public:
   // A new document of the page starts with no listeners.
   Q_INVOKABLE void startDocument() { listeners_.clear(); }
   Q_INVOKABLE QJsonObject invoke(const QString &name, const QJsonValue &args);
-  Q_INVOKABLE void listen(const QString &event);
+  // An empty record, or one whose "error" says why the event never comes.
+  Q_INVOKABLE QJsonObject listen(const QString &event);
   Q_INVOKABLE void unlisten(const QString &event);
   Q_INVOKABLE void setTitle(const QString &title) { window_.setTitle(title); }
   Q_INVOKABLE void destroy() { window_.destroyWindow(); }
@@ -31,21 +32,25 @@ public:
   Q_INVOKABLE QJsonObject openDialog(const QJsonObject &options);
   Q_INVOKABLE QJsonObject saveDialog(const QJsonObject &options);
 
-  // The page's word that its listeners have run with the event sent under `delivery`.
-  Q_INVOKABLE void confirmDelivery(int delivery) { emit delivered(delivery); }
+  // The page is about to hand the event sent under `delivery` to its listeners: may it?
+  // The answer comes as claimAnswered.
+  Q_INVOKABLE void claimDelivery(int delivery) { emit claimRequested(delivery); }
 
   // Sends an event to the page; held back until the page listens for it. A `delivery` other
-  // than 0 asks the page to confirm it (delivered) once a listener of the page has it.
+  // than 0 makes the page claim it (claimRequested) before its listeners have it.
   void send(const QString &event, const QJsonValue &payload, int delivery = 0);
-  // An event held back under `delivery` is no longer wanted: it is never sent.
-  void withdraw(int delivery);
+  // Answers the page's claim of `delivery`: its listeners have the event only when granted.
+  void answerClaim(int delivery, bool granted) { emit claimAnswered(delivery, granted); }
+  // The page's listening for `event` fails with `reason`: nothing would ever come.
+  void refuseListening(const QString &event, const QString &reason) { refused_[event] = reason; }
   // Hands a close request to the page; false when the page does not listen for it.
   bool requestClose();
 
 signals:
   // The payload travels as JSON text: the channel would not carry a bare JSON value whole.
   void hostEvent(const QString &event, const QString &payload, int delivery);
-  void delivered(int delivery);
+  void claimRequested(int delivery);
+  void claimAnswered(int delivery, bool granted);
 
 private:
   struct Pending {
@@ -57,4 +62,5 @@ private:
   HostWindow &window_;
   std::map<QString, int> listeners_;
   std::map<QString, std::vector<Pending>> pending_;
+  std::map<QString, QString> refused_;
 };

@@ -9,11 +9,13 @@
 namespace {
 const QString argumentsKey = QStringLiteral("arguments");
 const QString directoryKey = QStringLiteral("workingDirectory");
+const QString asksFirstKey = QStringLiteral("asksFirst");
 } // namespace
 
 QByteArray encodeHandover(const Handover &handover) {
-  const QJsonObject message{{argumentsKey, QJsonArray::fromStringList(handover.arguments)},
-                            {directoryKey, handover.workingDirectory}};
+  QJsonObject message{{argumentsKey, QJsonArray::fromStringList(handover.arguments)},
+                      {directoryKey, handover.workingDirectory}};
+  if (handover.asksFirst) message.insert(asksFirstKey, true);
   // Compact JSON holds no line break of its own: one in a text is written as "\n".
   return QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
 }
@@ -23,7 +25,7 @@ std::optional<Handover> decodeHandover(const QByteArray &bytes) {
   const QJsonValue arguments = message.value(argumentsKey);
   const QJsonValue directory = message.value(directoryKey);
   if (!arguments.isArray() || !directory.isString()) return std::nullopt;
-  Handover handover{{}, directory.toString()};
+  Handover handover{{}, directory.toString(), message.value(asksFirstKey).toBool()};
   for (const QJsonValue &argument : arguments.toArray()) {
     if (!argument.isString()) return std::nullopt;
     handover.arguments.append(argument.toString());

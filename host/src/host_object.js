@@ -9,25 +9,45 @@
     bridge.then((host) => new Promise((resolve) => host[method](...args, resolve)));
 
   const handlers = new Map();
+  const claims = new Map();
+  // Whether the event sent under `delivery` may reach the listeners: a launch that handed its
+  // project over opens it itself once it stops waiting, so the page opens it only when that
+  // launch, asked now, still waits and leaves it here.
+  const claim = (host, delivery) => new Promise((resolve) => {
+    claims.set(delivery, resolve);
+    host.claimDelivery(delivery);
+  });
   bridge.then((host) => {
-    host.hostEvent.connect((event, json, delivery) => {
+    host.claimAnswered.connect((delivery, granted) => {
+      const settle = claims.get(delivery);
+      claims.delete(delivery);
+      settle?.(granted);
+    });
+    host.hostEvent.connect(async (event, json, delivery) => {
       const payload = JSON.parse(json);
       const listeners = [...(handlers.get(event) ?? [])];
+      if (listeners.length === 0) return;
+      if (delivery && !(await claim(host, delivery))) return;
       for (const handler of listeners) handler({ event, payload });
-      // A launch that handed its project over waits for this word; without it, it opens
-      // the project in a window of its own.
-      if (delivery && listeners.length > 0) host.confirmDelivery(delivery);
     });
     // Listeners of an earlier document of this window are gone.
     host.startDocument();
   });
 
+  // Resolves with the function that stops listening; rejects with the host's reason when the
+  // event can never come.
   const listen = (event, handler) => {
     if (!handlers.has(event)) handlers.set(event, new Set());
     const entry = (message) => handler(message);
     handlers.get(event).add(entry);
-    return call('listen', event).then(() => () => {
-      if (handlers.get(event)?.delete(entry)) call('unlisten', event);
+    return call('listen', event).then((reply) => {
+      if (reply?.error === undefined) {
+        return () => {
+          if (handlers.get(event)?.delete(entry)) call('unlisten', event);
+        };
+      }
+      handlers.get(event).delete(entry);
+      throw reply.error;
     });
   };
 

@@ -62,7 +62,7 @@ int main(int argc, char *argv[]) {
   const QStringList arguments = commandLine(argc, argv);
   const QString instanceName = SingleInstance::defaultServerName();
   const Handover handover{arguments, QDir::currentPath()};
-  const HandoverResult handed = handOverFirst(argc, argv, instanceName, handover);
+  HandoverResult handed = handOverFirst(argc, argv, instanceName, handover);
   if (handed == HandoverResult::Taken) return 0;
 
   // A running window that did not take the project leaves this launch to open it.
@@ -74,12 +74,16 @@ int main(int argc, char *argv[]) {
   chooseWebViewRenderer();
   const RussianLocale russian;
   SingleInstance instance(instanceName);
+  const ListenResult listened = instance.listen();
   // A launch started together with another may find it running only now, before any window;
-  // one that did not answer is not asked again. Without the guard the program still works;
-  // later launches then open windows of their own.
-  if (!instance.listen() && handed == HandoverResult::NoInstance &&
-      SingleInstance::handOver(instanceName, handover) == HandoverResult::Taken)
-    return 0;
+  // one that did not answer is not asked again.
+  if (listened == ListenResult::Occupied && handed == HandoverResult::NoInstance) {
+    handed = SingleInstance::handOver(instanceName, handover);
+    if (handed == HandoverResult::Taken) return 0;
+    starting.emplace(unopenedProject(handed, project));
+  }
+  // The instance that holds the name hangs: this window takes later launches once it has gone.
+  if (listened == ListenResult::Occupied) instance.takeOverWhenFree();
 
   StartupFile startupFile(project);
   FileTickets tickets;
@@ -95,8 +99,10 @@ int main(int argc, char *argv[]) {
   MainWindow window(profile, commands, WindowStateFile(WindowStateFile::defaultPath()));
   QObject::connect(&instance, &SingleInstance::handedOver, &window,
                    &MainWindow::handle_second_instance);
-  QObject::connect(&instance, &SingleInstance::withdrawn, &window, &MainWindow::withdrawHandover);
-  QObject::connect(&window, &MainWindow::handoverTaken, &instance, &SingleInstance::confirm);
+  QObject::connect(&window, &MainWindow::claimRequested, &instance, &SingleInstance::claim);
+  QObject::connect(&instance, &SingleInstance::claimAnswered, &window, &MainWindow::answerClaim);
+  // Without the guard the program still works, but later launches open windows of their own.
+  if (listened == ListenResult::Failed) window.refuseHandovers(instance.failure());
   window.open();
   starting.reset();
   return QApplication::exec();

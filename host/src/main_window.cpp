@@ -21,6 +21,8 @@ const QString crashedAgainText = QStringLiteral(
     "перезагружена. Закройте окно и запустите Tarvex снова: несохранённую работу программа "
     "предложит восстановить из резервной копии.");
 
+const QString openProjectEvent = QStringLiteral("open-project-file");
+
 const QSize innerSize(1440, 900);
 const QSize minimumInnerSize(1200, 650);
 // The page's own background (the theme's paper): the window and the web view start in it,
@@ -62,7 +64,7 @@ MainWindow::MainWindow(QWebEngineProfile &profile, FileCommands &commands,
   view_->setPage(page_.get());
   setCentralWidget(view_.get());
   connect(page_.get(), &QWebEnginePage::renderProcessTerminated, this, &MainWindow::rendererGone);
-  connect(&bridge_, &Bridge::delivered, this, &MainWindow::handoverTaken);
+  connect(&bridge_, &Bridge::claimRequested, this, &MainWindow::claimRequested);
   connect(&printJob_, &PrintJob::finished, this,
           [this](const QJsonObject &end) { bridge_.send(QStringLiteral("print-finished"), end); });
   page_->load(PageScheme::url(QStringLiteral("index.html")));
@@ -116,14 +118,26 @@ WindowState MainWindow::currentState() const {
 
 void MainWindow::handle_second_instance(const Handover &handover, int receipt) {
   const auto project = handedOverProject(handover);
+  if (receipt == 0) comeForward();
+  if (project)
+    bridge_.send(openProjectEvent, *project, receipt);
+  else if (receipt != 0)
+    emit claimRequested(receipt);
+}
+
+void MainWindow::answerClaim(int receipt, bool granted) {
+  if (granted) comeForward();
+  bridge_.answerClaim(receipt, granted);
+}
+
+void MainWindow::refuseHandovers(const QString &reason) {
+  bridge_.refuseListening(openProjectEvent, reason);
+}
+
+void MainWindow::comeForward() {
   setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
-  if (!project) {
-    emit handoverTaken(receipt);
-    return;
-  }
-  bridge_.send(QStringLiteral("open-project-file"), *project, receipt);
 }
 
 void MainWindow::destroyWindow() {

@@ -22,11 +22,14 @@ public:
 
   // Shows the window as it was left, or maximized on a first start.
   void open();
-  // A later launch: brings the window forward and hands its project to the page, which
-  // confirms it under `receipt` (handoverTaken).
+  // A later launch: hands its project to the page, which claims it under `receipt`
+  // (claimRequested) before it opens it; 0 for a launch that is never asked.
   void handle_second_instance(const Handover &handover, int receipt);
-  // The launch behind `receipt` stopped waiting: its project must not reach the page now.
-  void withdrawHandover(int receipt) { bridge_.withdraw(receipt); }
+  // The launch behind `receipt` has left its project here (`granted`), or the project must go
+  // nowhere. The window comes forward only for a launch that has left it the work.
+  void answerClaim(int receipt, bool granted);
+  // Later launches cannot reach this window; the page says why and what that costs.
+  void refuseHandovers(const QString &reason);
 
   void setTitle(const QString &title) override { setWindowTitle(title); }
   void destroyWindow() override;
@@ -34,8 +37,9 @@ public:
   QJsonValue saveDialog(const QJsonObject &options) override;
 
 signals:
-  // The page has the hand-over of the launch behind `receipt`, or it named no project.
-  void handoverTaken(int receipt);
+  // The page, or the window for a launch that named no project, asks whether the launch
+  // behind `receipt` still waits.
+  void claimRequested(int receipt);
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -44,6 +48,7 @@ private:
   WindowState currentState() const;
   void restore(const WindowState &state);
   void rendererGone();
+  void comeForward();
 
   WindowStateFile stateFile_;
   Bridge bridge_;

@@ -53,23 +53,35 @@ TEST_F(BridgeTest, EventsWaitAgainOnceTheLastListenerLeaves) {
   EXPECT_EQ(sent, (std::vector<Sent>{{openProject, R"("/a.tvp")"}}));
 }
 
-// A hand-over is confirmed by the page, and one whose launch gave up waiting never reaches it.
-TEST_F(BridgeTest, HandoverIsSentForConfirmationOrWithdrawn) {
-  std::vector<int> delivered;
-  QObject::connect(&bridge, &Bridge::delivered, [&](int d) { delivered.push_back(d); });
+// A hand-over reaches the page with its delivery, which the page claims before its listeners
+// have it; the answer goes back under the same delivery.
+TEST_F(BridgeTest, HandoverIsClaimedUnderItsDelivery) {
   std::vector<int> deliveries;
   QObject::connect(&bridge, &Bridge::hostEvent,
                    [&](const QString &, const QString &, int d) { deliveries.push_back(d); });
+  std::vector<int> claimed;
+  QObject::connect(&bridge, &Bridge::claimRequested, [&](int d) { claimed.push_back(d); });
+  std::vector<std::pair<int, bool>> answered;
+  QObject::connect(&bridge, &Bridge::claimAnswered,
+                   [&](int d, bool granted) { answered.emplace_back(d, granted); });
   bridge.send(openProject, "/a.tvp", 7);
-  bridge.send(openProject, "/b.tvp", 8);
-  bridge.withdraw(7);
-  bridge.withdraw(0);
   bridge.listen(openProject);
-  bridge.send(openProject, "/c.tvp", 9);
-  EXPECT_EQ(sent, (std::vector<Sent>{{openProject, R"("/b.tvp")"}, {openProject, R"("/c.tvp")"}}));
-  EXPECT_EQ(deliveries, (std::vector<int>{8, 9}));
-  bridge.confirmDelivery(9);
-  EXPECT_EQ(delivered, std::vector<int>{9});
+  bridge.send(openProject, "/b.tvp", 8);
+  EXPECT_EQ(deliveries, (std::vector<int>{7, 8}));
+  bridge.claimDelivery(8);
+  bridge.answerClaim(8, false);
+  EXPECT_EQ(claimed, std::vector<int>{8});
+  EXPECT_EQ(answered, (std::vector<std::pair<int, bool>>{{8, false}}));
+}
+
+// Listening that can never bring the event says why, and takes no listener: the event is
+// still held back.
+TEST_F(BridgeTest, RefusedListeningSaysWhy) {
+  bridge.refuseListening(openProject, "нет сокета");
+  EXPECT_EQ(bridge.listen(openProject), (QJsonObject{{"error", "нет сокета"}}));
+  EXPECT_EQ(bridge.listen(Bridge::closeRequested), QJsonObject());
+  bridge.send(openProject, "/a.tvp");
+  EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(BridgeTest, CloseRequestGoesToThePageOnlyWhenItListens) {

@@ -9,6 +9,14 @@ TEST(Handover, TravelsWhole) {
   EXPECT_EQ(decodeHandover(encodeHandover(sent)), sent);
 }
 
+// Only a launch of this version waits to be asked before its project opens elsewhere.
+TEST(Handover, SaysWhetherTheLaunchWaitsToBeAsked) {
+  const Handover earlier{{"tarvex", "a.tvp"}, "/", false};
+  EXPECT_EQ(decodeHandover(encodeHandover(earlier)), earlier);
+  EXPECT_EQ(decodeHandover(R"({"arguments":["tarvex"],"workingDirectory":"/"})"),
+            (Handover{{"tarvex"}, "/", false}));
+}
+
 TEST(Handover, RefusesWhatNoLaunchSent) {
   for (const char *bytes : {"", "garbage", "[]", R"({"arguments":["a"]})",
                             R"({"arguments":"a","workingDirectory":"/"})",

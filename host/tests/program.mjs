@@ -25,7 +25,7 @@ export async function waitFor(check, what, timeoutMs = 15000) {
   }
 }
 
-function freePort() {
+export function freePort() {
   return new Promise((resolve) => {
     const server = createServer().listen(0, '127.0.0.1', () => {
       const { port } = server.address();
@@ -84,6 +84,8 @@ export async function startSession({ program = programPath } = {}) {
   const port = await freePort();
   const env = isolatedEnvironment(base, display, port);
   const children = [];
+  // Connections to programs started with a debugging port of their own.
+  const otherBrowsers = [];
   // Nothing of the session outlives a test run that ends early.
   process.once('exit', () => {
     for (const child of [...children, windowManager, xvfb]) if (child.exitCode === null) child.kill('SIGKILL');
@@ -102,9 +104,10 @@ export async function startSession({ program = programPath } = {}) {
       children.push(child);
       return child;
     },
-    // The program's main page, once its document has loaded.
-    async connect() {
-      const endpoint = `http://127.0.0.1:${port}`;
+    // The program's main page, once its document has loaded; `at` is the debugging port of a
+    // program started with one of its own.
+    async connect(at = port) {
+      const endpoint = `http://127.0.0.1:${at}`;
       await waitFor(() => fetch(`${endpoint}/json/version`).then((r) => r.ok, () => false),
         'the debugging port');
       const browser = await chromium.connectOverCDP(endpoint, { noDefaults: true });
@@ -112,7 +115,8 @@ export async function startSession({ program = programPath } = {}) {
         () => browser.contexts().flatMap((c) => c.pages()).find((p) => p.url().startsWith('tarvex://localhost/')),
         'the main page');
       await waitFor(() => page.evaluate(() => document.readyState === 'complete'), 'the page to load');
-      session.browser = browser;
+      if (at === port) session.browser = browser;
+      else otherBrowsers.push(browser);
       return page;
     },
     // Evaluates in the main page over a connection of its own. Playwright holds every new
@@ -132,7 +136,7 @@ export async function startSession({ program = programPath } = {}) {
       return result.result.value;
     },
     async stop() {
-      await session.browser?.close().catch(() => {});
+      for (const browser of [session.browser, ...otherBrowsers]) await browser?.close().catch(() => {});
       for (const child of children) if (child.exitCode === null) child.kill('SIGKILL');
       await Promise.all(children.map((c) => c.exited));
       windowManager.kill();

@@ -77,7 +77,7 @@ async function listenForHandovers() {
   try {
     await desktop().event.listen('open-project-file', onHandover);
   } catch (error) {
-    showIoStatus(`Проекты, открытые двойным щелчком по файлу, не попадут в это окно: ${errorText(error)}`, true);
+    showIoStatus(`Проекты, открытые из файлового менеджера, будут открываться каждый в отдельном окне, а не в этом: ${errorText(error)}`, true);
   }
 }
 
