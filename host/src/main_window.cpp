@@ -118,6 +118,7 @@ WindowState MainWindow::currentState() const {
 
 void MainWindow::handle_second_instance(const Handover &handover, int receipt) {
   const auto project = handedOverProject(handover);
+  // A launch of the earliest version cannot be asked: it has left its project here already.
   if (receipt == 0) comeForward();
   if (project)
     bridge_.send(openProjectEvent, *project, receipt);

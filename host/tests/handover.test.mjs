@@ -74,7 +74,7 @@ function listens() {
 
 test('a page busy longer than a later start waits leaves the project to that start alone', async () => {
   const first = await startFirst();
-  const busy = first.page.evaluate((ms) => { const end = Date.now() + ms; while (Date.now() < end); }, ANSWER_MS + 3000);
+  const busy = first.page.evaluate((ms) => { const end = Date.now() + ms; while (Date.now() < end); }, ANSWER_MS + 4000);
   await sleep(200);
   const second = await startSecond();
   await busy;

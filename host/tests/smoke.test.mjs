@@ -89,7 +89,9 @@ test('a second launch hands its project to the running page and ends at once', a
   const started = Date.now();
   const second = session.launch(['Второй.tvp'], projects);
   assert.equal(await second.exited, 0);
-  assert.ok(Date.now() - started < 1000, `the second launch took ${Date.now() - started} ms`);
+  // Well short of the five seconds it would wait for a window that never asks for the project;
+  // a tighter bound only measures how loaded the machine is.
+  assert.ok(Date.now() - started < 4000, `the second launch took ${Date.now() - started} ms`);
   const bare = session.launch([], projects);
   assert.equal(await bare.exited, 0);
   const received = await waitFor(() => page.evaluate(() => window.handedOver.length && window.handedOver),
