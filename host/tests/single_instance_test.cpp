@@ -168,7 +168,7 @@ TEST_F(SingleInstanceTest, StaleSocketIsTakenOver) {
 // name it keeps it; once it is killed, the window takes later launches.
 TEST_F(SingleInstanceTest, WindowTakesOverTheNameOnceTheHungInstanceIsGone) {
   const int hung = boundSocket(serverName());
-  ASSERT_EQ(::listen(hung, 8), 0);
+  ASSERT_EQ(::listen(hung, 64), 0);
   SingleInstance window(serverName());
   EXPECT_EQ(window.listen(), ListenResult::Occupied);
   window.takeOverWhenFree(50);
