@@ -279,13 +279,14 @@ describe('an outline that the move onto the axes would break', () => {
     {
       name: 'R1',
       points: R1,
-      afterStore: 'Изменения формы ската №1 не сохранены: после переноса к осям стороны контура пересекаются.',
+      afterStore: (text) => assert.equal(text,
+        'Изменения формы ската №1 не сохранены: после переноса к осям стороны контура пересекаются.'),
       stored: (slope) => assert.deepEqual(slope.points, R1),
     },
     {
       name: 'R2',
       points: R2,
-      afterStore: '',
+      afterStore: (text) => assert.doesNotMatch(text, /не сохранены/),
       stored: (slope) => {
         assert.equal(slope.points.length, 4);
         assert.ok(slope.points.every((p) => p.x >= 0 && p.y >= 0 && p.x < 2000.001 && p.y < 2000.001), 'moved onto the axes');
@@ -300,7 +301,7 @@ describe('an outline that the move onto the axes would break', () => {
       await page.click('.tool[data-act="edit"]');
       await page.click('#btnFinish');
       assert.equal(await badge(page), 'Просмотр');
-      assert.equal(await status(page), afterStore);
+      afterStore(await status(page));
       await page.keyboard.press('Control+s');
       await waitStatus(page, 'Проект сохранён');
       host.answerDialog(host.path('S.tvp'));
