@@ -63,7 +63,7 @@ std::vector<GateCase> gateCases() {
   return {{"r1_vertices_a_hair_apart", slope(ringR1)},
           {"r2_vertex_a_hair_off_a_side", slope(ringR2)},
           {"r3_vertex_near_the_diagonal", slope(ringR3)},
-          {"least_opening_carried_by_the_shift", squareAroundLeastOpening(0.37, 0.61)}};
+          {"least_opening_carried_by_the_shift", squareAroundLeastOpening(0.01, 0.06)}};
 }
 
 TEST(RingGate, EveryNamedRingOpensAsStoredBeforeAnyWriter) {
@@ -101,8 +101,12 @@ TEST(RingGate, TheMoveOntoTheAxesSavesWhatAnExactShiftCanSave) {
     EXPECT_NEAR(box->minX, 0, 1e-9);
     EXPECT_NEAR(box->minY, 0, 1e-9);
   }
-  const auto settled = tarvex::settleOnAxes(squareAroundLeastOpening(0.37, 0.61).points,
-                                            squareAroundLeastOpening(0.37, 0.61).holes);
+  // The plain shift by (0.01, 0.06) takes the least opening under the least area.
+  Ring plain = leastOpening;
+  for (auto &p : plain) p = {p.x + 0.01, p.y + 0.06};
+  ASSERT_LT(tarvex::ringAreaPlain(plain), tarvex::MIN_RING_AREA);
+  const Skat square = squareAroundLeastOpening(0.01, 0.06);
+  const auto settled = tarvex::settleOnAxes(square.points, square.holes);
   EXPECT_FALSE(settled.fault);
   EXPECT_GE(tarvex::ringAreaPlain((*settled.moved.holes)[0].points), tarvex::MIN_RING_AREA);
 }
@@ -150,7 +154,7 @@ TEST(RingGate, AnOpeningTemplatePlacedOnTheNamedSlopesIsOneTheReaderKeeps) {
       {slope(ringR1), {-0.05, 0.0025}},
       {slope(ringR2), {2100.1234567, 1800.7654321}},
       {slope(ringR3), {3900.0000001, 400.0000001}},
-      {squareAroundLeastOpening(0.37, 0.61), {0.1, 0.1}}};
+      {squareAroundLeastOpening(0.01, 0.06), {0.1, 0.1}}};
   for (const auto &[skat, at] : placements) {
     const tarvex::TplValues values{{"a1", 0.11}, {"a2", 0.095}, {"x", at.x}, {"y", at.y}};
     const auto place = tarvex::placeHoleTemplate("h_rect", "s", values, skat, std::nullopt, "c");
