@@ -125,11 +125,12 @@ TEST(RingGateRandom, NothingAWriterStoresIsLeftOutByTheReader) {
       }
       ++storedBy[written.writer];
       // The reader's own check on every stored slope; the whole read, through the file's
-      // record, on every few, as it costs a hundred times more.
+      // record, on every few, as it costs far more.
       const auto &slope = *written.stored;
       ASSERT_FALSE(tarvex::storeFault(slope.points, slope.holes))
           << written.writer << " broke ring " << i;
-      if (i % fullReadEvery == 0) ASSERT_TRUE(keptWhole(slope)) << written.writer << " ring " << i;
+      if (i % fullReadEvery != 0) continue;
+      ASSERT_TRUE(keptWhole(slope)) << written.writer << " ring " << i;
     }
   }
   EXPECT_GT(sound, count / 2);
