@@ -312,4 +312,16 @@ describe('an outline that the move onto the axes would break', () => {
       stored(slope);
     });
   }
+
+  test('R1 mirrored or turned stays as it was, and the status line says why', async () => {
+    const { page } = await browser.open({ files: { 'S.tvp': fileOf(R1) }, startupFile: 'S.tvp' });
+    await waitStatus(page, 'Открыт');
+    await page.click('#list .pickbox'); // the tick stays for the next tool
+    for (const [act, done] of [['flipH', 'не отражён'], ['rot', 'не повёрнут']]) {
+      await page.click(`.tool[data-act="${act}"]`);
+      assert.equal(await status(page), `Скат №1 ${done}: после переноса к осям стороны контура пересекаются.`);
+      const [slope] = await slopesOf(page);
+      assert.deepEqual(slope.points, R1);
+    }
+  });
 });
