@@ -4,13 +4,15 @@
 // it (subtracted outside the slope or twice), or more openings on a slope than its letters.
 // A slope of few vertices is held to the plain scans of every side and vertex, so that a
 // fault of the indexed checks shows; a larger one to the indexed checks. A breach stops
-// the fuzzer as a crash.
+// the fuzzer as a crash. What a reader keeps, the gate that every writer passes must let
+// through as well, or a slope read and stored again would be refused.
 #include "../tests/ring_scans.hpp"
 
 #include "tarvex/model/hole_check.hpp"
 #include "tarvex/model/holes.hpp"
 #include "tarvex/model/ring_simplicity.hpp"
 #include "tarvex/model/skat.hpp"
+#include "tarvex/model/store_gate.hpp"
 
 #include <cstddef>
 #include <vector>
@@ -29,6 +31,7 @@ inline std::size_t vertexCount(const tarvex::Skat &slope) {
 }
 
 inline void checkSlope(const tarvex::Skat &slope) {
+  if (tarvex::storeFault(slope.points, slope.holes)) __builtin_trap();
   const bool plain = vertexCount(slope) <= plainScanVertices;
   const auto simple = [plain](const tarvex::Ring &ring) {
     return plain ? scans::isSimple(ring) : tarvex::isSimpleRing(ring);

@@ -35,7 +35,12 @@ TEST(TransformPolygon, FourTurnsGiveTheSlopeBackWithItsOpeningsAndLetters) {
                   "#5b9bd5",
                   std::vector<Hole>{{"d", {{1, 1}, {2, 1}, {2, 2}}}}};
   Skat turned = skat;
-  for (int i = 0; i < 4; ++i) turned = tarvex::transformPolygon(turned, "rot");
+  for (int i = 0; i < 4; ++i) {
+    auto out = tarvex::transformPolygon(turned, "rot");
+    EXPECT_EQ(out.refusal, "");
+    turned.points = std::move(out.points);
+    turned.holes = std::move(out.holes);
+  }
   ASSERT_EQ(turned.points.size(), skat.points.size());
   for (std::size_t i = 0; i < skat.points.size(); ++i) {
     EXPECT_NEAR(turned.points[i].x, skat.points[i].x, 1e-12);

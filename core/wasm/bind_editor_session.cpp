@@ -12,6 +12,7 @@ EMSCRIPTEN_BINDINGS(editor_session) {
   exportFunction<&tarvex::sessionNextLetter>("sessionNextLetter");
   exportFunction<&tarvex::sessionLetterRefusal>("sessionLetterRefusal");
   exportFunction<&tarvex::sessionAddRing>("sessionAddRing");
+  exportFunction<&tarvex::sessionSaveRefusal>("sessionSaveRefusal");
   exportFunction<&tarvex::findSessionHoleVertexNear>("findSessionHoleVertexNear");
   exportFunction<&tarvex::sessionHoleAt>("sessionHoleAt");
   exportFunction<&tarvex::alignHoleVertex>("alignHoleVertex");

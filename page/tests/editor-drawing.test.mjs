@@ -254,3 +254,74 @@ describe('an outline opened from a file', () => {
     assert.deepEqual(slope.holes.map((h) => h.label), ['b']);
   });
 });
+
+describe('an outline that the move onto the axes would break', () => {
+  // R1: two vertices 1.3e-19 m apart, and the slope 0.1 m off both axes. Any shift of 0.1 m
+  // makes them one point, so the edit is not stored and the slope keeps its numbers. R2: the
+  // plain shift carries a vertex 1e-13 m across a side; an exact one keeps it.
+  const R1 = [[0, 0], [0.023915614464765169, 0.00020000000000000001], [0.047831228929530338, -0.00080000000000000004],
+    [0.071746843394295504, 0], [0.071746843394295504, 0.10000000000000001], [-0.10000000000000001, 0.10000000000000001],
+    [-0.10000000000000001, -0.10100000000000001], [0.078921527733725058, -0.10100000000000001],
+    [0.078921527733725058, -0.001], [0.047831228929530338, -0.001], [0.023915614464765169, 0.00019999999999999987],
+    [0, -0.001]].map(([x, y]) => ({ x, y }));
+  const R2 = [[2000.0999999999999, 1000.1], [2000.0999999999999, 2000.0999999999999],
+    [3000.0999999999999, 2000.0999999999999], [4000.0999999999999, 3000.0999999999999]].map(([x, y]) => ({ x, y }));
+  const fileOf = (points) => JSON.stringify({
+    format: 'tarvex-project',
+    version: 2,
+    sets: [{ polygons: [{ id: 1, color: '#d6a24c', points }] }],
+  });
+  const status = (page) => page.textContent('#ioStatus');
+  const waitStatus = (page, start) => page.waitForFunction(
+    (text) => document.getElementById('ioStatus').textContent.startsWith(text), start);
+
+  for (const { name, points, afterStore, stored } of [
+    {
+      name: 'R1',
+      points: R1,
+      afterStore: (text) => assert.equal(text,
+        'Изменения формы ската №1 не сохранены: после переноса к осям стороны контура пересекаются.'),
+      stored: (slope) => assert.deepEqual(slope.points, R1),
+    },
+    {
+      name: 'R2',
+      points: R2,
+      afterStore: (text) => assert.doesNotMatch(text, /не сохранены/),
+      stored: (slope) => {
+        assert.equal(slope.points.length, 4);
+        assert.ok(slope.points.every((p) => p.x >= 0 && p.y >= 0 && p.x < 2000.001 && p.y < 2000.001), 'moved onto the axes');
+      },
+    },
+  ]) {
+    test(`${name} stored without a change, saved and opened again, is still there`, async () => {
+      const { page, host } = await browser.open({ files: { 'S.tvp': fileOf(points) }, startupFile: 'S.tvp' });
+      await waitStatus(page, 'Открыт');
+      assert.equal(await status(page), 'Открыт проект: S (скатов: 1)');
+      await page.click('#list .pickbox');
+      await page.click('.tool[data-act="edit"]');
+      await page.click('#btnFinish');
+      assert.equal(await badge(page), 'Просмотр');
+      afterStore(await status(page));
+      await page.keyboard.press('Control+s');
+      await waitStatus(page, 'Проект сохранён');
+      host.answerDialog(host.path('S.tvp'));
+      await page.keyboard.press('Control+o');
+      await waitStatus(page, 'Открыт');
+      assert.equal(await status(page), 'Открыт проект: S (скатов: 1)');
+      const [slope] = await slopesOf(page);
+      stored(slope);
+    });
+  }
+
+  test('R1 mirrored or turned stays as it was, and the status line says why', async () => {
+    const { page } = await browser.open({ files: { 'S.tvp': fileOf(R1) }, startupFile: 'S.tvp' });
+    await waitStatus(page, 'Открыт');
+    await page.click('#list .pickbox'); // the tick stays for the next tool
+    for (const [act, done] of [['flipH', 'не отражён'], ['rot', 'не повёрнут']]) {
+      await page.click(`.tool[data-act="${act}"]`);
+      assert.equal(await status(page), `Скат №1 ${done}: после переноса к осям стороны контура пересекаются.`);
+      const [slope] = await slopesOf(page);
+      assert.deepEqual(slope.points, R1);
+    }
+  });
+});

@@ -28,6 +28,23 @@ test('the checks and the commit take missing openings as null', () => {
   const commit = core.commitContour(square, null, null, 0);
   assert.equal(commit.degenerate, false);
   assert.equal(commit.refusal, '');
+  assert.equal(commit.unstored, '');
+});
+
+test('the gate\'s refusals cross as the status line shows them', () => {
+  // Two vertices 1e-19 m apart, 0.1 m off the axes: no shift keeps them apart.
+  const pinched = [[0, 0], [0.02, 0.0002], [0.04, -0.0008], [0.06, 0], [0.06, 0.1], [-0.1, 0.1], [-0.1, -0.101],
+    [0.07, -0.101], [0.07, -0.001], [0.04, -0.001], [0.02, 0.0002 - 1e-19], [0, -0.001]].map(([x, y]) => ({ x, y }));
+  assert.equal(core.commitContour(pinched, null, null, 0).unstored,
+    'Скат не сохранён: после переноса к осям стороны контура пересекаются.');
+  const mirrored = core.transformPolygon({ id: 2, points: pinched, color: '#d6a24c' }, 'flipH');
+  assert.equal(mirrored.refusal, 'Скат №2 не отражён: после переноса к осям стороны контура пересекаются.');
+  assert.deepEqual(mirrored.points, pinched);
+  assert.equal(core.transformPolygon({ id: 1, points: square, color: '#d6a24c' }, 'flipV').refusal, '');
+  const tiny = [{ label: 'b', points: [{ x: 1, y: 1 }, { x: 1.0005, y: 1 }, { x: 1, y: 1.0005 }] }];
+  assert.equal(core.sessionSaveRefusal({ id: 3, points: square, color: '#d6a24c' }, tiny),
+    'Вырезы ската №3 не сохранены: у выреза нулевая площадь.');
+  assert.equal(core.sessionSaveRefusal({ id: 3, points: square, color: '#d6a24c' }, []), '');
 });
 
 test('a slope with a damaged colour still turns, and its picture shows the first palette colour', () => {

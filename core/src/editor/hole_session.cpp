@@ -7,6 +7,7 @@
 #include "tarvex/model/ring_cleanup.hpp"
 #include "tarvex/model/ring_measure.hpp"
 #include "tarvex/model/ring_simplicity.hpp"
+#include "tarvex/model/store_gate.hpp"
 
 #include <algorithm>
 
@@ -103,6 +104,13 @@ SessionRingAddition sessionAddRing(const Ring &pts, const std::vector<Hole> &hol
   const auto letter = sessionNextLetter(holes, removed);
   if (!letter) return {std::nullopt, sessionLetterRefusal(removed)};
   return {Hole{*letter, std::move(ring)}, ""};
+}
+
+std::string sessionSaveRefusal(const Skat &skat, const std::vector<Hole> &holes) {
+  const auto fault = storeFault(skat.points, holes.empty() ? std::nullopt : std::optional(holes));
+  if (!fault) return "";
+  return "Вырезы ската №" + std::to_string(skat.id) + " не сохранены: " + storeFaultText(*fault) +
+         ".";
 }
 
 void to_json(Json &json, const SessionRingAddition &addition) {

@@ -1,10 +1,11 @@
 #include "tarvex/editor/slope_moves.hpp"
 
+#include "tarvex/editor/axes_shift.hpp"
 #include "tarvex/editor/contour_checks.hpp"
-#include "tarvex/model/box.hpp"
 #include "tarvex/model/names.hpp"
 #include "tarvex/model/ring_cleanup.hpp"
 #include "tarvex/model/ring_measure.hpp"
+#include "tarvex/model/store_gate.hpp"
 
 #include <cmath>
 #include <functional>
@@ -12,23 +13,7 @@
 namespace tarvex {
 namespace {
 
-constexpr double ON_AXIS_M = 1e-9;
 constexpr double SAME_COORD_M = 1e-9;
-
-Ring shifted(const Ring &ring, double dx, double dy) {
-  Ring moved = ring;
-  for (auto &p : moved) p = {p.x + dx, p.y + dy};
-  return moved;
-}
-
-MovedSlope shiftSlope(const Ring &points, const std::optional<std::vector<Hole>> &holes, double dx,
-                      double dy) {
-  MovedSlope moved{shifted(points, dx, dy), holes};
-  if (moved.holes) {
-    for (auto &hole : *moved.holes) hole.points = shifted(hole.points, dx, dy);
-  }
-  return moved;
-}
 
 Ring mapped(const Ring &ring, const std::function<Point(const Point &)> &map) {
   Ring out;
@@ -65,37 +50,55 @@ std::string refusalText(const std::vector<Hole> &holes, const std::vector<int> &
          " отменены.";
 }
 
+// Why a slope is not stored, naming the move onto the axes when the slope was sound
+// before it.
+std::string faultWords(StoreFault fault, bool soundBefore) {
+  return (soundBefore ? "после переноса к осям " : "") + storeFaultText(fault) + ".";
+}
+
+std::string unstoredText(StoreFault fault, bool soundBefore, bool edit, int id) {
+  const std::string what = edit ? "Изменения формы ската №" + std::to_string(id) + " не сохранены: "
+                                : "Скат не сохранён: ";
+  return what + faultWords(fault, soundBefore);
+}
+
 } // namespace
 
 MovedSlope moveSlopeToAxes(const Ring &points, const std::optional<std::vector<Hole>> &holes) {
-  const auto box = Box::of(points);
-  if (!box) return {points, holes};
-  if (std::abs(box->minX) <= ON_AXIS_M && std::abs(box->minY) <= ON_AXIS_M) return {points, holes};
-  return shiftSlope(points, holes, -box->minX, -box->minY);
+  return settleOnAxes(points, holes).moved;
 }
 
-Skat transformPolygon(const Skat &skat, const std::string &kind) {
+TransformedSlope transformPolygon(const Skat &skat, const std::string &kind) {
   const auto map = pointMap(kind);
-  if (!map) return skat;
+  if (!map) return {skat.points, skat.holes, ""};
   std::optional<std::vector<Hole>> holes = skat.holes;
   if (holes) {
     for (auto &hole : *holes) hole.points = mapped(hole.points, map);
   }
-  auto moved = moveSlopeToAxes(mapped(skat.points, map), holes);
-  Skat out = skat;
-  out.points = std::move(moved.points);
-  out.holes = std::move(moved.holes);
-  return out;
+  auto settled = settleOnAxes(mapped(skat.points, map), holes);
+  if (settled.fault) {
+    const char *done = kind == "rot" ? " не повёрнут: " : " не отражён: ";
+    // The map itself is exact: only the move back onto the axes can break a ring.
+    return {skat.points, skat.holes,
+            "Скат №" + std::to_string(skat.id) + done +
+                faultWords(*settled.fault, !storeFault(skat.points, skat.holes))};
+  }
+  return {std::move(settled.moved.points), std::move(settled.moved.holes), ""};
 }
 
 ContourCommit commitContour(const Ring &contour, const std::optional<std::vector<Hole>> &holes,
                             const std::optional<Ring> &outline, int id) {
-  auto moved = moveSlopeToAxes(removeCollinearPoints(contour), holes);
-  ContourCommit commit{std::move(moved.points), std::move(moved.holes), false, true, ""};
+  const Ring cleaned = removeCollinearPoints(contour);
+  auto settled = settleOnAxes(cleaned, holes);
+  ContourCommit commit{
+      std::move(settled.moved.points), std::move(settled.moved.holes), false, true, "", ""};
   commit.degenerate = isDegenerateRing(commit.points);
   if (outline) commit.changed = !sameOutline(*outline, commit.points);
   const auto outside = editHoleProblems(commit.points, true, commit.holes);
   if (!outside.empty()) commit.refusal = refusalText(*commit.holes, outside, id);
+  if (settled.fault && !commit.degenerate && commit.refusal.empty())
+    commit.unstored =
+        unstoredText(*settled.fault, !storeFault(cleaned, holes), outline.has_value(), id);
   return commit;
 }
 
@@ -104,12 +107,15 @@ void to_json(Json &json, const MovedSlope &moved) {
   if (moved.holes) json["holes"] = *moved.holes;
 }
 
+void to_json(Json &json, const TransformedSlope &moved) {
+  json = Json{{"points", moved.points}, {"holes", nullptr}, {"refusal", moved.refusal}};
+  if (moved.holes) json["holes"] = *moved.holes;
+}
+
 void to_json(Json &json, const ContourCommit &commit) {
-  json = Json{{"points", commit.points},
-              {"holes", nullptr},
-              {"degenerate", commit.degenerate},
-              {"changed", commit.changed},
-              {"refusal", commit.refusal}};
+  json = Json{{"points", commit.points},         {"holes", nullptr},
+              {"degenerate", commit.degenerate}, {"changed", commit.changed},
+              {"refusal", commit.refusal},       {"unstored", commit.unstored}};
   if (commit.holes) json["holes"] = *commit.holes;
 }
 

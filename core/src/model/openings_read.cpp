@@ -19,11 +19,8 @@ OpeningsRead readOpenings(const Json &raw, const IndexedRing &outline,
   std::vector<bool> keep(stored.size(), false);
   for (std::size_t i = 0; i < stored.size(); ++i) {
     const Ring &ring = stored[i].points;
-    keep[i] = isSimpleRing(ring) && !check.problem(ring);
-    if (keep[i])
-      check.keep(ring);
-    else
-      ++read.leftOut;
+    keep[i] = keepOpening(check, ring);
+    if (!keep[i]) ++read.leftOut;
   }
   std::vector<StoredOpening> kept;
   for (std::size_t i = 0; i < stored.size(); ++i)
@@ -33,6 +30,12 @@ OpeningsRead readOpenings(const Json &raw, const IndexedRing &outline,
     }
   read.holes = lettered(kept);
   return read;
+}
+
+bool keepOpening(OpeningCheck &check, const Ring &ring) {
+  if (!isSimpleRing(ring) || check.problem(ring)) return false;
+  check.keep(ring);
+  return true;
 }
 
 } // namespace tarvex

@@ -2,6 +2,7 @@
 
 #include "tarvex/model/box.hpp"
 #include "tarvex/model/ring_measure.hpp"
+#include "tarvex/model/store_gate.hpp"
 #include "tarvex/templates/shared.hpp"
 #include "tarvex/templates/tables.hpp"
 
@@ -103,11 +104,14 @@ TplBuild buildTemplate(const Template &tpl, const std::string &modeId, const Tpl
   if (auto refusal = sideRefusal(built.edges)) return *refusal;
 
   const double twice = twiceSignedArea(built.pts);
-  if (templateSelfIntersects(built.pts))
-    return tplErr("При таких размерах стороны фигуры пересекаются — проверьте размеры.");
+  const char *const SIDES_CROSS =
+      "При таких размерах стороны фигуры пересекаются — проверьте размеры.";
+  if (templateSelfIntersects(built.pts)) return tplErr(SIDES_CROSS);
   if (twice < 0) return tplErr("Размеры противоречат друг другу — проверьте их.");
   built.area = twice / 2;
   if (built.area < 0.01) return tplErr("Площадь фигуры получается нулевой — проверьте размеры.");
+  // The reader's own check as well: a figure that it would leave out is never added.
+  if (storeFault(built.pts, std::nullopt)) return tplErr(SIDES_CROSS);
 
   for (auto guide : fig.guides) {
     guide.a = microShift(guide.a, -minX, -minY);

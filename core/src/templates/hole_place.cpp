@@ -1,6 +1,7 @@
 #include "tarvex/templates/hole_place.hpp"
 
 #include "tarvex/model/hole_check.hpp"
+#include "tarvex/model/store_gate.hpp"
 #include "tarvex/templates/build.hpp"
 #include "tarvex/templates/shared.hpp"
 #include "tarvex/templates/tables.hpp"
@@ -57,6 +58,9 @@ HolePlace placeHoleTemplate(const std::string &id, const std::string &modeId,
   for (const auto &p : std::get<BuiltTemplate>(build).pts)
     placed.ring.push_back(templates::microShift(p, *x, *y));
   placed.problem = skat ? validateHole(placed.ring, *skat, holes) : "Скат не найден.";
+  // Placing rounds each vertex: the ring as placed must still be one the reader keeps.
+  if (const auto fault = placed.problem ? std::nullopt : openingStoreFault(placed.ring))
+    placed.problem = "Вырез не сохранится: " + storeFaultText(*fault) + ".";
   return placed;
 }
 

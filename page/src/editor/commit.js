@@ -6,6 +6,7 @@ import { invalidateLayoutFor } from '../state/layout.js';
 import { PALETTE } from '../canvas/palette.js';
 import { editor, MAX_POLYGONS } from '../state/editor.js';
 import { showToast } from '../base/toast.js';
+import { showIoStatus } from '../base/status.js';
 
 const copyRing = (ring) => ring.map((p) => ({ x: p.x, y: p.y }));
 const copyHoles = (holes) => holes.map((h) => ({ label: h.label, points: copyRing(h.points) }));
@@ -49,6 +50,11 @@ export function commitCurrentIfAny() {
   if (skat) editor.editHoles = result.holes;
   // Without area the outline would vanish on the next open of the project.
   if (result.degenerate) return;
+  // Nor is a ring stored that the project reader would leave out: the slope keeps its old one.
+  if (result.unstored) {
+    showIoStatus(result.unstored, true);
+    return;
+  }
   if (skat) storeEdit(skat, result);
   else storeNew(result.points);
 }

@@ -71,6 +71,11 @@ export function saveHoleSession() {
   if (!hs || !savable()) return;
   const skat = findSkat(hs.skatId);
   const changed = skat !== null && JSON.stringify(hs.holes) !== hs.orig;
+  const refusal = changed ? core.sessionSaveRefusal(skat, hs.holes) : '';
+  if (refusal) {
+    showIoStatus(refusal, true);
+    return;
+  }
   if (changed) {
     if (hs.holes.length > 0) skat.holes = copyHoles(hs.holes);
     else delete skat.holes;

@@ -6,16 +6,22 @@ import { startHole } from './hole-session.js';
 import { checkedSkaty, findSkat, slopes } from '../state/slopes.js';
 import { invalidateLayoutFor } from '../state/layout.js';
 import { byId } from '../base/dom.js';
+import { showIoStatus } from '../base/status.js';
 import { closeDelPop, openDelPop } from '../slopelist/del-pop.js';
 import { listState } from '../slopelist/list-state.js';
 import { updateSkatTools } from '../slopelist/tool-state.js';
 
 // A mirror or a turn: outline and openings mapped and moved back onto the axes. The
-// record keeps its id and colour as they are.
+// record keeps its id and colour as they are; a slope that the move would break stays
+// as it was, and the status line says why.
 function transformPolygon(id, kind) {
   const skat = findSkat(id);
   if (!skat) return;
   const moved = core.transformPolygon(skat, kind);
+  if (moved.refusal) {
+    showIoStatus(moved.refusal, true);
+    return;
+  }
   skat.points = moved.points;
   if (moved.holes) skat.holes = moved.holes;
   invalidateLayoutFor(id);

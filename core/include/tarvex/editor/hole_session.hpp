@@ -41,6 +41,10 @@ struct SessionRingAddition {
 SessionRingAddition sessionAddRing(const Ring &pts, const std::vector<Hole> &holes,
                                    const std::vector<std::string> &removed);
 
+// Why the working openings may not replace the slope's: empty when the project reader
+// keeps the slope with them whole (see storeFault), else the status line's refusal.
+std::string sessionSaveRefusal(const Skat &skat, const std::vector<Hole> &holes);
+
 void to_json(Json &json, const SessionRingAddition &addition);
 
 } // namespace tarvex
