@@ -146,9 +146,12 @@ bool ColumnSampler::crowded() const {
 // always has the inside on one hand, so its extent adds nothing outside the slope.
 void ColumnSampler::addSideSweeps(double uLo, double uHi) {
   spansAt(uLo + sampleInset, first_);
-  spansAt(uHi - sampleInset, last_);
   swept_.insert(swept_.end(), first_.begin(), first_.end());
-  swept_.insert(swept_.end(), last_.begin(), last_.end());
+  // The samples come in ascending order: a column narrower than both insets has one.
+  if (uHi - uLo > 2 * sampleInset) {
+    spansAt(uHi - sampleInset, last_);
+    swept_.insert(swept_.end(), last_.begin(), last_.end());
+  }
   for (const std::size_t k : meeting_) {
     const Side &side = sides_[k];
     const double from = std::max(side.lo(), uLo);
