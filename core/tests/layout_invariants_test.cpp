@@ -80,16 +80,6 @@ std::string combinationName(const testing::TestParamInfo<Combination> &info) {
   return std::string(info.param.slope->name) + "__" + info.param.material->name;
 }
 
-bool covered(const std::vector<Sheet> &sheets, Point p) {
-  for (const auto &sheet : sheets) {
-    const tarvex::Box box = tarvex::boxOf(sheet);
-    if (p.x >= box.minX - 1e-9 && p.x <= box.maxX + 1e-9 && p.y >= box.minY - 1e-9 &&
-        p.y <= box.maxY + 1e-9)
-      return true;
-  }
-  return false;
-}
-
 class DefaultLayout : public testing::TestWithParam<Combination> {};
 
 TEST_P(DefaultLayout, CoversEveryPointOfTheSlopeOutsideItsOpenings) {

@@ -107,4 +107,13 @@ inline std::ostream &operator<<(std::ostream &out, const LaidSheet &b) {
   return out << b.id << " x " << b.x0 << ".." << b.x1 << " y " << b.y0 << ".." << b.y1;
 }
 
+// Whether some sheet lies over the point, its edges included.
+inline bool covered(const std::vector<tarvex::Sheet> &sheets, Point p) {
+  return std::any_of(sheets.begin(), sheets.end(), [&](const tarvex::Sheet &sheet) {
+    const tarvex::Box box = tarvex::boxOf(sheet);
+    return p.x >= box.minX - 1e-9 && p.x <= box.maxX + 1e-9 && p.y >= box.minY - 1e-9 &&
+           p.y <= box.maxY + 1e-9;
+  });
+}
+
 } // namespace layout_support

@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -93,6 +94,7 @@ std::string callMessage(const std::string &exportName, const std::exception &err
   if (dynamic_cast<const ArgumentError *>(&error)) return error.what();
   if (dynamic_cast<const nlohmann::ordered_json::exception *>(&error))
     return exportName + ": запись не того типа";
+  if (dynamic_cast<const std::bad_alloc *>(&error)) return exportName + ": не хватило памяти";
   return error.what();
 }
 

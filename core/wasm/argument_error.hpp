@@ -14,7 +14,8 @@ std::string argumentMessage(const std::string &exportName, std::size_t position,
                             const nlohmann::ordered_json::exception &error);
 
 // The message for a failure: a wrong argument's or the core's own text as it stands; in
-// place of the JSON library's text a plain one after the export's name.
+// place of the JSON library's text, or of memory that could not be had, a plain one after
+// the export's name.
 std::string callMessage(const std::string &exportName, const std::exception &error);
 
 struct ArgumentError : std::runtime_error {

@@ -5,6 +5,7 @@
 import './base/drawing-font.js';
 import { installCatalogue, readMaterials } from './catalogue/index.js';
 import { coreTables } from './base/core-tables.js';
+import { core } from './base/core.js';
 import { projectChanged } from './editor/changed.js';
 import { installEditor, slopesSnapshot } from './editor/index.js';
 import { installView } from './canvas/install.js';
@@ -23,6 +24,7 @@ import { askConfirm, installConfirm } from './base/confirm.js';
 import { installDialogFocus } from './base/dialog-focus.js';
 import { declareGlobal, missingSeams } from './base/seams.js';
 import { installFilters } from './shell/filters.js';
+import { installCoreFailureNotice } from './base/core-failure.js';
 import { installHeader } from './shell/header.js';
 import { installShellKeys } from './shell/keys.js';
 import { installMenu } from './shell/menu.js';
@@ -32,6 +34,8 @@ import { installSpecExport } from './spec/export-xlsx.js';
 import { installSpec } from './spec/spec-window.js';
 import { installTemplateKeys, installTemplates } from './templates/index.js';
 
+// A core call that fails anywhere from here on is said on the status line.
+installCoreFailureNotice();
 // The browser-reaction filter goes first: capture listeners of the window run in the order
 // they were added, and the later key handlers may stop a key.
 installFilters();
@@ -83,6 +87,7 @@ window.tarvexPage = {
   missingSeams,
   drawWhole,
   coreTables,
+  core,
 };
 window.__tarvexStarted = true;
 // The program's start-up benchmark reads when the started page reached the screen. The work

@@ -10,6 +10,11 @@ namespace {
 
 constexpr double sampleInset = 1e-6; // how far inside a strip its two sides are sampled
 constexpr double shortest = 1e-6;    // intervals shorter than this are noise
+// A column is crowded when its samples would meet more sides than this many times its
+// strips and sides, and more than the allowance besides: a slope of plain outlines and
+// openings never comes near it.
+constexpr std::size_t crowdFactor = 16;
+constexpr std::size_t crowdAllowance = 4096;
 
 // Half-open on u, so a vertex on the line is counted once.
 bool crossesAt(const UV &a, const UV &b, double u) {
@@ -33,14 +38,6 @@ void pairUp(std::vector<double> &hits, std::vector<Interval> &spans) {
 template <typename Visit> void forEachSide(const std::vector<LocalRing> &rings, Visit visit) {
   for (const auto &ring : rings)
     for (std::size_t i = 0; i < ring.size(); ++i) visit(ring[i], ring[(i + 1) % ring.size()]);
-}
-
-std::vector<Span> uSpans(const std::vector<LocalRing> &rings) {
-  std::vector<Span> spans;
-  forEachSide(rings, [&](const UV &a, const UV &b) {
-    if (a.u != b.u) spans.push_back({std::min(a.u, b.u), std::max(a.u, b.u)});
-  });
-  return spans;
 }
 
 } // namespace
@@ -69,19 +66,44 @@ std::vector<Interval> columnSpans(const std::vector<LocalRing> &rings, double uL
   return ColumnSampler(rings).spans(uLo, uHi, mergeGap);
 }
 
-ColumnSampler::ColumnSampler(const std::vector<LocalRing> &rings) : index_(uSpans(rings)) {
+// A side with an end that is not a number spans no line and is left out, as a scan of every
+// side would never count it.
+ColumnSampler::ColumnSampler(const std::vector<LocalRing> &rings) {
   forEachSide(rings, [&](const UV &a, const UV &b) {
-    if (a.u != b.u) sides_.push_back({a, b});
+    const Side side{a, b};
+    if (side.lo() < side.hi()) sides_.push_back(side);
     if (!std::isnan(a.u)) vertexU_.push_back(a.u);
   });
+  std::stable_sort(sides_.begin(), sides_.end(),
+                   [](const Side &x, const Side &y) { return x.lo() < y.lo(); });
   std::sort(vertexU_.begin(), vertexU_.end());
 }
 
-// The same crossings as a scan of every side, found among the sides that span u.
+// The sides that meet the column, by their low end. The engine asks for its columns from
+// the near edge on, so each side enters once and leaves once; a column further back starts
+// the walk again.
+void ColumnSampler::findMeeting(double uLo, double uHi) {
+  if (!(uLo >= lastLo_)) {
+    entered_ = 0;
+    meeting_.clear();
+  }
+  lastLo_ = uLo;
+  std::erase_if(meeting_, [&](std::size_t k) { return sides_[k].hi() < uLo; });
+  for (; entered_ < sides_.size() && sides_[entered_].lo() <= uHi; ++entered_)
+    if (sides_[entered_].hi() >= uLo) meeting_.push_back(entered_);
+  sampled_ = 0;
+  live_.clear();
+}
+
+// The same crossings as a scan of every side. The samples of a column come in ascending
+// order, so the sides that span one are kept from the one before: each side of the column
+// enters and leaves once.
 void ColumnSampler::spansAt(double u, std::vector<Interval> &spans) {
-  index_.holding(u, found_);
+  std::erase_if(live_, [&](std::size_t k) { return sides_[k].hi() < u; });
+  for (; sampled_ < meeting_.size() && sides_[meeting_[sampled_]].lo() <= u; ++sampled_)
+    if (sides_[meeting_[sampled_]].hi() >= u) live_.push_back(meeting_[sampled_]);
   hits_.clear();
-  for (const std::size_t k : found_)
+  for (const std::size_t k : live_)
     if (crossesAt(sides_[k].a, sides_[k].b, u))
       hits_.push_back(crossingAt(sides_[k].a, sides_[k].b, u));
   pairUp(hits_, spans);
@@ -89,11 +111,56 @@ void ColumnSampler::spansAt(double u, std::vector<Interval> &spans) {
 
 const std::vector<Interval> &ColumnSampler::spans(double uLo, double uHi, double mergeGap) {
   addBreakPoints(uLo, uHi);
+  // The last strip's sample may lie just past the column's edge.
+  findMeeting(uLo, uHi + sampleInset);
   swept_.clear();
-  if (breaks_.size() < 2) spansAt((uLo + uHi) / 2, swept_);
-  for (std::size_t k = 0; k + 1 < breaks_.size(); ++k) addStripSweep(breaks_[k], breaks_[k + 1]);
+  if (breaks_.size() < 2)
+    spansAt((uLo + uHi) / 2, swept_);
+  else if (crowded())
+    addSideSweeps(uLo, uHi);
+  else
+    for (std::size_t k = 0; k + 1 < breaks_.size(); ++k) addStripSweep(breaks_[k], breaks_[k + 1]);
   merge(mergeGap);
   return merged_;
+}
+
+// Sampling both sides of every strip visits each side once for every strip it spans: on a
+// column crossed by thousands of long sides with thousands of vertices between them (a
+// star whose notches crowd its centre) that grows with their product. Such a column is
+// crowded when the samples would meet many more sides than the column has strips and
+// sides together.
+bool ColumnSampler::crowded() const {
+  std::size_t visits = 0;
+  for (const std::size_t k : meeting_) {
+    const auto from = std::upper_bound(breaks_.begin(), breaks_.end(), sides_[k].lo());
+    const auto to = std::lower_bound(breaks_.begin(), breaks_.end(), sides_[k].hi());
+    visits += 2 * static_cast<std::size_t>(std::max<std::ptrdiff_t>(to - from, 0)) + 2;
+  }
+  return visits > crowdFactor * (2 * breaks_.size() + meeting_.size()) + crowdAllowance;
+}
+
+// The part of the slope within a column is bounded by the column's two edges and by the
+// sides within it: from any point inside, a line across the column meets a side or an
+// edge. So the inside intervals of both edges and the extent across the column of every
+// side that meets it cover what the strips' sweeps cover, each side taken once. A side
+// always has the inside on one hand, so its extent adds nothing outside the slope.
+void ColumnSampler::addSideSweeps(double uLo, double uHi) {
+  spansAt(uLo + sampleInset, first_);
+  swept_.insert(swept_.end(), first_.begin(), first_.end());
+  // The samples come in ascending order: a column narrower than both insets has one.
+  if (uHi - uLo > 2 * sampleInset) {
+    spansAt(uHi - sampleInset, last_);
+    swept_.insert(swept_.end(), last_.begin(), last_.end());
+  }
+  for (const std::size_t k : meeting_) {
+    const Side &side = sides_[k];
+    const double from = std::max(side.lo(), uLo);
+    const double to = std::min(side.hi(), uHi);
+    if (!(from < to)) continue;
+    const double v0 = from == side.lo() ? side.lowEnd().v : crossingAt(side.a, side.b, from);
+    const double v1 = to == side.hi() ? side.highEnd().v : crossingAt(side.a, side.b, to);
+    swept_.push_back({std::min(v0, v1), std::max(v0, v1)});
+  }
 }
 
 // The column edges and every vertex strictly inside the column, ascending, each once.

@@ -31,5 +31,32 @@ function loadCore() {
   return Promise.race([createTarvexCore({ instantiateWasm }), failure]);
 }
 
+// A core call that threw: a bound the core refuses, memory it could not get, a record it
+// cannot read. Its message is what the status line says (`core-failure.js`).
+export class CoreFailure extends Error {}
+
+const failureText = (error) => `Не удалось выполнить расчёт: ${String(error?.message ?? error)}`;
+
+// Every function of the core is reached through this handle, so a call that throws ends in
+// a CoreFailure wherever the page made it; the rest of the module passes through as it is.
+// A function is looked up at each call, so one put in its place (a test's stand-in) is
+// guarded as well.
+function guarded(module) {
+  const guard = (fn) => (...args) => {
+    try {
+      return fn.apply(module, args);
+    } catch (error) {
+      if (error instanceof CoreFailure) throw error;
+      throw new CoreFailure(failureText(error), { cause: error });
+    }
+  };
+  return new Proxy(module, {
+    get(target, name) {
+      const value = target[name];
+      return typeof value === 'function' ? guard(value) : value;
+    },
+  });
+}
+
 // Under node (the page's module tests) the built module still carries the code inline.
-export const core = await (typeof document === 'undefined' ? createTarvexCore() : loadCore());
+export const core = guarded(await (typeof document === 'undefined' ? createTarvexCore() : loadCore()));

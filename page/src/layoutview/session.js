@@ -34,12 +34,13 @@ function setPanelParked() {
   panel.style.right = '20px';
 }
 
+// The slope is laid before the screen changes: a lay that fails leaves the editor as it was.
 export function showLayoutScreen(activeId, ids) {
-  clearHistory();
-  layout.appMode = 'layout';
   layout.layoutSkatId = ids.includes(activeId) ? activeId : ids[0];
   editor.selectedId = layout.layoutSkatId;
   recomputeLayout();
+  clearHistory();
+  layout.appMode = 'layout';
   document.body.classList.add('layout-mode');
   byId('layoutBar').style.display = 'flex';
   writeMaterialName();
