@@ -18,7 +18,7 @@ const pressable = (target) => target instanceof Element && target.matches(PRESSA
 
 function onKeyDown(event) {
   if (event.code !== 'Space') return;
-  const paired = hold.released && event.timeStamp - hold.releasedAt < PAIR_MS;
+  const paired = hold.released && Math.abs(event.timeStamp - hold.releasedAt) < PAIR_MS;
   if (!event.repeat && !paired) hold.released = false;
   if ((event.repeat || hold.released) && pressable(event.target)) event.preventDefault();
 }
