@@ -30,12 +30,14 @@ before(async () => {
     .trim().split('\n')[0], 'the window');
   xdotool('windowactivate', '--sync', windowId);
   await importSlopes(page);
-  // The presses of each control, whoever makes them (the slope list draws its ticks anew).
+  // The presses of each control, whoever makes them (the slope list draws its ticks anew),
+  // and the last key released.
   await page.evaluate((selectors) => {
     window.presses = Object.fromEntries(selectors.map((s) => [s, 0]));
     document.addEventListener('click', (event) => {
       for (const s of selectors) if (event.target.closest(s)) window.presses[s] += 1;
     }, true);
+    window.addEventListener('keyup', (event) => { window.lastReleased = event.key; }, true);
   }, CONTROLS);
 });
 
@@ -49,6 +51,15 @@ const centre = (selector) => page.$eval(selector, (el) => {
 const moveTo = ([px, py]) => xdotool('mousemove', '--window', windowId, '--sync', String(px), String(py));
 const presses = () => page.evaluate(() => ({ ...window.presses }));
 const origin = () => page.evaluate(() => window.tarvexPage.worldToScreen({ x: 0, y: 0 }));
+
+// Releases Space, then Shift, which does nothing: once the page has Shift, it has handled
+// every Space before it, and whatever they pressed.
+async function releaseSpace() {
+  await page.evaluate(() => { window.lastReleased = null; });
+  xdotool('keyup', 'space');
+  xdotool('key', 'Shift_L');
+  await waitFor(() => page.evaluate(() => window.lastReleased === 'Shift'), 'the keys to arrive', 5000);
+}
 
 // A click on the control gives it the keyboard focus, as a person's click does.
 async function focusByClick(selector) {
@@ -73,8 +84,7 @@ test('six pans with Space held 1.5 s press none of the controls clicked before t
       await sleep(125);
     }
     xdotool('mouseup', '1');
-    xdotool('keyup', 'space');
-    await sleep(300);
+    await releaseSpace();
     assert.deepEqual(await presses(), before, `a pan after a click on ${selector}`);
     const to = await origin();
     assert.deepEqual([to.x - from.x, to.y - from.y], [40, 20], 'the view pans');
@@ -86,7 +96,6 @@ test('Space held 2 s on a focused button presses it once', { timeout: 60000 }, a
   const before = (await presses())['#btnZoomIn'];
   xdotool('keydown', 'space');
   await sleep(2000);
-  xdotool('keyup', 'space');
-  await sleep(300);
+  await releaseSpace();
   assert.equal((await presses())['#btnZoomIn'] - before, 1);
 });
