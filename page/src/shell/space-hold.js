@@ -1,12 +1,12 @@
 // Space held down presses the focused control at most once. The browser presses a button or
 // a tick on the release of a Space whose press it saw, and the X keyboard's repeat may
-// deliver a held key as a release and a new press in the middle of the hold, which the
-// browser takes for two presses (or one for each such pair). So a press of Space that follows
-// its release within PAIR_MS continues the hold, and only the hold's first release may press
-// the control: the later presses and releases of the hold, and every repeat, have their
-// defaults cancelled. The pair's two events carry one time (the platform's, not the time
-// they were handled, which a busy page delays), and no finger releases and presses a key
-// again so fast. Space typed into a text field is left alone.
+// deliver a held key as releases and presses in the middle of the hold, each pair of which
+// the browser takes for one more press. So a press of Space within PAIR_MS of its release
+// continues the hold, and only the hold's first release may press the control: the later
+// presses and releases of the hold, and every repeat, have their defaults cancelled. The
+// times are the platform's, which a busy page does not delay: a pair's two events carry one,
+// and no finger releases and presses a key again so fast. Space typed into a text field is
+// left alone.
 const PAIR_MS = 30;
 
 const PRESSABLE = 'button, input[type="checkbox"], input[type="radio"], input[type="button"], '
