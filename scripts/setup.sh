@@ -10,7 +10,7 @@ build_packages=(
   libqpdf-dev
   xvfb xauth
 )
-test_packages=(chromium libreoffice-calc unzip openbox wmctrl x11-utils x11-apps xdotool clang libclang-rt-14-dev libexpat1-dev poppler-utils)
+test_packages=(chromium libreoffice-calc unzip openbox wmctrl x11-utils x11-apps x11-xserver-utils xdotool clang libclang-rt-14-dev libexpat1-dev poppler-utils)
 
 wanted=("${build_packages[@]}")
 if [[ "${1:-}" == "--tests" ]]; then wanted+=("${test_packages[@]}"); fi

@@ -27,6 +27,7 @@ import { installFilters } from './shell/filters.js';
 import { installCoreFailureNotice } from './base/core-failure.js';
 import { installHeader } from './shell/header.js';
 import { installShellKeys } from './shell/keys.js';
+import { installSpaceHold } from './shell/space-hold.js';
 import { installMenu } from './shell/menu.js';
 import { showIoStatus } from './base/status.js';
 import { installWindows } from './shell/windows.js';
@@ -36,9 +37,11 @@ import { installTemplateKeys, installTemplates } from './templates/index.js';
 
 // A core call that fails anywhere from here on is said on the status line.
 installCoreFailureNotice();
-// The browser-reaction filter goes first: capture listeners of the window run in the order
-// they were added, and the later key handlers may stop a key.
+// The browser-reaction filter goes first, then the hold of Space, which must see every
+// Space: capture listeners of the window run in the order they were added, and the later
+// key handlers may stop a key.
 installFilters();
+installSpaceHold();
 guardWindowClose();
 // Tab goes round the window on top before any handler can stop it; the template dialog's
 // key handler comes next, before the shell's.

@@ -15,9 +15,8 @@ import { editorChanged } from './changed.js';
 import { updateUI } from './ui.js';
 import { draw, view } from '../canvas/view.js';
 
-// The Space key held down (by key position): a left press then pans. `panned` marks a hold
-// that has started a pan.
-export const keyState = { spaceHeld: false, panned: false };
+// The Space key held down (by key position): a left press then pans.
+export const keyState = { spaceHeld: false };
 
 const typingActive = () => isEditorScreen() && !editor.currentClosed && editor.currentPoints.length > 0 && view.hasMouse;
 
@@ -90,7 +89,6 @@ function onKeyDown(event) {
   }
   if (event.code === 'Space') {
     keyState.spaceHeld = true;
-    if (!event.repeat) keyState.panned = false;
     return;
   }
   if (event.key === 'Escape') {
@@ -103,14 +101,8 @@ function onKeyDown(event) {
   }
 }
 
-// The pan's press cancels its default, so the focus stays on the control clicked before
-// (a button, a slope's tick, a window's opener), and the browser would press it on the
-// release of a Space held for the pan. Space pressed without a pan still presses it.
 function onKeyUp(event) {
-  if (event.code !== 'Space') return;
-  if (keyState.panned && !isTextField(event.target)) event.preventDefault();
-  keyState.spaceHeld = false;
-  keyState.panned = false;
+  if (event.code === 'Space') keyState.spaceHeld = false;
 }
 
 export function installKeys() {

@@ -66,8 +66,11 @@ function onDown(evt) {
   if (editor.moveVertexIdx !== null) closeVertexMovePanel();
   const pos = getScreenPos(evt);
   if (startsPan(evt)) {
+    // No text is selected and nothing dragged; and the focus leaves the control that had it,
+    // as any press on the canvas takes it, so no key of the pan (Space released, or delivered
+    // as a release and a press while held) presses that control.
     evt.preventDefault();
-    if (keyState.spaceHeld) keyState.panned = true;
+    document.activeElement?.blur();
     startPan(pos.x, pos.y);
     return;
   }
