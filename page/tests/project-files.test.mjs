@@ -296,6 +296,34 @@ describe('a recovery copy that cannot be kept or read', () => {
     });
   }
 
+  test('a start with a project keeps its report readable beside the unreadable copy\'s error', async () => {
+    // On the real clock: a paused one's jump could clear the line between the two messages.
+    await current?.close();
+    const { page } = await browser.open({
+      files: { 'Дом.tvp': FIXTURE },
+      startupFile: 'Дом.tvp',
+      dataFolder: { files: { 'recovery-copy.json': '{' } },
+      // What a person reads (the lines kept above, then the newest) at each new message.
+      beforeLoad: (p) => p.addInitScript(() => {
+        window.__readLines = [];
+        document.addEventListener('DOMContentLoaded', () => {
+          const line = document.getElementById('ioStatus');
+          new MutationObserver(() => {
+            if (!line.textContent) return;
+            window.__readLines.push([...document.querySelectorAll('#ioEarlier > *, #ioStatus')].map((el) => el.textContent));
+          }).observe(line, { childList: true, characterData: true, subtree: true });
+        });
+      }),
+    });
+    current = page;
+    await page.waitForFunction(() => window.__readLines.length >= 2);
+    const [opened, aside] = await page.evaluate(() => window.__readLines);
+    assert.deepEqual(opened, ['Открыт проект: Дом (скатов: 1)']);
+    assert.equal(aside.length, 2);
+    assert.equal(aside[0], 'Открыт проект: Дом (скатов: 1)');
+    assert.match(aside[1], /^Резервная копия проекта не читается и отложена в файл /);
+  });
+
   test('a copy put aside never takes the name of an earlier one', async () => {
     const earlier = 'recovery-copy.json.unreadable-2026-12-17T05-59-00-000Z';
     const { page, host } = await openPage({
