@@ -1,5 +1,6 @@
 #include "file_commands.hpp"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -371,6 +372,19 @@ TEST_F(FileCommandsTest, ALockIsHeldUntilItsProgramEnds) {
     EXPECT_EQ(run("lock_file", lock).value, QJsonValue(false));
   }
   EXPECT_EQ(run("lock_file", lock).value, QJsonValue(true));
+}
+
+// A window may run for days: its lock stays its own however old the file.
+TEST_F(FileCommandsTest, ALockIsNeverJudgedStaleByItsAge) {
+  const QJsonObject lock{{"path", path("copy.json.lock")}};
+  FileCommands first{startupFile, tickets};
+  ASSERT_EQ(first.run("lock_file", lock)->value, QJsonValue(true));
+  QFile file(path("copy.json.lock"));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-2),
+                               QFileDevice::FileModificationTime));
+  file.close();
+  EXPECT_EQ(run("lock_file", lock).value, QJsonValue(false));
 }
 
 // A program that crashed leaves its lock file behind, naming a process that is gone.

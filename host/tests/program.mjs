@@ -25,7 +25,7 @@ export async function waitFor(check, what, timeoutMs = 15000) {
   }
 }
 
-function freePort() {
+export function freePort() {
   return new Promise((resolve) => {
     const server = createServer().listen(0, '127.0.0.1', () => {
       const { port } = server.address();
@@ -102,9 +102,10 @@ export async function startSession({ program = programPath } = {}) {
       children.push(child);
       return child;
     },
-    // The program's main page, once its document has loaded.
-    async connect() {
-      const endpoint = `http://127.0.0.1:${port}`;
+    // The program's main page, once its document has loaded; `at` is the debugging port of
+    // a program started with a port of its own (QTWEBENGINE_REMOTE_DEBUGGING).
+    async connect(at = port) {
+      const endpoint = `http://127.0.0.1:${at}`;
       await waitFor(() => fetch(`${endpoint}/json/version`).then((r) => r.ok, () => false),
         'the debugging port');
       const browser = await chromium.connectOverCDP(endpoint, { noDefaults: true });

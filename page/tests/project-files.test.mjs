@@ -410,9 +410,10 @@ describe('the recovery offer', () => {
   test('a copy without slopes is dropped without a question', async () => {
     await leaveCopy(copyOf({ data: JSON.parse(project({ sets: [{ polygons: [] }] })) }));
     const { page } = await openPage({ keepStorage: true });
+    // The start goes through the data folder's copies first, each through the host.
+    await page.waitForFunction((key) => localStorage.getItem(key) === null, RECOVERY_KEY);
     await page.clock.runFor(100);
     assert.equal(await page.$eval('#confirmBackdrop', (el) => el.classList.contains('open')), false);
-    assert.equal(await recoveryCopy(page), null);
   });
 
   test('at a start with a file the copy is offered once the file has opened', async () => {

@@ -120,7 +120,7 @@ async function rememberCustomer(page, name) {
   await page.click('#reqCustomer');
   await page.keyboard.type(name);
   await page.click('#reqOk');
-  await page.waitForSelector('#reqBackdrop:not(.open)');
+  await page.waitForFunction(() => !document.getElementById('reqBackdrop').classList.contains('open'));
 }
 
 async function customersOffered(page) {
