@@ -29,6 +29,7 @@ async function openWindow(args = []) {
     QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`,
   });
   const page = await session.connect(port);
+  await waitFor(() => page.evaluate(() => window.__tarvexStarted === true), 'the page to start', 20000);
   const browser = session.browser;
   session.browser = undefined;
   const window = { program, page, browser };
@@ -57,6 +58,13 @@ const copyOf = (file, name) => waitFor(() => {
   }
 }, `the copy of «${name}» in ${file}`, 20000);
 
+// Playwright's own click needs a newer engine than the program's; the page's click serves.
+const click = (page, selector) => page.evaluate((s) => document.querySelector(s).click(), selector);
+
+// Once the data folder's `file` holds no copy any more: a record without a project.
+const removed = (file) => waitFor(() => JSON.parse(readFileSync(path.join(dataFolder(), file), 'utf8')).data === null,
+  `the copy in ${file} removed`, 20000);
+
 const question = (page) => waitFor(() => page.evaluate(() => document.getElementById('confirmBackdrop').classList.contains('open')
   && document.getElementById('confirmText').textContent), 'the recovery offer', 20000);
 
@@ -75,36 +83,49 @@ test('both windows\' recovery copies outlive a kill of both, and each is offered
 
   const third = await openWindow();
   assert.match(await question(third.page), /не сохранив проект «Баня».*Ещё несохранённых проектов после сбоя: 1\./);
-  await third.page.click('#confirmNo');
+  await click(third.page, '#confirmNo');
+  await removed('recovery-copy-2.json');
   await killAll();
   const fourth = await openWindow();
   assert.match(await question(fourth.page), /не сохранив проект «Дом»/);
-  await fourth.page.click('#confirmNo');
+  await click(fourth.page, '#confirmNo');
+  await removed('recovery-copy.json');
   await killAll();
 });
 
+// The dialog opens with the cursor in the customer field.
 async function rememberCustomer(page, name) {
-  await page.locator('#menubar .mb-top', { hasText: 'Настройки' }).click();
-  await page.click('#menubar [data-cmd="requisites"]');
-  await page.click('#reqCustomer');
+  await click(page, '#menubar [data-cmd="requisites"]');
+  await waitFor(() => page.evaluate(() => document.activeElement?.id === 'reqCustomer'), 'the requisites dialog');
   await page.keyboard.type(name);
-  await page.click('#reqOk');
+  await click(page, '#reqOk');
 }
+
+const storedName = (name) => waitFor(() => {
+  try {
+    return readFileSync(path.join(dataFolder(), 'settings.json'), 'utf8').includes(name);
+  } catch {
+    return false;
+  }
+}, `«${name}» in the stored settings`);
 
 test('names remembered in two windows are all remembered after both end', async () => {
   const first = await openWindow();
   const second = await openWindow();
   await rememberCustomer(first.page, 'Иванов');
-  await waitFor(() => readFileSync(path.join(dataFolder(), 'settings.json'), 'utf8').includes('Иванов'), 'the first name stored');
+  await storedName('Иванов');
   await rememberCustomer(second.page, 'Петров');
-  await waitFor(() => readFileSync(path.join(dataFolder(), 'settings.json'), 'utf8').includes('Петров'), 'the second name stored');
+  await storedName('Петров');
   await killAll();
   const third = await openWindow();
-  await third.page.locator('#menubar .mb-top', { hasText: 'Настройки' }).click();
-  await third.page.click('#menubar [data-cmd="requisites"]');
-  await third.page.click('.req-combo:has(#reqCustomer) .rc-arrow');
+  // The stored settings come in through the host just after the start: a dialog opened
+  // sooner shows the lists it found.
   const offered = await waitFor(async () => {
+    await click(third.page, '#menubar [data-cmd="requisites"]');
+    await waitFor(() => third.page.evaluate(() => document.activeElement?.id === 'reqCustomer'), 'the requisites dialog');
+    await third.page.keyboard.press('ArrowDown');
     const rows = await third.page.$$eval('#rcDrop .rc-item', (all) => all.map((row) => row.textContent));
+    await click(third.page, '#reqCancel');
     return rows.length > 0 && rows;
   }, 'the customers offered');
   assert.deepEqual(offered.sort(), ['Иванов', 'Петров']);

@@ -46,13 +46,13 @@ async function changeProject({ page, host }, name) {
 }
 
 // The copy in the data folder's file `file` once the host has written it: its project's
-// name, or null for a removed one.
+// name, or null for a removed one (a record without a project).
 async function copyIn(data, file, expected) {
   let name;
   for (let tries = 0; tries < 400; tries += 1) {
     try {
       const text = readFileSync(`${data}/${file}`, 'utf8');
-      name = text === '' ? null : JSON.parse(text).fileName;
+      name = JSON.parse(text).fileName;
       if (name === expected) return name;
     } catch {
       // not yet written

@@ -43,12 +43,17 @@ function tellNoFileCopy() {
   showIoStatus(`Несохранённые изменения не защищены от сбоя: резервная копия проекта не записывается в файл — ${noFileCopy}.`, true);
 }
 
+// A removal leaves a record without a project that says when: the page's copy, which the
+// web engine writes to disk seconds late, may outlive it on a kill soon after, and is then
+// older than the removal. Earlier versions read such a record as no copy.
+const removalRecord = () => JSON.stringify({ savedAt: new Date().toISOString(), fileName: null, path: null, data: null });
+
 // A failed removal leaves the old copy, which the next start offers. `fileHolds` says
 // whether the file may hold a copy: a removal writes only then.
 function writeFileCopy(slot, text) {
   if (text === null && !slot.fileHolds) return;
   slot.fileHolds = text !== null;
-  invoke('write_text_file', { path: slot.file, contents: text ?? '' }).then(fileCopyWrites.passed, (error) => {
+  invoke('write_text_file', { path: slot.file, contents: text ?? removalRecord() }).then(fileCopyWrites.passed, (error) => {
     if (text === null) slot.fileHolds = true;
     else fileCopyWrites.failed(error);
   });
@@ -153,7 +158,8 @@ async function storageCopy(slot) {
   return copy ?? null;
 }
 
-// A file the host will not read (not UTF-8, say) counts as unreadable as well.
+// The file's record: a copy, a removal's record, or null when there is none. A file the
+// host will not read (not UTF-8, say) counts as unreadable as well.
 async function fileCopy(slot) {
   if (!slot.file) return null;
   let copy;
@@ -161,7 +167,7 @@ async function fileCopy(slot) {
     const exists = await invoke('file_exists', { path: slot.file });
     const text = exists ? await invoke('read_text_file', { path: slot.file }) : null;
     copy = parsedCopy(text);
-    slot.fileHolds = copy !== null;
+    slot.fileHolds = copy !== null && copy.data !== null;
   } catch {
     copy = undefined;
   }
@@ -180,9 +186,12 @@ export function newerCopy(a, b) {
   return copyTime(b) > copyTime(a) ? b : a;
 }
 
-// The slot's copy, the newer of the page's and the file's, or null.
+// The slot's copy, the newer of the page's and the file's, or null; a page's copy older
+// than the file's removal is none.
 async function slotCopy(slot) {
-  return newerCopy(await storageCopy(slot), await fileCopy(slot));
+  const stored = await storageCopy(slot);
+  const copy = newerCopy(await fileCopy(slot), stored);
+  return copy?.data === null ? null : copy;
 }
 
 // True when this program now holds the slot; false when a running window does.
