@@ -5,6 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { startBrowser } from './harness/index.mjs';
+import { recordStatusLines, statusLines } from './harness/status-lines.mjs';
 
 const FIXTURE = readFileSync(new URL('./fixtures/two-sets.tvp', import.meta.url), 'utf8');
 const T0 = Date.parse('2026-12-17T06:00:00.000Z');
@@ -111,6 +112,30 @@ describe('the recovery copies of two windows', () => {
     await second.page.close();
     await first.page.close();
   });
+
+  test('a copy that cannot be read or put aside stays as it is, and the window keeps its own in the next slot', async () => {
+    const opened = await browser.open({
+      dataFolder: { files: { 'recovery-copy.json': '{' } },
+      beforeLoad: async (p) => {
+        await recordStatusLines(p);
+        await p.addInitScript(() => {
+          const { core } = window.tarvexHost;
+          const invoke = core.invoke;
+          core.invoke = (command, args) => (command === 'rename_file'
+            ? Promise.reject(new Error('Permission denied (os error 13)')) : invoke(command, args));
+        });
+        await p.clock.install({ time: T0 - 60000 });
+      },
+    });
+    await opened.page.clock.pauseAt(T0);
+    const data = opened.host.dataFolder;
+    await changeProject(opened, 'Дом');
+    assert.equal(await copyIn(data, 'recovery-copy-2.json', 'Дом'), 'Дом');
+    assert.equal(readFileSync(`${data}/recovery-copy.json`, 'utf8'), '{');
+    assert.deepEqual((await statusLines(opened.page))[0],
+      ['Резервная копия проекта не читается, и отложить её не удалось: Permission denied (os error 13).', true]);
+    await opened.page.close();
+  });
 });
 
 // Types a customer's name into the requisites dialog and confirms it.
@@ -158,5 +183,35 @@ describe('the settings of two windows', () => {
     const third = await openWindow({ data, storage: false });
     assert.deepEqual(await customersOffered(third.page), ['Петров', 'Иванов']);
     await third.page.close();
+  });
+
+  test('names read in while the requisites dialog is open stay on its OK', async () => {
+    const first = await openWindow({ storage: false });
+    const data = first.host.dataFolder;
+    await rememberCustomer(first.page, 'Иванов');
+    await settingsWith(data, 'Иванов');
+    await first.page.close();
+    // The host holds the stored settings back until the dialog is open.
+    const second = await browser.open({
+      dataFolder: { shared: data },
+      beforeLoad: (p) => p.addInitScript(() => {
+        localStorage.removeItem('tarvex_settings_v1');
+        const { core } = window.tarvexHost;
+        const invoke = core.invoke;
+        let release;
+        window.__release = new Promise((resolve) => { release = resolve; });
+        window.__releaseSettings = release;
+        core.invoke = (command, args) => (command === 'file_exists' && args.path.endsWith('settings.json')
+          ? window.__release.then(() => invoke(command, args)) : invoke(command, args));
+      }),
+    });
+    await pick(second.page, 'requisites');
+    await second.page.waitForSelector('#reqBackdrop.open');
+    await second.page.evaluate(() => window.__releaseSettings());
+    await second.page.click('#reqCustomer');
+    await second.page.keyboard.type('Петров');
+    await second.page.click('#reqOk');
+    assert.deepEqual((await settingsWith(data, 'Петров')).customers, ['Петров', 'Иванов']);
+    await second.page.close();
   });
 });
