@@ -113,4 +113,59 @@ INSTANTIATE_TEST_SUITE_P(
                      "responsible":""})"}),
     CaseName{});
 
+// Two windows of the program change the settings from the same stored record (`base`);
+// the later one's write merges its change into what the earlier one stored.
+struct MergeCase {
+  const char *name;
+  std::vector<std::string> base, mine, stored, merged;
+};
+
+const MergeCase mergeCases[] = {
+    {"both_add_a_name",
+     {"Иванов"},
+     {"Иванов", "Петров"},
+     {"Иванов", "Сидоров"},
+     {"Иванов", "Петров", "Сидоров"}},
+    {"both_add_the_same_name", {}, {"Петров"}, {"Петров"}, {"Петров"}},
+    {"this_window_removes_one",
+     {"Иванов", "Петров"},
+     {"Петров"},
+     {"Иванов", "Петров", "Орлов"},
+     {"Петров", "Орлов"}},
+    {"the_other_window_removed_one",
+     {"Иванов", "Петров"},
+     {"Иванов", "Петров", "Орлов"},
+     {"Петров"},
+     {"Петров", "Орлов"}},
+    {"nothing_stored_since", {"Иванов"}, {"Иванов", "Петров"}, {"Иванов"}, {"Иванов", "Петров"}},
+};
+
+class MergeSettings : public testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeSettings, KeepsEachWindowsNames) {
+  const auto &c = GetParam();
+  const auto with = [](const std::vector<std::string> &names) {
+    tarvex::AppSettings s;
+    s.customers = s.companies = s.responsibles = names;
+    return s;
+  };
+  const auto merged = tarvex::mergeSettings(with(c.base), with(c.mine), with(c.stored));
+  EXPECT_EQ(merged.customers, c.merged);
+  EXPECT_EQ(merged.companies, c.merged);
+  EXPECT_EQ(merged.responsibles, c.merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MergeSettings, testing::ValuesIn(mergeCases), CaseName());
+
+TEST(MergeSettings, TakesTheHigherNumberAndTheNamesThisWindowConfirmed) {
+  const tarvex::AppSettings base{{}, {}, {}, 10, "Кровля", "Петров"};
+  const tarvex::AppSettings mine{{}, {}, {}, 11, "Фасад", "Петров"};
+  const tarvex::AppSettings stored{{}, {}, {}, 14, "Кровля", "Орлов"};
+  const auto merged = tarvex::mergeSettings(base, mine, stored);
+  EXPECT_EQ(merged.lastOrderNo, 14);
+  EXPECT_EQ(merged.lastCompany, "Фасад");
+  EXPECT_EQ(merged.lastResponsible, "Орлов");
+  EXPECT_EQ(tarvex::mergeSettings(base, stored, mine).lastOrderNo, 14);
+}
+
 } // namespace

@@ -23,6 +23,7 @@ EMSCRIPTEN_BINDINGS(project) {
   exportFunction<&tarvex::readProject>("readProject");
   exportFunction<&tarvex::readSettings>("readSettings");
   exportFunction<&tarvex::cleanList>("cleanList");
+  exportFunction<&tarvex::mergeSettings>("mergeSettings");
   exportFunction<&tarvex::normalizeMeta>("normalizeMeta");
   exportFunction<&tarvex::freshMeta>("freshMeta");
   exportFunction<&tarvex::classifyImport>("classifyImport");

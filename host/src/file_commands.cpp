@@ -86,6 +86,23 @@ CommandReply renameFile(const QString &name, const QJsonObject &args) {
 
 } // namespace
 
+// True when this program holds the lock now, false when another running program holds it.
+// A lock is never judged stale by its age: a window may run for days.
+CommandReply FileCommands::lockFile(const QString &name, const QJsonObject &args) {
+  const auto path = stringArgument(name, args, QStringLiteral("path"));
+  if (!path.ok()) return CommandReply::failure(path.error);
+  for (const auto &held : locks_)
+    if (held->fileName() == *path.value) return CommandReply::success(true);
+  auto lock = std::make_unique<QLockFile>(*path.value);
+  lock->setStaleLockTime(0);
+  if (lock->tryLock(0)) {
+    locks_.push_back(std::move(lock));
+    return CommandReply::success(true);
+  }
+  if (lock->error() == QLockFile::LockFailedError) return CommandReply::success(false);
+  return CommandReply::failure(*path.value + QStringLiteral(": the lock file cannot be made"));
+}
+
 std::optional<CommandReply> FileCommands::run(const QString &name, const QJsonObject &args) {
   const std::map<QString, Command> commands{
       {QStringLiteral("file_exists"), fileExists},
@@ -104,6 +121,8 @@ std::optional<CommandReply> FileCommands::run(const QString &name, const QJsonOb
          return CommandReply::success(QJsonObject{{QStringLiteral("path"), *path}});
        }},
       {QStringLiteral("rename_file"), renameFile},
+      {QStringLiteral("lock_file"),
+       [this](const QString &name, const QJsonObject &args) { return lockFile(name, args); }},
       // A folder that cannot be made is a failure naming it, so the page can say that its
       // work has no copy there.
       {QStringLiteral("app_data_folder"),

@@ -4,8 +4,11 @@
 #include "startup_file.hpp"
 
 #include <QJsonObject>
+#include <QLockFile>
 #include <QString>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // The commands the page may call: the five file commands (file_exists, read_text_file,
 // write_text_file, write_base64_file, take_startup_file), rename_file (a file under a name
@@ -15,6 +18,9 @@
 // read_text_file reads and checks the file here, with the same refusals as every command,
 // and answers with the path of a ticket (`tickets`) that hands its bytes to the page once:
 // host_object.js fetches and decodes them, so the page still gets the text.
+// lock_file takes a lock file that this program then holds until it ends: two windows of
+// the program (two processes) keep their recovery copies apart by it, and a lock left by
+// a program that is gone is taken over.
 class FileCommands {
 public:
   FileCommands(StartupFile &startupFile, FileTickets &tickets, QString dataFolder = {})
@@ -23,7 +29,10 @@ public:
   std::optional<CommandReply> run(const QString &name, const QJsonObject &args);
 
 private:
+  CommandReply lockFile(const QString &name, const QJsonObject &args);
+
   StartupFile &startupFile_;
   FileTickets &tickets_;
   QString dataFolder_;
+  std::vector<std::unique_ptr<QLockFile>> locks_;
 };

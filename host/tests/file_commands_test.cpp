@@ -1,5 +1,6 @@
 #include "file_commands.hpp"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -356,6 +359,47 @@ TEST_F(FileCommandsTest, RenameReplacesNothingAndMovesOnlyFiles) {
   EXPECT_EQ(bytesOf(path("new")), QByteArray("new"));
   EXPECT_EQ(bytesOf(path("earlier")), QByteArray("earlier"));
   EXPECT_FALSE(QFile::exists(path("other")));
+}
+
+// --- lock_file -------------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, ALockIsHeldUntilItsProgramEnds) {
+  const QJsonObject lock{{"path", path("copy.json.lock")}};
+  {
+    FileCommands first{startupFile, tickets};
+    EXPECT_EQ(first.run("lock_file", lock)->value, QJsonValue(true));
+    EXPECT_EQ(first.run("lock_file", lock)->value, QJsonValue(true));
+    EXPECT_EQ(run("lock_file", lock).value, QJsonValue(false));
+  }
+  EXPECT_EQ(run("lock_file", lock).value, QJsonValue(true));
+}
+
+// A window may run for days: its lock stays its own however old the file.
+TEST_F(FileCommandsTest, ALockIsNeverJudgedStaleByItsAge) {
+  const QJsonObject lock{{"path", path("copy.json.lock")}};
+  FileCommands first{startupFile, tickets};
+  ASSERT_EQ(first.run("lock_file", lock)->value, QJsonValue(true));
+  QFile file(path("copy.json.lock"));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-2),
+                               QFileDevice::FileModificationTime));
+  file.close();
+  EXPECT_EQ(run("lock_file", lock).value, QJsonValue(false));
+}
+
+// A program that crashed leaves its lock file behind, naming a process that is gone.
+TEST_F(FileCommandsTest, ALockOfAProgramThatIsGoneIsTakenOver) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  waitpid(child, nullptr, 0);
+  put(path("copy.json.lock"), QByteArray::number(child) + "\ntarvex\n\n");
+  EXPECT_EQ(run("lock_file", {{"path", path("copy.json.lock")}}).value, QJsonValue(true));
+}
+
+TEST_F(FileCommandsTest, ALockThatCannotBeMadeIsAFailureNamingIt) {
+  const QString lock = path("none/copy.json.lock");
+  EXPECT_EQ(run("lock_file", {{"path", lock}}).error, lock + ": the lock file cannot be made");
 }
 
 // --- write_base64_file -----------------------------------------------------------------

@@ -104,8 +104,8 @@ export async function startSession({ program = programPath } = {}) {
       children.push(child);
       return child;
     },
-    // The program's main page, once its document has loaded; `at` is the debugging port of a
-    // program started with one of its own.
+    // The program's main page, once its document has loaded; `at` is the debugging port of
+    // a program started with a port of its own (QTWEBENGINE_REMOTE_DEBUGGING).
     async connect(at = port) {
       const endpoint = `http://127.0.0.1:${at}`;
       await waitFor(() => fetch(`${endpoint}/json/version`).then((r) => r.ok, () => false),

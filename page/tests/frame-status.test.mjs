@@ -42,16 +42,16 @@ describe('the status line', () => {
     assert.deepEqual(await status(), { text: 'Проект сохранён', error: false });
   });
 
-  test('keeps an error that newer messages displace above them, each once and three at most, until the line clears', async () => {
+  test('keeps an error that newer messages displace, and a message that an error displaces, above them, each once and three at most, until the line clears', async () => {
     await page.clock.runFor(4000);
-    // Each step: the message shown, whether it is an error, and the errors then kept above it.
+    // Each step: the message shown, whether it is an error, and the messages then kept above it.
     const steps = [
       ['Не удалось записать настройки', true, []],
       ['Открыт проект: Дом', false, ['Не удалось записать настройки']],
       ['Проект сохранён', false, ['Не удалось записать настройки']],
-      ['Ошибка Б', true, ['Не удалось записать настройки']],
-      ['Ошибка В', true, ['Не удалось записать настройки', 'Ошибка Б']],
-      ['Ошибка Г', true, ['Не удалось записать настройки', 'Ошибка Б', 'Ошибка В']],
+      ['Ошибка Б', true, ['Не удалось записать настройки', 'Проект сохранён']],
+      ['Ошибка В', true, ['Не удалось записать настройки', 'Проект сохранён', 'Ошибка Б']],
+      ['Ошибка Г', true, ['Проект сохранён', 'Ошибка Б', 'Ошибка В']],
       ['Ошибка Д', true, ['Ошибка Б', 'Ошибка В', 'Ошибка Г']],
       // The same error again is on the line, not above it as well.
       ['Ошибка В', true, ['Ошибка Б', 'Ошибка Г', 'Ошибка Д']],
@@ -65,5 +65,22 @@ describe('the status line', () => {
     assert.equal((await earlier()).length, 3);
     await page.clock.runFor(1);
     assert.deepEqual([(await status()).text, await earlier()], ['', []]);
+  });
+
+  test('shows a kept message in the look it had on the line', async () => {
+    await show('Открыт проект: Дом (скатов: 1)', false);
+    await show('Резервная копия проекта не читается', true);
+    await show('Ошибка Б', true);
+    const looks = await page.$$eval('#ioEarlier > *', (list) => list.map((el) => [el.textContent, getComputedStyle(el).color]));
+    const [okColour, errorColour] = await page.evaluate(() => ['--ok', '--danger'].map((name) => {
+      const probe = document.createElement('div');
+      probe.style.color = `var(${name})`;
+      document.body.append(probe);
+      const colour = getComputedStyle(probe).color;
+      probe.remove();
+      return colour;
+    }));
+    assert.deepEqual(looks, [['Открыт проект: Дом (скатов: 1)', okColour], ['Резервная копия проекта не читается', errorColour]]);
+    await page.clock.runFor(4000);
   });
 });

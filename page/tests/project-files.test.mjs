@@ -296,6 +296,34 @@ describe('a recovery copy that cannot be kept or read', () => {
     });
   }
 
+  test('a start with a project keeps its report readable beside the unreadable copy\'s error', async () => {
+    // On the real clock: a paused one's jump could clear the line between the two messages.
+    await current?.close();
+    const { page } = await browser.open({
+      files: { 'Дом.tvp': FIXTURE },
+      startupFile: 'Дом.tvp',
+      dataFolder: { files: { 'recovery-copy.json': '{' } },
+      // What a person reads (the lines kept above, then the newest) at each new message.
+      beforeLoad: (p) => p.addInitScript(() => {
+        window.__readLines = [];
+        document.addEventListener('DOMContentLoaded', () => {
+          const line = document.getElementById('ioStatus');
+          new MutationObserver(() => {
+            if (!line.textContent) return;
+            window.__readLines.push([...document.querySelectorAll('#ioEarlier > *, #ioStatus')].map((el) => el.textContent));
+          }).observe(line, { childList: true, characterData: true, subtree: true });
+        });
+      }),
+    });
+    current = page;
+    await page.waitForFunction(() => window.__readLines.length >= 2);
+    const [opened, aside] = await page.evaluate(() => window.__readLines);
+    assert.deepEqual(opened, ['Открыт проект: Дом (скатов: 1)']);
+    assert.equal(aside.length, 2);
+    assert.equal(aside[0], 'Открыт проект: Дом (скатов: 1)');
+    assert.match(aside[1], /^Резервная копия проекта не читается и отложена в файл /);
+  });
+
   test('a copy put aside never takes the name of an earlier one', async () => {
     const earlier = 'recovery-copy.json.unreadable-2026-12-17T05-59-00-000Z';
     const { page, host } = await openPage({
@@ -382,9 +410,10 @@ describe('the recovery offer', () => {
   test('a copy without slopes is dropped without a question', async () => {
     await leaveCopy(copyOf({ data: JSON.parse(project({ sets: [{ polygons: [] }] })) }));
     const { page } = await openPage({ keepStorage: true });
+    // The start goes through the data folder's copies first, each through the host.
+    await page.waitForFunction((key) => localStorage.getItem(key) === null, RECOVERY_KEY);
     await page.clock.runFor(100);
     assert.equal(await page.$eval('#confirmBackdrop', (el) => el.classList.contains('open')), false);
-    assert.equal(await recoveryCopy(page), null);
   });
 
   test('at a start with a file the copy is offered once the file has opened', async () => {

@@ -42,6 +42,25 @@ std::string firstOr(const std::string &chosen, const std::vector<std::string> &l
   return list.empty() ? "" : list.front();
 }
 
+using Names = std::vector<std::string>;
+
+Names mergeNames(const Names &base, const Names &mine, const Names &stored) {
+  const std::unordered_set<std::string> inBase(base.begin(), base.end());
+  const std::unordered_set<std::string> inMine(mine.begin(), mine.end());
+  const std::unordered_set<std::string> inStored(stored.begin(), stored.end());
+  Names merged;
+  for (const auto &name : mine)
+    if (inStored.contains(name) || !inBase.contains(name)) merged.push_back(name);
+  for (const auto &name : stored)
+    if (!inMine.contains(name) && !inBase.contains(name)) merged.push_back(name);
+  return cleanList(merged);
+}
+
+const std::string &changedOr(const std::string &base, const std::string &mine,
+                             const std::string &stored) {
+  return mine != base ? mine : stored;
+}
+
 } // namespace
 
 void to_json(Json &json, const AppSettings &s) {
@@ -81,6 +100,16 @@ std::vector<std::string> cleanList(const Json &value) {
   if (kept.size() > MAX_REMEMBERED_NAMES)
     kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(MAX_REMEMBERED_NAMES));
   return kept;
+}
+
+AppSettings mergeSettings(const AppSettings &base, const AppSettings &mine,
+                          const AppSettings &stored) {
+  return {mergeNames(base.customers, mine.customers, stored.customers),
+          mergeNames(base.companies, mine.companies, stored.companies),
+          mergeNames(base.responsibles, mine.responsibles, stored.responsibles),
+          std::max(mine.lastOrderNo, stored.lastOrderNo),
+          changedOr(base.lastCompany, mine.lastCompany, stored.lastCompany),
+          changedOr(base.lastResponsible, mine.lastResponsible, stored.lastResponsible)};
 }
 
 ProjectMeta freshMeta(const AppSettings &settings, const std::string &today) {

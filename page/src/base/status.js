@@ -1,6 +1,7 @@
 // The side panel's status line, on which each message stays four seconds from its own
-// arrival and an error that a newer message displaces stays above it as long, and the
-// status lines of windows, which keep theirs until the next.
+// arrival, an error that a newer message displaces stays above it as long, and so does any
+// message that an error displaces; and the status lines of windows, which keep theirs
+// until the next.
 import { byId } from './dom.js';
 
 const STATUS_MS = 4000;
@@ -13,15 +14,18 @@ export const errorText = (error) => String(error?.message ?? error);
 
 // An error still on the line when the next message comes stays readable above it until the
 // line clears: messages often come together (at the start, an error and then the start-up
-// file's report), and the error is the one that must not go unread.
-function keepEarlierError(line, next) {
+// file's report), and the error is the one that must not go unread. A message that an
+// error follows stays too: the error would otherwise take away, within milliseconds, the
+// report it belongs beside (the opened project, then its unreadable recovery copy).
+function keepEarlier(line, next, nextIsError) {
   const earlier = byId('ioEarlier');
   for (const entry of [...earlier.children]) if (entry.textContent === next) entry.remove();
   const text = line.textContent;
-  if (!line.classList.contains('error') || text === '' || text === next) return;
+  if (!(line.classList.contains('error') || nextIsError) || text === '' || text === next) return;
   if ([...earlier.children].some((entry) => entry.textContent === text)) return;
   const entry = document.createElement('div');
   entry.textContent = text;
+  entry.classList.toggle('error', line.classList.contains('error'));
   earlier.append(entry);
   while (earlier.children.length > EARLIER_MAX) earlier.firstElementChild.remove();
 }
@@ -33,7 +37,7 @@ function clearStatus() {
 
 export function showIoStatus(text, isError) {
   const line = byId('ioStatus');
-  keepEarlierError(line, text);
+  keepEarlier(line, text, isError === true);
   line.textContent = text;
   line.classList.toggle('error', isError === true);
   clearTimeout(clearTimer);

@@ -20,6 +20,9 @@ const EDGE_PX = 8;
 
 let after = null;
 let working = null; // kind -> the list being edited, until OK
+// kind -> the list as the dialog found it: names remembered since (another window's, read
+// in at the start) are kept beside the dialog's on OK.
+let opened = null;
 let drop = null; // { field, items, hl } of the open drop-down
 let editorKind = null;
 
@@ -183,6 +186,7 @@ function setStatus(text) {
 export function openRequisites(action) {
   buildRequisites();
   after = action ?? null;
+  opened = Object.fromEntries(KINDS.map(({ kind }) => [kind, [...appSettings[kind]]]));
   working = Object.fromEntries(KINDS.map(({ kind }) => [kind, [...appSettings[kind]]]));
   closeDrop();
   byId('reqNo').value = String(projectMeta.orderNo);
@@ -201,6 +205,7 @@ export function closeRequisites() {
   closeDrop();
   closeOverlay('reqBackdrop');
   working = null;
+  opened = null;
   after = null;
 }
 
@@ -222,7 +227,8 @@ export function requisitesOk() {
   for (const { field, kind } of KINDS) {
     const name = names[META_KEY[field]];
     if (name && !working[kind].includes(name)) working[kind].push(name);
-    appSettings[kind] = cleanList(working[kind]);
+    const arrived = appSettings[kind].filter((entry) => !opened[kind].includes(entry));
+    appSettings[kind] = cleanList([...working[kind], ...arrived]);
   }
   appSettings.lastCompany = names.company;
   appSettings.lastResponsible = names.responsible;

@@ -27,9 +27,18 @@ function decodeBase64(text) {
   return Buffer.from(text, 'base64');
 }
 
+// The lock files held, each by the page (`owner`) that took it; a page that ends lets go of
+// its locks, as a program that ends or crashes does.
+const locks = new Map();
+
+export function releaseLocks(owner) {
+  for (const [path, holder] of locks) if (holder === owner) locks.delete(path);
+}
+
 // Returns the command table for one folder; `startupFile` is handed out once; `dataFolder`
-// is the program's data folder, made on first use, or an Error when it cannot be made.
-export function fileCommands(folder, startupFile, dataFolder) {
+// is the program's data folder, made on first use, or an Error when it cannot be made;
+// `owner` stands for the program that takes lock files.
+export function fileCommands(folder, startupFile, dataFolder, owner) {
   let startup = startupFile ?? null;
   const at = (command, args) => resolve(folder, stringArg(command, args, 'path'));
   const commands = {
@@ -64,6 +73,13 @@ export function fileCommands(folder, startupFile, dataFolder) {
       await link(from, resolve(folder, stringArg('rename_file', args, 'to')));
       await unlink(from);
       return null;
+    },
+    // Held in memory: the data folder then holds only the copies.
+    async lock_file(args) {
+      const path = at('lock_file', args);
+      if (locks.has(path) && locks.get(path) !== owner) return false;
+      locks.set(path, owner);
+      return true;
     },
     async app_data_folder() {
       if (dataFolder instanceof Error) throw dataFolder;

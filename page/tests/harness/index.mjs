@@ -11,7 +11,7 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { fileCommands } from './commands.mjs';
+import { fileCommands, releaseLocks } from './commands.mjs';
 import { startServer } from './server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -27,7 +27,8 @@ export const WAIT_LIMIT_MS = 120_000;
 // What the test sees of the host: its folder, its data folder (kept apart, so that the
 // folder holds only what the page writes there), the calls it recorded, and its controls.
 function makeHost(folder, startupFile, dataFolder) {
-  const commands = fileCommands(folder, startupFile, dataFolder);
+  const owner = {};
+  const commands = fileCommands(folder, startupFile, dataFolder, owner);
   const dialogAnswers = [];
   const host = {
     folder,
@@ -43,6 +44,8 @@ function makeHost(folder, startupFile, dataFolder) {
     title: () => host.titles.at(-1),
     readFile: (name, encoding = 'utf8') => readFile(join(folder, name), encoding),
     writeFile: (name, contents) => writeFile(join(folder, name), contents),
+    // Lets go of the lock files, as the program does when it ends.
+    end: () => releaseLocks(owner),
   };
   const handlers = {
     async invoke(command, args) {
@@ -69,10 +72,12 @@ function makeHost(folder, startupFile, dataFolder) {
   return { host, handlers };
 }
 
-// The data folder of a page: a fresh one, with `files` put in it; or, with `options` false,
-// one that cannot be made, as the host words it.
+// The data folder of a page: a fresh one, with `files` put in it; another page's (`shared`),
+// as for two windows of the program on one profile; or, with `options` false, one that
+// cannot be made, as the host words it.
 async function dataFolderOf(options) {
   if (options === false) return new Error('/nonexistent/Tarvex: Permission denied (os error 13)');
+  if (options?.shared) return options.shared;
   const folder = await mkdtemp(join(tmpdir(), 'tarvex-data-'));
   for (const [name, contents] of Object.entries(options?.files ?? {})) await writeFile(join(folder, name), contents);
   return folder;
@@ -86,19 +91,22 @@ async function openPage(context, baseUrl, options) {
   const page = await context.newPage();
   await page.setViewportSize(options.viewport ?? VIEWPORT);
   page.on('pageerror', (error) => host.errors.push(error.message));
+  page.on('close', host.end);
   page.on('console', (message) => message.type() === 'error' && host.errors.push(message.text()));
   await page.exposeBinding('__hostCall', (_source, name, ...args) => handlers[name](...args));
   await page.addInitScript({ path: join(here, 'host-script.js') });
   // The browser's pages share one storage, and an earlier page with unsaved work goes on
   // writing its recovery copy while this one starts: its offer would then cover this page
   // at a random moment. The start-up's one read of the copy finds none.
+  // Every window's copy (the first one's key and the numbered ones) counts.
   if (!options.keepRecoveryCopy) await page.addInitScript(() => {
-    localStorage.removeItem('tarvex_recovery_v1');
+    const isCopy = (key) => /^tarvex_recovery_v1(-\d+)?$/.test(key);
+    for (const key of Object.keys(localStorage)) if (isCopy(key)) localStorage.removeItem(key);
     const getItem = Storage.prototype.getItem;
-    let startupRead = true;
-    Storage.prototype.getItem = function read(key) {
-      if (key !== 'tarvex_recovery_v1' || !startupRead) return getItem.call(this, key);
-      startupRead = false;
+    const read = new Set();
+    Storage.prototype.getItem = function firstReadFindsNone(key) {
+      if (!isCopy(key) || read.has(key)) return getItem.call(this, key);
+      read.add(key);
       return null;
     };
   });
@@ -128,7 +136,7 @@ export async function startBrowser() {
     url: server.url,
     // Options: files ({name: contents} put in the host's folder), startupFile (a name among
     // them handed over at start-up), dataFolder ({files} put in the program's data folder,
-    // or false for a data folder that cannot be made), viewport, path, beforeLoad(page)
+    // {shared: folder} for another page's, or false for a data folder that cannot be made), viewport, path, beforeLoad(page)
     // (e.g. to install the clock), waitForStart (false to return right after navigation),
     // keepRecoveryCopy (true to let the page find a recovery copy left in the browser's
     // storage).

@@ -36,6 +36,14 @@ inline constexpr std::size_t MAX_REMEMBERED_NAMES = 500;
 // not a list gives [].
 std::vector<std::string> cleanList(const Json &value);
 
+// The settings as one window changed them (`mine`, from `base`: what it last read or
+// wrote) merged into those another window has stored since (`stored`): a name that either
+// added stays and one that either removed is gone, this window's names first; the higher
+// order number; the last company and responsible person that this window changed, else
+// the stored ones.
+AppSettings mergeSettings(const AppSettings &base, const AppSettings &mine,
+                          const AppSettings &stored);
+
 // The requisites of a new project: the next order number, today, the last company and
 // responsible person (else the first remembered).
 ProjectMeta freshMeta(const AppSettings &settings, const std::string &today);
