@@ -121,7 +121,7 @@ public:
         line_(Below{&segments_, &doubts_}), place_(segments_.size(), line_.end()),
         present_(segments_.size(), false), off_(segments_.size(), false), reach_(reachOf(sides)) {
     takeOffDoublingBack();
-    setAsideShort();
+    setAsideTiny();
     const BoxTree ends(endBoxes());
     setAsideNearEnds(ends);
     setAsideSteep(ends);
@@ -192,9 +192,9 @@ private:
     return boxes;
   }
 
-  void setAsideShort() {
+  void setAsideTiny() {
     for (std::size_t k = 0; k < segments_.size(); ++k)
-      if (measure(segments_[k]).first < reach_.fine) setAside(k);
+      if (measure(segments_[k]).first <= reach_.tiny) setAside(k);
   }
 
   // The length of a side and its width across x.
@@ -204,19 +204,41 @@ private:
 
   // A side with another end within the reach of its own, other than at one visit of a
   // vertex (a lone end of an open chain, or a side's end and the next side's start at one
-  // point): where vertices crowd, the order of the sides there may rest on rounding. A short
-  // side is set aside already.
+  // point), may meet a side there that the line never holds beside it: one whose end the
+  // pair check takes as on the side's line. It is tried at once against each such side, and
+  // taken off if it meets one. Where more than a few such ends crowd, or where rounding may
+  // turn the side's orientations (see Reach::trustedInACrowd), the order of the sides there
+  // may rest on rounding: the side is set aside.
   void setAsideNearEnds(const BoxTree &ends) {
+    std::vector<std::size_t> crowd;
     for (std::size_t e = 0; e < events_.size(); ++e) {
       const Event &end = events_[e];
       if (off_[end.segment]) continue;
       const auto [length, width] = measure(segments_[end.segment]);
-      const bool near = ends.search(around(end.at, reach_.ends(length, width)), [&](std::size_t f) {
-        return f != e && !oneVisit(end, events_[f]);
-      });
-      if (near) setAside(end.segment);
+      const bool trusted = Reach::trustedInACrowd(length);
+      const std::size_t side = segments_[end.segment].side;
+      crowd.clear();
+      const bool aside =
+          ends.search(around(end.at, reach_.ends(length, width)), [&](std::size_t f) {
+            if (f == e || oneVisit(end, events_[f])) return false;
+            if (!trusted) return true;
+            if (onLine(orient(sides_.start(side), sides_.end(side), events_[f].at)))
+              crowd.push_back(events_[f].segment);
+            return crowd.size() > largestCrowd;
+          });
+      if (aside) {
+        setAside(end.segment);
+        continue;
+      }
+      for (const std::size_t k : crowd)
+        if (sides_.meeting(side, segments_[k].side) != SidesMeet::no) {
+          takeOffAsMeeting(end.segment);
+          takeOffAsMeeting(k);
+        }
     }
   }
+
+  static constexpr std::size_t largestCrowd = 32;
 
   static Box around(const Point &p, double by) { return {p.x - by, p.y - by, p.x + by, p.y + by}; }
 
@@ -284,9 +306,9 @@ private:
   }
 
   // An end of one side on the other, as the pair check sees a point on a line. Such a point
-  // lies within a quarter of `near` of the other side, or the other side is short and set
-  // aside. Two sides in turn share a vertex, and the far end of one lies on the other only
-  // where the ring turns back along itself, which is a meeting.
+  // lies within a quarter of `near` of the other side, or the other side is short and, with
+  // a vertex beside it, set aside. Two sides in turn share a vertex, and the far end of one lies on
+  // the other only where the ring turns back along itself, which is a meeting.
   bool touching(std::size_t i, std::size_t j) const {
     if (sides_.follows(i, j) || sides_.follows(j, i)) return false;
     const auto endOn = [&](const Point &p, std::size_t on) {

@@ -20,26 +20,39 @@ namespace tarvex::sweep {
 // - past the side's stretch of x: within `ends` of the end of a side that is not steep, or
 //   beside a steep side;
 // - far off the line of a short side.
-// So the sweep leaves to be checked one by one, against the sides whose boxes meet theirs:
-// - sides shorter than `fine`;
-// - sides with another vertex within `ends` of an end, other than at one visit of a vertex
-//   (where vertices crowd, the order of the sides there may also rest on rounding);
-// - steep sides with a vertex within `beside` of their box.
+// So the sweep leaves to be checked one by one:
+// - sides no longer than a few thousand units in the last place of the coordinates, whose
+//   orientations against far points are all rounding;
+// - sides with another vertex within `ends` of an end, other than at one visit of a vertex,
+//   where more than a few vertices crowd or the side is so long that rounding may order
+//   the sides there (a side with a few vertices near its ends is instead tried at once
+//   against the sides at them);
+// - steep sides with a vertex within `beside` of their box. Every side shorter than `fine`
+//   is steep, and `beside` holds every point its pair check takes as on it: a short side
+//   with no vertex there takes no end as on it and goes on the line like any other.
 // Each side has its own reach, so that a crowd of vertices (a star's notches on a circle of
 // a millimetre) sets aside only what lies within the reach of the long sides there.
 struct Reach {
   double near; // a quarter of it is the most that a side of at least `fine` takes as on it
   double fine;
   double rounding; // added to every reach: a few units in the last place of the coordinates
+  double tiny;     // no side this short goes on the line
 
   static constexpr double level = 1e-11;
+  static constexpr double orientationRounding = 16 * std::numeric_limits<double>::epsilon();
 
   // How far from the line of a side of this length a point lies at most that the pair check
   // takes as on it: the tolerance, and the rounding of an orientation against the side, a
   // few units in the last place of the length squared.
   static double onLine(double length) {
-    constexpr double orientationRounding = 16 * std::numeric_limits<double>::epsilon();
     return SIGN_TOLERANCE / length + orientationRounding * length;
+  }
+
+  // The rounding of an orientation against a side this long, or against its end from the
+  // side of a crowd there, stays within the tolerance, with room to spare (the bound above
+  // is five times the rounding's own): whatever it orders by beyond the tolerance is so.
+  static bool trustedInACrowd(double length) {
+    return orientationRounding * length * length <= 4 * SIGN_TOLERANCE;
   }
 
   // The same along y at the side's x, for a side of that width across x.
@@ -72,7 +85,8 @@ inline Reach reachOf(const RingSides &sides) {
     for (const Point &p : {sides.start(i), sides.end(i)})
       size = std::max({size, std::abs(p.x), std::abs(p.y)});
   const double near = 1e-6 + 1e-12 * size;
-  return {near, 4 * SIGN_TOLERANCE / near, 64 * std::numeric_limits<double>::epsilon() * size};
+  constexpr double eps = std::numeric_limits<double>::epsilon();
+  return {near, 4 * SIGN_TOLERANCE / near, 64 * eps * size, 1024 * eps * size};
 }
 
 } // namespace tarvex::sweep
