@@ -345,19 +345,20 @@ private:
   }
 
   // Side k compared with the sides past its neighbours, below and above, that pass within
-  // the walk of its end p along y.
+  // the walk of its end p along y and take p as on their line: where vertices crowd, far
+  // more sides pass that near than take it so.
   void compareBeyond(std::size_t k, const Point &p) {
     const auto it = place_[k];
     if (it != line_.begin())
       for (auto below = std::prev(it); below != line_.begin() && passesNear(*below, p);) {
         --below;
         if (!passesNear(*below, p)) break;
-        compare(k, *below);
+        if (sideOf(segments_[*below], p) == 0) compare(k, *below);
       }
     for (auto above = std::next(it); above != line_.end() && passesNear(*above, p);) {
       ++above;
       if (above == line_.end() || !passesNear(*above, p)) break;
-      compare(k, *above);
+      if (sideOf(segments_[*above], p) == 0) compare(k, *above);
     }
   }
 
