@@ -415,7 +415,9 @@ TEST(RingSimplicity, CrowdedNotchesAgreeWithAScanOfEveryPair) {
       for (const double jostle : {0.0, 3e-13, 3e-12}) {
         const Point centre{std::uniform_real_distribution<double>(-50, 50)(random),
                            std::uniform_real_distribution<double>(-50, 50)(random)};
-        const double length = std::uniform_real_distribution<double>(1, 30)(random);
+        // Spikes long enough that rounding turns orientations by more than the tolerance.
+        const double length =
+            std::pow(10.0, std::uniform_real_distribution<double>(0, 2.5)(random));
         Ring ring = star(spikes, length, radius, centre.x, centre.y);
         std::uniform_real_distribution<double> by(-jostle, jostle);
         for (std::size_t k = 1; k < ring.size(); k += 2)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -38,6 +39,15 @@ double sideOf(const Segment &t, const Point &p) {
   return onLine(at) ? 0 : at;
 }
 
+// Whether rounding may have given the orientation `at` of p against t the wrong sign: it
+// is within a few units in the last place of the products it is the difference of.
+bool turnable(const Segment &t, const Point &p, double at) {
+  const Point &a = t.reversed ? t.last : t.first;
+  const Point &b = t.reversed ? t.first : t.last;
+  const double products = std::abs((b.x - a.x) * (p.y - a.y)) + std::abs((b.y - a.y) * (p.x - a.x));
+  return std::abs(at) <= 4 * std::numeric_limits<double>::epsilon() * products;
+}
+
 // Pairs of sides (as segments) whose order the sweep cannot tell for sure.
 using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
 
@@ -46,7 +56,9 @@ using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
 // stays true for as long as neither has met the other; asked either way round, the same
 // sum decides. The later side's near end decides, or its far end when the near end is an
 // end of the other. A near end on the other's line elsewhere, or both ends on it, leave
-// the order in doubt: the pair is set aside, and the order of their numbers stands for now.
+// the order in doubt, and so does an orientation that rounding may have turned: the pair
+// is set aside, and the order of their numbers stands for now. So every order the line
+// keeps is that of the sides as drawn, however their ends crowd.
 struct Below {
   const std::vector<Segment> *segments;
   Pairs *doubts;
@@ -64,10 +76,13 @@ struct Below {
     const Segment &later = (*segments)[s];
     const Segment &earlier = (*segments)[t];
     const double near = sideOf(earlier, later.first);
-    if (near != 0) return near;
-    const bool atEnd = later.first == earlier.first || later.first == earlier.last;
+    if (near != 0 && !turnable(earlier, later.first, near)) return near;
+    const bool atEnd = near == 0 && (later.first == earlier.first || later.first == earlier.last);
     const double far = atEnd ? sideOf(earlier, later.last) : 0;
-    if (far == 0) doubts->emplace_back(s, t);
+    if (far == 0 || turnable(earlier, later.last, far)) {
+      doubts->emplace_back(s, t);
+      return 0;
+    }
     return far;
   }
 };
@@ -206,22 +221,18 @@ private:
   // vertex (a lone end of an open chain, or a side's end and the next side's start at one
   // point), may meet a side there that the line never holds beside it: one whose end the
   // pair check takes as on the side's line. It is tried at once against each such side, and
-  // taken off if it meets one. Where more than a few such ends crowd, or where rounding may
-  // turn the side's orientations (see Reach::trustedInACrowd), the order of the sides there
-  // may rest on rounding: the side is set aside.
+  // taken off if it meets one. Where more than a few such ends crowd, it is set aside.
   void setAsideNearEnds(const BoxTree &ends) {
     std::vector<std::size_t> crowd;
     for (std::size_t e = 0; e < events_.size(); ++e) {
       const Event &end = events_[e];
       if (off_[end.segment]) continue;
       const auto [length, width] = measure(segments_[end.segment]);
-      const bool trusted = Reach::trustedInACrowd(length);
       const std::size_t side = segments_[end.segment].side;
       crowd.clear();
       const bool aside =
           ends.search(around(end.at, reach_.ends(length, width)), [&](std::size_t f) {
             if (f == e || oneVisit(end, events_[f])) return false;
-            if (!trusted) return true;
             if (onLine(orient(sides_.start(side), sides_.end(side), events_[f].at)))
               crowd.push_back(events_[f].segment);
             return crowd.size() > largestCrowd;

@@ -23,10 +23,9 @@ namespace tarvex::sweep {
 // So the sweep leaves to be checked one by one:
 // - sides no longer than a few thousand units in the last place of the coordinates, whose
 //   orientations against far points are all rounding;
-// - sides with another vertex within `ends` of an end, other than at one visit of a vertex,
-//   where more than a few vertices crowd or the side is so long that rounding may order
-//   the sides there (a side with a few vertices near its ends is instead tried at once
-//   against the sides at them);
+// - sides with more than a few vertices of other sides on their line within `ends` of an
+//   end (a side with a few is instead tried at once against the sides at them; the order
+//   of the sides at a crowd is that of the sides as drawn, or in doubt);
 // - steep sides with a vertex within `beside` of their box. Every side shorter than `fine`
 //   is steep, and `beside` holds every point its pair check takes as on it: a short side
 //   with no vertex there takes no end as on it and goes on the line like any other.
@@ -46,13 +45,6 @@ struct Reach {
   // few units in the last place of the length squared.
   static double onLine(double length) {
     return SIGN_TOLERANCE / length + orientationRounding * length;
-  }
-
-  // The rounding of an orientation against a side this long, or against its end from the
-  // side of a crowd there, stays within the tolerance, with room to spare (the bound above
-  // is five times the rounding's own): whatever it orders by beyond the tolerance is so.
-  static bool trustedInACrowd(double length) {
-    return orientationRounding * length * length <= 4 * SIGN_TOLERANCE;
   }
 
   // The same along y at the side's x, for a side of that width across x.
