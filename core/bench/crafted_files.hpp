@@ -100,4 +100,28 @@ inline Json starWithOpeningsInItsSpikes() {
   return projectOf(Json::array({std::move(slope)}));
 }
 
+// The outlines that once set aside every side of the sweep, each at the size that fills
+// a file of about a megabyte or up to the 8 MB cap, and as their variants at any size:
+// a comb of teeth 10 m high, 3 µm wide and 3 µm apart, each leaning 5 cm, every side
+// steep and every side's box over all others';
+inline Ring steepComb(long teeth) {
+  return shapes::leaningComb(teeth, 10'000'000, 50'000, 3, 3, 1'000'000);
+}
+
+// a star of spikes 10 m long about (10, 10) whose notches lie 1 nm from its centre, one
+// notch 5 m out: the notches crowd within a hair of each other;
+inline Ring starOfNanometreNotches(long spikes) {
+  return shapes::starWithANotchOut(spikes, 10, 1e-9, 5, 10, 10);
+}
+
+// a star of spikes 10 m long about (10, 10) whose notches lie on a circle of 1 µm: the
+// steep spikes pass beside thousands of notches.
+inline Ring starOfMicrometreNotches(long spikes) {
+  return shapes::star(spikes, 10, 1e-6, 10, 10);
+}
+
+inline Json projectOfOutline(const Ring &ring) {
+  return projectOf(Json::array({Json{{"points", ringJson(ring)}}}));
+}
+
 } // namespace tarvex::bench

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -171,11 +172,17 @@ TEST(RingSimplicity, SmallRingsAgreeWithAScanOfEveryPair) {
     for (int k = 0; k < size; ++k) ring.push_back({coarse(random, cells), coarse(random, cells)});
     simple += tarvex::isSimpleRing(ring);
     expectAsTheScan(ring, "round " + std::to_string(round));
-    // Whichever side is asked first, the answer is the same.
+    // Whichever side is asked first, the answer is the same, and so it is for the ring
+    // mirrored across its diagonal, which the sweep across y runs on.
     const tarvex::RingSides sides(ring, true);
+    const Ring mirrored = tarvex::shapes::turned(ring);
+    const tarvex::RingSides mirroredSides(mirrored, true);
     for (std::size_t i = 0; i < sides.count(); ++i)
-      for (std::size_t j = 0; j < i; ++j)
+      for (std::size_t j = 0; j < i; ++j) {
         ASSERT_EQ(sides.meeting(i, j), sides.meeting(j, i)) << round << ": " << i << " " << j;
+        ASSERT_EQ(mirroredSides.meeting(i, j), sides.meeting(i, j))
+            << round << ": " << i << " " << j;
+      }
   }
   EXPECT_GT(simple, 60); // the rounds really test both answers
 }
@@ -328,5 +335,100 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"star_notch_on_its_neighbour",
                   withPoint(star(2000, 10, 0.001), 1, star(2000, 10, 0.001)[3]), false}),
     CaseName{});
+
+// Teeth 10 m high and a few micrometres apart, leaning far more than the comb is wide:
+// every long side steep, every side's box over all others, the tops short.
+Ring steepComb(long teeth, long lean, long width) {
+  return tarvex::shapes::leaningComb(teeth, 10'000'000, lean, width, width, 1'000'000);
+}
+
+// Spikes 10 m long whose notches crowd a circle of a nanometre or a micrometre.
+Ring starOfNanometreNotches(long spikes) {
+  return tarvex::shapes::starWithANotchOut(spikes, 10, 1e-9, 5, 10, 10);
+}
+
+Ring starOfMicrometreNotches(long spikes, double cx = 10, double cy = 10) {
+  return star(spikes, 10, 1e-6, cx, cy);
+}
+
+// A star whose spikes all lie within a few degrees of the axes: half its sides steep
+// across x, the other half across y.
+Ring starAlongTheAxes(long spikesPerArm) {
+  Ring ring;
+  for (int arm = 0; arm < 4; ++arm)
+    for (long k = 0; k < spikesPerArm; ++k) {
+      const double spread = 0.05 * static_cast<double>(k) / static_cast<double>(spikesPerArm);
+      const double angle = std::numbers::pi / 2 * arm - 0.025 + spread;
+      const double notch = angle + 0.025 / static_cast<double>(spikesPerArm);
+      ring.push_back({10 + 10 * std::cos(angle), 10 + 10 * std::sin(angle)});
+      ring.push_back({10 + 1e-6 * std::cos(notch), 10 + 1e-6 * std::sin(notch)});
+    }
+  return ring;
+}
+
+Ring withPointMoved(Ring ring, std::size_t at, Point by) {
+  ring[at] = {ring[at].x + by.x, ring[at].y + by.y};
+  return ring;
+}
+
+// The outlines that put every side's box over the others' and make the sweep across x set
+// sides aside by the thousand, and their faults.
+INSTANTIATE_TEST_SUITE_P(
+    Crowded, LargeRings,
+    testing::Values(ShapeCase{"steep_comb", steepComb(150, 50'000, 3), true},
+                    ShapeCase{"steep_comb_leaning_left", steepComb(150, -50'000, 3), true},
+                    ShapeCase{"steep_comb_of_wider_teeth", steepComb(150, 50'000, 20), true},
+                    ShapeCase{"steep_comb_turned", turned(steepComb(150, 50'000, 3)), true},
+                    // The top right corner of the second tooth from the right (vertex 7) moved 4 µm
+                    // right, into the last tooth.
+                    ShapeCase{"steep_comb_tooth_into_the_next",
+                              withPointMoved(steepComb(150, 50'000, 3), 7, {4e-6, 0}), false},
+                    // Onto the top left corner of the last tooth: the ring visits that point twice.
+                    ShapeCase{"steep_comb_tooth_onto_the_next",
+                              withPoint(steepComb(150, 50'000, 3), 7, steepComb(150, 50'000, 3)[4]),
+                              false},
+                    ShapeCase{"star_of_nanometre_notches", starOfNanometreNotches(300), true},
+                    ShapeCase{"star_of_micrometre_notches", starOfMicrometreNotches(1000), true},
+                    ShapeCase{"star_of_micrometre_notches_far_out",
+                              starOfMicrometreNotches(1000, 4000.5, -2500.25), true},
+                    ShapeCase{"star_along_the_axes", starAlongTheAxes(250), true},
+                    // A notch pulled through the crowd to the far side crosses the sides there.
+                    ShapeCase{"star_of_micrometre_notches_one_across",
+                              withPoint(starOfMicrometreNotches(1000), 1, {10 - 1e-6, 10 + 1e-9}),
+                              false},
+                    ShapeCase{"star_along_the_axes_tip_across",
+                              withPoint(starAlongTheAxes(250), 0, {5, 10.001}), false},
+                    ShapeCase{"star_of_nanometre_notches_traced_twice",
+                              traced(starOfNanometreNotches(200), 2), false}),
+    CaseName{});
+
+// Stars whose notches crowd a circle so small that they lie within the sweep's reach of
+// each other, some within the pair check's tolerance of each other's sides, then jostled
+// by a few times that tolerance: whatever meets there must be found as the plain check
+// finds it, however the spikes turn and wherever the star lies.
+TEST(RingSimplicity, CrowdedNotchesAgreeWithAScanOfEveryPair) {
+  std::mt19937 random(5);
+  int simple = 0;
+  int rounds = 0;
+  for (const double radius : {2e-12, 5e-12, 2e-11, 6e-11})
+    for (const long spikes : {60L, 200L})
+      for (const double jostle : {0.0, 3e-13, 3e-12}) {
+        const Point centre{std::uniform_real_distribution<double>(-50, 50)(random),
+                           std::uniform_real_distribution<double>(-50, 50)(random)};
+        // Spikes long enough that rounding turns orientations by more than the tolerance.
+        const double length =
+            std::pow(10.0, std::uniform_real_distribution<double>(0, 2.5)(random));
+        Ring ring = star(spikes, length, radius, centre.x, centre.y);
+        std::uniform_real_distribution<double> by(-jostle, jostle);
+        for (std::size_t k = 1; k < ring.size(); k += 2)
+          ring[k] = {ring[k].x + by(random), ring[k].y + by(random)};
+        simple += tarvex::isSimpleRing(ring);
+        ++rounds;
+        expectAsTheScan(ring, "notches on " + std::to_string(radius) + " jostled " +
+                                  std::to_string(jostle) + " of " + std::to_string(spikes));
+      }
+  EXPECT_GT(simple, 0);
+  EXPECT_LT(simple, rounds); // the rounds really test both answers
+}
 
 } // namespace

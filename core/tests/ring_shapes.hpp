@@ -71,6 +71,37 @@ inline Ring star(long spikes, double outer, double inner, double cx = 0, double 
   return ring;
 }
 
+// A comb of `teeth` teeth `tall` units high on a base one unit deep, each tooth `width`
+// units wide with `gap` between teeth, its top `lean` units right of its foot, counter-
+// clockwise from the base's lower left corner: 4 × teeth + 2 vertices. With a lean wider
+// than the comb the box of every side lies over every other's, and with teeth far taller
+// than their lean every long side is steep. A unit is 1 / perMetre metres.
+inline Ring leaningComb(long teeth, long tall, long lean, long width, long gap, long perMetre) {
+  const double per = static_cast<double>(perMetre);
+  const auto at = [per](long x, long y) {
+    return Point{static_cast<double>(x) / per, static_cast<double>(y) / per};
+  };
+  const long pitch = width + gap;
+  Ring ring{at(0, -perMetre), at((teeth - 1) * pitch + width, -perMetre)};
+  for (long k = teeth - 1; k >= 0; --k) {
+    const long left = k * pitch;
+    ring.push_back(at(left + width, 0));
+    ring.push_back(at(left + width + lean, tall));
+    ring.push_back(at(left + lean, tall));
+    ring.push_back(at(left, 0));
+  }
+  return ring;
+}
+
+// The star with one notch moved `out` from the centre along its own direction.
+inline Ring starWithANotchOut(long spikes, double outer, double inner, double out, double cx = 0,
+                              double cy = 0) {
+  Ring ring = star(spikes, outer, inner, cx, cy);
+  const double angle = std::numbers::pi / static_cast<double>(spikes);
+  ring[1] = {cx + out * std::cos(angle), cy + out * std::sin(angle)};
+  return ring;
+}
+
 // A ring that visits (2, 2) twice while its first side runs straight through that point,
 // touching the four sides there without meeting any of them.
 inline Ring twiceThroughASide() {

@@ -130,22 +130,6 @@ template <typename Found> bool eachMeeting(const RingSides &sides, Found found) 
   });
 }
 
-// Every pair of sides that meet with one of `found`, until `each` asks to stop; whether it
-// did. Each side of `found` is tried against the sides whose boxes meet its own.
-template <typename Each>
-bool eachMeetingWith(const RingSides &sides, const std::vector<std::size_t> &found, Each each) {
-  if (found.empty()) return false;
-  const BoxTree tree(sides.boxes());
-  for (const std::size_t i : found) {
-    const bool stop = tree.search(sides.boxes()[i], [&](std::size_t j) {
-      const SidesMeet how = sides.meeting(i, j);
-      return how != SidesMeet::no && each(i, j, how);
-    });
-    if (stop) return true;
-  }
-  return false;
-}
-
 // Far enough from overflow that every orientation the sweep orders sides by is a number.
 constexpr double sweepReach = 1e100;
 
@@ -155,12 +139,89 @@ bool withinSweep(const Ring &ring) {
   });
 }
 
+// The ring mirrored across its diagonal: the sweep across x of its sides is a sweep across
+// y of the ring's. Every orientation only changes its sign, to the bit, so its sides meet
+// as the ring's do.
+Ring transposed(const Ring &ring) {
+  Ring out;
+  out.reserve(ring.size());
+  for (const Point &p : ring) out.push_back({p.y, p.x});
+  return out;
+}
+
+// The sides a sweep gave (that meet another, or that it could not judge), as flags.
+std::vector<bool> flagged(std::size_t count, const SweptSides &swept) {
+  std::vector<bool> flags(count, false);
+  for (const auto *list : {&swept.meeting, &swept.doubtful})
+    for (const std::size_t i : *list) flags[i] = true;
+  return flags;
+}
+
+// The sides of `from` whose boxes meet the box of side i, by a tree over their boxes.
+class SidesAmong {
+public:
+  SidesAmong(const RingSides &sides, const std::vector<bool> &from) {
+    std::vector<Box> boxes;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+      if (!from[i]) continue;
+      ids_.push_back(i);
+      boxes.push_back(sides.boxes()[i]);
+    }
+    tree_ = BoxTree(boxes);
+  }
+
+  template <typename Visit> bool search(const Box &box, Visit visit) const {
+    return tree_.search(box, [&](std::size_t k) { return visit(ids_[k]); });
+  }
+
+private:
+  std::vector<std::size_t> ids_;
+  BoxTree tree_{std::vector<Box>{}};
+};
+
+// Of two sides that meet, one at least is given by the sweep across x and one at least by
+// the sweep across y (see sweepSides). So a pair that meets has a side given by both, or a
+// side given only across x and one given only across y: each side given by both is tried
+// against every side whose box meets its own, and each given only across x against those
+// given only across y. A crowd of steep sides, which the sweep across x sets aside by the
+// thousand, lies flat across y. Every pair that meets with one of them, until `each` asks
+// to stop; whether it did.
+template <typename Each>
+bool eachMeetingOf(const RingSides &sides, const std::vector<bool> &acrossX,
+                   const std::vector<bool> &acrossY, Each each) {
+  const std::size_t count = sides.count();
+  std::vector<bool> both(count), onlyX(count), onlyY(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    both[i] = acrossX[i] && acrossY[i];
+    onlyX[i] = acrossX[i] && !acrossY[i];
+    onlyY[i] = acrossY[i] && !acrossX[i];
+  }
+  const auto tryAgainst = [&](const std::vector<bool> &tried, const std::vector<bool> &among) {
+    if (std::none_of(tried.begin(), tried.end(), [](bool b) { return b; })) return false;
+    const SidesAmong candidates(sides, among);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!tried[i]) continue;
+      const bool stop = candidates.search(sides.boxes()[i], [&](std::size_t j) {
+        const SidesMeet how = sides.meeting(i, j);
+        return how != SidesMeet::no && each(i, j, how);
+      });
+      if (stop) return true;
+    }
+    return false;
+  };
+  return tryAgainst(both, std::vector<bool>(count, true)) || tryAgainst(onlyX, onlyY);
+}
+
+bool anyOf(const std::vector<bool> &flags) {
+  return std::any_of(flags.begin(), flags.end(), [](bool b) { return b; });
+}
+
 } // namespace
 
-// The sweep finds, in n log n however the sides lie, the sides that meet another and those
-// it cannot judge, which hold a side of every pair that meets; each of them is then tried
-// against the sides whose boxes meet its own. The boxes alone serve coordinates too large
-// for the sweep, in time that a fan of long sides makes square.
+// The sweeps find, in n log n however the sides lie, the sides that meet another and those
+// they cannot judge; only pairs of those are then tried one by one (see eachMeetingOf). The
+// boxes alone serve coordinates too large for the sweep, in time that a fan of long sides
+// makes square.
 SelfMeetings selfMeetings(const Ring &points, bool closed) {
   const RingSides sides(points, closed);
   std::vector<bool> meets(sides.count(), false);
@@ -170,12 +231,13 @@ SelfMeetings selfMeetings(const Ring &points, bool closed) {
     result.crossing = result.crossing || how == SidesMeet::cross;
     return false;
   };
-  if (withinSweep(points)) {
-    auto swept = sweepSides(sides, false);
-    swept.meeting.insert(swept.meeting.end(), swept.doubtful.begin(), swept.doubtful.end());
-    eachMeetingWith(sides, swept.meeting, note);
-  } else {
+  if (!withinSweep(points)) {
     eachMeeting(sides, note);
+  } else if (const auto acrossX = flagged(sides.count(), sweepSides(sides, false));
+             anyOf(acrossX)) {
+    const Ring mirrored = transposed(points);
+    const auto acrossY = flagged(sides.count(), sweepSides(RingSides(mirrored, closed), false));
+    eachMeetingOf(sides, acrossX, acrossY, note);
   }
   for (std::size_t i = 0; i < meets.size(); ++i)
     if (meets[i]) result.sides.push_back(static_cast<int>(i));
@@ -186,8 +248,14 @@ bool isSimpleRing(const Ring &ring) {
   const RingSides sides(ring, true);
   const auto stop = [](std::size_t, std::size_t, SidesMeet) { return true; };
   if (!withinSweep(ring)) return !eachMeeting(sides, stop);
-  const auto swept = sweepSides(sides, true);
-  return swept.meeting.empty() && !eachMeetingWith(sides, swept.doubtful, stop);
+  const auto sweptX = sweepSides(sides, true);
+  if (!sweptX.meeting.empty()) return false;
+  if (sweptX.doubtful.empty()) return true;
+  const Ring mirrored = transposed(ring);
+  const auto sweptY = sweepSides(RingSides(mirrored, true), true);
+  if (!sweptY.meeting.empty()) return false;
+  return !eachMeetingOf(sides, flagged(sides.count(), sweptX), flagged(sides.count(), sweptY),
+                        stop);
 }
 
 ContourFault contourFault(const Ring &points, bool closed) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -38,6 +39,15 @@ double sideOf(const Segment &t, const Point &p) {
   return onLine(at) ? 0 : at;
 }
 
+// Whether rounding may have given the orientation `at` of p against t the wrong sign: it
+// is within a few units in the last place of the products it is the difference of.
+bool turnable(const Segment &t, const Point &p, double at) {
+  const Point &a = t.reversed ? t.last : t.first;
+  const Point &b = t.reversed ? t.first : t.last;
+  const double products = std::abs((b.x - a.x) * (p.y - a.y)) + std::abs((b.y - a.y) * (p.x - a.x));
+  return std::abs(at) <= 4 * std::numeric_limits<double>::epsilon() * products;
+}
+
 // Pairs of sides (as segments) whose order the sweep cannot tell for sure.
 using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
 
@@ -46,7 +56,9 @@ using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
 // stays true for as long as neither has met the other; asked either way round, the same
 // sum decides. The later side's near end decides, or its far end when the near end is an
 // end of the other. A near end on the other's line elsewhere, or both ends on it, leave
-// the order in doubt: the pair is set aside, and the order of their numbers stands for now.
+// the order in doubt, and so does an orientation that rounding may have turned: the pair
+// is set aside, and the order of their numbers stands for now. So every order the line
+// keeps is that of the sides as drawn, however their ends crowd.
 struct Below {
   const std::vector<Segment> *segments;
   Pairs *doubts;
@@ -64,10 +76,13 @@ struct Below {
     const Segment &later = (*segments)[s];
     const Segment &earlier = (*segments)[t];
     const double near = sideOf(earlier, later.first);
-    if (near != 0) return near;
-    const bool atEnd = later.first == earlier.first || later.first == earlier.last;
+    if (near != 0 && !turnable(earlier, later.first, near)) return near;
+    const bool atEnd = near == 0 && (later.first == earlier.first || later.first == earlier.last);
     const double far = atEnd ? sideOf(earlier, later.last) : 0;
-    if (far == 0) doubts->emplace_back(s, t);
+    if (far == 0 || turnable(earlier, later.last, far)) {
+      doubts->emplace_back(s, t);
+      return 0;
+    }
     return far;
   }
 };
@@ -121,7 +136,7 @@ public:
         line_(Below{&segments_, &doubts_}), place_(segments_.size(), line_.end()),
         present_(segments_.size(), false), off_(segments_.size(), false), reach_(reachOf(sides)) {
     takeOffDoublingBack();
-    setAsideShort();
+    setAsideTiny();
     const BoxTree ends(endBoxes());
     setAsideNearEnds(ends);
     setAsideSteep(ends);
@@ -192,9 +207,9 @@ private:
     return boxes;
   }
 
-  void setAsideShort() {
+  void setAsideTiny() {
     for (std::size_t k = 0; k < segments_.size(); ++k)
-      if (measure(segments_[k]).first < reach_.fine) setAside(k);
+      if (measure(segments_[k]).first <= reach_.tiny) setAside(k);
   }
 
   // The length of a side and its width across x.
@@ -204,19 +219,37 @@ private:
 
   // A side with another end within the reach of its own, other than at one visit of a
   // vertex (a lone end of an open chain, or a side's end and the next side's start at one
-  // point): where vertices crowd, the order of the sides there may rest on rounding. A short
-  // side is set aside already.
+  // point), may meet a side there that the line never holds beside it: one whose end the
+  // pair check takes as on the side's line. It is tried at once against each such side, and
+  // taken off if it meets one. Where more than a few such ends crowd, it is set aside.
   void setAsideNearEnds(const BoxTree &ends) {
+    std::vector<std::size_t> crowd;
     for (std::size_t e = 0; e < events_.size(); ++e) {
       const Event &end = events_[e];
       if (off_[end.segment]) continue;
       const auto [length, width] = measure(segments_[end.segment]);
-      const bool near = ends.search(around(end.at, reach_.ends(length, width)), [&](std::size_t f) {
-        return f != e && !oneVisit(end, events_[f]);
-      });
-      if (near) setAside(end.segment);
+      const std::size_t side = segments_[end.segment].side;
+      crowd.clear();
+      const bool aside =
+          ends.search(around(end.at, reach_.ends(length, width)), [&](std::size_t f) {
+            if (f == e || oneVisit(end, events_[f])) return false;
+            if (onLine(orient(sides_.start(side), sides_.end(side), events_[f].at)))
+              crowd.push_back(events_[f].segment);
+            return crowd.size() > largestCrowd;
+          });
+      if (aside) {
+        setAside(end.segment);
+        continue;
+      }
+      for (const std::size_t k : crowd)
+        if (sides_.meeting(side, segments_[k].side) != SidesMeet::no) {
+          takeOffAsMeeting(end.segment);
+          takeOffAsMeeting(k);
+        }
     }
   }
+
+  static constexpr std::size_t largestCrowd = 32;
 
   static Box around(const Point &p, double by) { return {p.x - by, p.y - by, p.x + by, p.y + by}; }
 
@@ -284,9 +317,9 @@ private:
   }
 
   // An end of one side on the other, as the pair check sees a point on a line. Such a point
-  // lies within a quarter of `near` of the other side, or the other side is short and set
-  // aside. Two sides in turn share a vertex, and the far end of one lies on the other only
-  // where the ring turns back along itself, which is a meeting.
+  // lies within a quarter of `near` of the other side, or the other side is short and, with
+  // a vertex beside it, set aside. Two sides in turn share a vertex, and the far end of one lies on
+  // the other only where the ring turns back along itself, which is a meeting.
   bool touching(std::size_t i, std::size_t j) const {
     if (sides_.follows(i, j) || sides_.follows(j, i)) return false;
     const auto endOn = [&](const Point &p, std::size_t on) {
@@ -323,19 +356,20 @@ private:
   }
 
   // Side k compared with the sides past its neighbours, below and above, that pass within
-  // the walk of its end p along y.
+  // the walk of its end p along y and take p as on their line: where vertices crowd, far
+  // more sides pass that near than take it so.
   void compareBeyond(std::size_t k, const Point &p) {
     const auto it = place_[k];
     if (it != line_.begin())
       for (auto below = std::prev(it); below != line_.begin() && passesNear(*below, p);) {
         --below;
         if (!passesNear(*below, p)) break;
-        compare(k, *below);
+        if (sideOf(segments_[*below], p) == 0) compare(k, *below);
       }
     for (auto above = std::next(it); above != line_.end() && passesNear(*above, p);) {
       ++above;
       if (above == line_.end() || !passesNear(*above, p)) break;
-      compare(k, *above);
+      if (sideOf(segments_[*above], p) == 0) compare(k, *above);
     }
   }
 

@@ -20,25 +20,30 @@ namespace tarvex::sweep {
 // - past the side's stretch of x: within `ends` of the end of a side that is not steep, or
 //   beside a steep side;
 // - far off the line of a short side.
-// So the sweep leaves to be checked one by one, against the sides whose boxes meet theirs:
-// - sides shorter than `fine`;
-// - sides with another vertex within `ends` of an end, other than at one visit of a vertex
-//   (where vertices crowd, the order of the sides there may also rest on rounding);
-// - steep sides with a vertex within `beside` of their box.
+// So the sweep leaves to be checked one by one:
+// - sides no longer than a few thousand units in the last place of the coordinates, whose
+//   orientations against far points are all rounding;
+// - sides with more than a few vertices of other sides on their line within `ends` of an
+//   end (a side with a few is instead tried at once against the sides at them; the order
+//   of the sides at a crowd is that of the sides as drawn, or in doubt);
+// - steep sides with a vertex within `beside` of their box. Every side shorter than `fine`
+//   is steep, and `beside` holds every point its pair check takes as on it: a short side
+//   with no vertex there takes no end as on it and goes on the line like any other.
 // Each side has its own reach, so that a crowd of vertices (a star's notches on a circle of
 // a millimetre) sets aside only what lies within the reach of the long sides there.
 struct Reach {
   double near; // a quarter of it is the most that a side of at least `fine` takes as on it
   double fine;
   double rounding; // added to every reach: a few units in the last place of the coordinates
+  double tiny;     // no side this short goes on the line
 
   static constexpr double level = 1e-11;
+  static constexpr double orientationRounding = 16 * std::numeric_limits<double>::epsilon();
 
   // How far from the line of a side of this length a point lies at most that the pair check
   // takes as on it: the tolerance, and the rounding of an orientation against the side, a
   // few units in the last place of the length squared.
   static double onLine(double length) {
-    constexpr double orientationRounding = 16 * std::numeric_limits<double>::epsilon();
     return SIGN_TOLERANCE / length + orientationRounding * length;
   }
 
@@ -72,7 +77,8 @@ inline Reach reachOf(const RingSides &sides) {
     for (const Point &p : {sides.start(i), sides.end(i)})
       size = std::max({size, std::abs(p.x), std::abs(p.y)});
   const double near = 1e-6 + 1e-12 * size;
-  return {near, 4 * SIGN_TOLERANCE / near, 64 * std::numeric_limits<double>::epsilon() * size};
+  constexpr double eps = std::numeric_limits<double>::epsilon();
+  return {near, 4 * SIGN_TOLERANCE / near, 64 * eps * size, 1024 * eps * size};
 }
 
 } // namespace tarvex::sweep

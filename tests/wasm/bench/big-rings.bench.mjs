@@ -4,7 +4,7 @@
 // the test command: run it by hand with
 //   node tests/wasm/bench/big-rings.bench.mjs
 import createTarvexCore from '../../../build/wasm/tarvex-core.mjs';
-import { comb, craftedFiles, turned } from './crafted-files.mjs';
+import { comb, craftedFiles, starOfNotches, turned } from './crafted-files.mjs';
 import { millisPerCall } from './timing.mjs';
 
 const core = await createTarvexCore();
@@ -20,7 +20,8 @@ for (const file of craftedFiles) {
 }
 
 const combUp = comb(0, 0, 10000, 10, 10, 100);
-for (const [name, ring] of [['comb, teeth up', combUp], ['comb, teeth right', turned(combUp)]]) {
+const crowdedStar = starOfNotches(88000, 1e-6);
+for (const [name, ring] of [['comb, teeth up', combUp], ['comb, teeth right', turned(combUp)], ['star of 1 µm notches', crowdedStar]]) {
   const ms = millisPerCall(() => core.contourSelfCrossings(ring, true));
   console.log(`contourSelfCrossings, ${name} (${ring.length} vertices): ${ms.toFixed(1)} ms`);
 }

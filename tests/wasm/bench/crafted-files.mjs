@@ -86,6 +86,30 @@ function starWithOpeningsInItsSpikes() {
   return project([{ points: star(20000), holes }]);
 }
 
+// A comb of teeth 10 m high, 3 µm wide and 3 µm apart, each leaning 5 cm: every long side
+// steep and every side's box over all others (as the core's steepComb).
+export function steepComb(teeth) {
+  const at = (x, y) => ({ x: x / 1e6, y: y / 1e6 });
+  const ring = [at(0, -1e6), at((teeth - 1) * 6 + 3, -1e6)];
+  for (let k = teeth - 1; k >= 0; k -= 1) {
+    const left = k * 6;
+    ring.push(at(left + 3, 0), at(left + 3 + 50000, 1e7), at(left + 50000, 1e7), at(left, 0));
+  }
+  return ring;
+}
+
+// A star of spikes 10 m long about (10, 10) with notches `inner` from its centre, and with
+// `out` one notch moved that far out (as the core's stars of nanometre and micrometre notches).
+export function starOfNotches(spikes, inner, out = 0) {
+  const ring = [];
+  for (let k = 0; k < 2 * spikes; k += 1) {
+    const angle = (Math.PI * k) / spikes;
+    const r = k % 2 === 0 ? 10 : k === 1 && out ? out : inner;
+    ring.push({ x: 10 + r * Math.cos(angle), y: 10 + r * Math.sin(angle) });
+  }
+  return ring;
+}
+
 export const craftedFiles = [
   { name: 'one slope, 50 openings of 1,000 vertices', doc: () => project([slopeOfCombOpenings(250)]) },
   { name: 'two slopes, 50 openings of 3,600 vertices each', doc: () => project([slopeOfCombOpenings(900)], [slopeOfCombOpenings(900)]) },
@@ -94,5 +118,8 @@ export const craftedFiles = [
   { name: '48 slopes of 10,000 vertices, 50 openings each', doc: manySlopesOnCombs },
   { name: 'four stars of 40,000 vertices', doc: () => project([1, 2, 3, 4].map(() => ({ points: star(20000) }))) },
   { name: 'a star of 40,000 vertices, 50 openings of 1,000 vertices in its spikes', doc: starWithOpeningsInItsSpikes },
+  { name: 'a steep comb of 8,000 teeth', doc: () => project([{ points: steepComb(8000) }]) },
+  { name: 'a star of 16,000 spikes, notches 1 nm from its centre', doc: () => project([{ points: starOfNotches(16000, 1e-9, 5) }]) },
+  { name: 'a star of 88,000 spikes, notches on a 1 µm circle', doc: () => project([{ points: starOfNotches(88000, 1e-6) }]) },
   { name: 'exchange file: 50 openings of 2,000 vertices', doc: () => ({ polygons: [slopeOfCombOpenings(500)] }), exchange: true },
 ];
