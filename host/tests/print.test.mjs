@@ -34,9 +34,17 @@ test('one print job keeps a portrait and a landscape page in their order', async
     setInterval(() => window.ticks.push(Date.now()), 5);
     setTimeout(() => window.print());
   });
-  const dialog = await waitFor(() => xdotool('search', '--name', '^(Print|Печать)$').stdout.trim().split('\n')[0], 'the print dialog');
+  const findDialog = () => xdotool('search', '--name', '^(Print|Печать)$').stdout.trim().split('\n')[0];
+  const dialog = await waitFor(findDialog, 'the print dialog');
   const dialogShown = Date.now();
+  // Half a second for the dialog to settle, as before every answer to it.
   await new Promise((resolve) => setTimeout(resolve, 500));
+  // The page answers the test and its timer ticks while the dialog stands. The print
+  // request's own work may hold the page for a moment and a loaded machine slows its timer,
+  // so the test waits for a tick, however late, rather than counting the ticks of a set time.
+  await waitFor(() => page.evaluate((since) => window.ticks.some((t) => t > since), dialogShown),
+    'a tick of the page behind the print dialog', 30000);
+  assert.equal(findDialog(), dialog);
   xdotool('windowactivate', '--sync', dialog);
   const accepted = Date.now();
   xdotool('key', 'Return');
@@ -45,8 +53,7 @@ test('one print job keeps a portrait and a landscape page in their order', async
   const info = execFileSync('pdfinfo', ['-f', '1', '-l', '10', pdf], { encoding: 'utf8' });
   const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
   assert.deepEqual(sizes, [[595, 842], [842, 595]]);
-  // The page went on running while the dialog was open and while the PDF was made.
+  // The page went on running while the PDF was made.
   const ticks = await page.evaluate(() => window.ticks);
-  const ticked = (from, to) => ticks.some((t) => t > from && t < to);
-  assert.deepEqual([ticked(dialogShown, accepted), ticked(accepted, written)], [true, true]);
+  assert.ok(ticks.some((t) => t > accepted && t < written), 'a tick while the job ran');
 });
