@@ -23,7 +23,8 @@ after(() => session?.stop());
 
 const xdotool = (...args) => spawnSync('xdotool', args, { env: session.env, encoding: 'utf8' });
 
-test('one print job keeps a portrait and a landscape page in their order', async () => {
+// A page held by the dialog for good never answers the wait for its tick: the test's limit ends it.
+test('one print job keeps a portrait and a landscape page in their order', { timeout: 120000 }, async () => {
   const pdf = path.join(session.env.HOME, 'print.pdf');
   // Printed from a timer, so the evaluation returns whatever the print request does. The
   // page's own timer ticks meanwhile: a page kept waiting by the dialog or the job misses them.
@@ -41,9 +42,11 @@ test('one print job keeps a portrait and a landscape page in their order', async
   await new Promise((resolve) => setTimeout(resolve, 500));
   // The page answers the test and its timer ticks while the dialog stands. The print
   // request's own work may hold the page for a moment and a loaded machine slows its timer,
-  // so the test waits for a tick, however late, rather than counting the ticks of a set time.
-  await waitFor(() => page.evaluate((since) => window.ticks.some((t) => t > since), dialogShown),
-    'a tick of the page behind the print dialog', 30000);
+  // so the test waits up to half a minute for a tick rather than counting the ticks of a set time.
+  const limit = 30000;
+  const tick = await waitFor(() => page.evaluate((since) => window.ticks.find((t) => t > since), dialogShown),
+    'a tick of the page behind the print dialog', limit);
+  assert.ok(tick < dialogShown + limit, `the page behind the dialog first ticked after ${tick - dialogShown} ms`);
   assert.equal(findDialog(), dialog);
   xdotool('windowactivate', '--sync', dialog);
   const accepted = Date.now();

@@ -15,20 +15,13 @@ const { ws: WebSocket } = (await import(path.join(playwright, 'lib/utilsBundle.j
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// A check that never answers (a page held by the program) ends the wait at its limit too.
 export async function waitFor(check, what, timeoutMs = 15000) {
-  let timer;
-  const late = new Promise((_, reject) => {
-    timer = setTimeout(() => reject(new Error(`timed out waiting for ${what}`)), timeoutMs);
-  });
-  try {
-    for (;;) {
-      const value = await Promise.race([check(), late]);
-      if (value) return value;
-      await Promise.race([sleep(20), late]);
-    }
-  } finally {
-    clearTimeout(timer);
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await sleep(20);
   }
 }
 
