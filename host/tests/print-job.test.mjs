@@ -7,6 +7,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { waitForStatus } from '../../page/tests/harness/status-lines.mjs';
 import { startSession, waitFor } from './program.mjs';
 
 let session;
@@ -41,12 +42,6 @@ async function print(sections) {
   xdotool('key', 'Return');
 }
 
-// The main status line's text once it matches `expected`, a text or a pattern.
-const statusSays = (expected) => waitFor(async () => {
-  const text = await page.evaluate(() => document.getElementById('ioStatus').textContent);
-  return (expected instanceof RegExp ? expected.test(text) : text === expected) && text;
-}, `the status line to say ${expected}`, 30000);
-
 // Where a greyscale PGM picture has ink: its box as fractions of the picture's width and height.
 function inkBox(file) {
   const data = readFileSync(file);
@@ -71,7 +66,7 @@ test('a portrait bill and seven landscape slopes each fill their own sheet', asy
   const slopes = [2, 3, 4, 5, 6, 7, 8].map((n) => `<section class="pg pp pg-land">${frame(n)}</section>`);
   await print(bill + slopes.join(''));
   await waitFor(() => existsSync(pdf) && statSync(pdf).size > 0, 'the printed file', 30000);
-  await statusSays(`PDF сохранён: ${pdf}`);
+  assert.deepEqual(await waitForStatus(page, 'PDF сохранён'), [`PDF сохранён: ${pdf}`, false]);
   const info = execFileSync('pdfinfo', ['-f', '1', '-l', '8', pdf], { encoding: 'utf8' });
   const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
   assert.deepEqual(sizes, [[595, 842], ...Array(7).fill([842, 595])]);
@@ -101,7 +96,9 @@ test('a job whose file cannot be written says why', async () => {
   // The file's place taken by a folder while the job runs: the system's reason depends on
   // the step of the write it meets.
   mkdirSync(pdf);
-  await statusSays(/^Не удалось напечатать: (not a regular file|Is a directory \(os error 21\))$/);
+  const [said, isError] = await waitForStatus(page, 'Не удалось напечатать');
+  assert.match(said, /^Не удалось напечатать: (not a regular file|Is a directory \(os error 21\))$/);
+  assert.equal(isError, true);
   rmSync(pdf, { recursive: true });
 });
 

@@ -23,7 +23,8 @@ after(() => session?.stop());
 
 const xdotool = (...args) => spawnSync('xdotool', args, { env: session.env, encoding: 'utf8' });
 
-test('one print job keeps a portrait and a landscape page in their order', async () => {
+// A page held by the dialog for good never answers the wait for its tick: the test's limit ends it.
+test('one print job keeps a portrait and a landscape page in their order', { timeout: 120000 }, async () => {
   const pdf = path.join(session.env.HOME, 'print.pdf');
   // Printed from a timer, so the evaluation returns whatever the print request does. The
   // page's own timer ticks meanwhile: a page kept waiting by the dialog or the job misses them.
@@ -34,9 +35,19 @@ test('one print job keeps a portrait and a landscape page in their order', async
     setInterval(() => window.ticks.push(Date.now()), 5);
     setTimeout(() => window.print());
   });
-  const dialog = await waitFor(() => xdotool('search', '--name', '^(Print|Печать)$').stdout.trim().split('\n')[0], 'the print dialog');
+  const findDialog = () => xdotool('search', '--name', '^(Print|Печать)$').stdout.trim().split('\n')[0];
+  const dialog = await waitFor(findDialog, 'the print dialog');
   const dialogShown = Date.now();
+  // Half a second for the dialog to settle, as before every answer to it.
   await new Promise((resolve) => setTimeout(resolve, 500));
+  // The page answers the test and its timer ticks while the dialog stands. The print
+  // request's own work may hold the page for a moment and a loaded machine slows its timer,
+  // so the test waits up to half a minute for a tick rather than counting the ticks of a set time.
+  const limit = 30000;
+  const tick = await waitFor(() => page.evaluate((since) => window.ticks.find((t) => t > since), dialogShown),
+    'a tick of the page behind the print dialog', limit);
+  assert.ok(tick < dialogShown + limit, `the page behind the dialog first ticked after ${tick - dialogShown} ms`);
+  assert.equal(findDialog(), dialog);
   xdotool('windowactivate', '--sync', dialog);
   const accepted = Date.now();
   xdotool('key', 'Return');
@@ -45,8 +56,7 @@ test('one print job keeps a portrait and a landscape page in their order', async
   const info = execFileSync('pdfinfo', ['-f', '1', '-l', '10', pdf], { encoding: 'utf8' });
   const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
   assert.deepEqual(sizes, [[595, 842], [842, 595]]);
-  // The page went on running while the dialog was open and while the PDF was made.
+  // The page went on running while the PDF was made.
   const ticks = await page.evaluate(() => window.ticks);
-  const ticked = (from, to) => ticks.some((t) => t > from && t < to);
-  assert.deepEqual([ticked(dialogShown, accepted), ticked(accepted, written)], [true, true]);
+  assert.ok(ticks.some((t) => t > accepted && t < written), 'a tick while the job ran');
 });

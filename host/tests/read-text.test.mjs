@@ -4,7 +4,8 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { startSession, waitFor } from './program.mjs';
+import { waitForStatus } from '../../page/tests/harness/status-lines.mjs';
+import { startSession } from './program.mjs';
 
 let session;
 let page;
@@ -96,7 +97,6 @@ test('an address gives its file once, to the page only', async () => {
 test('a transfer that fails ends the open with the page\'s own message', async () => {
   writeFileSync(file('Гараж.tvp'), '{"format": "tarvex-project"}');
   await page.evaluate(() => {
-    document.getElementById('ioStatus').textContent = '';
     const open = XMLHttpRequest.prototype.open;
     XMLHttpRequest.prototype.open = function divert(method) {
       XMLHttpRequest.prototype.open = open;
@@ -104,6 +104,6 @@ test('a transfer that fails ends the open with the page\'s own message', async (
     };
   });
   session.launch([file('Гараж.tvp')]);
-  await waitFor(() => page.evaluate(() => document.getElementById('ioStatus').textContent
-    === 'Не удалось открыть проект: файл повреждён или не читается.'), 'the failure on the status line');
+  assert.deepEqual(await waitForStatus(page, 'Не удалось открыть проект'),
+    ['Не удалось открыть проект: файл повреждён или не читается.', true]);
 });

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { waitForStatus } from '../../page/tests/harness/status-lines.mjs';
 import { importSlopes, startSession, waitFor } from './program.mjs';
 
 const slope = (id) => ({ id, points: [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 3 }], color: '#d6a24c' });
@@ -30,11 +31,12 @@ async function stopRunning() {
   running = null;
 }
 
-// The status line's text once it shows one in the error look that begins with `start`.
-const errorLine = (page, start) => waitFor(() => page.evaluate((text) => {
-  const line = document.getElementById('ioStatus');
-  return line.classList.contains('error') && line.textContent.startsWith(text) && line.textContent;
-}, start), `the status line to say «${start}…»`);
+// The shown status line that begins with `start`, once there is one; it is in the error look.
+async function errorLine(page, start) {
+  const [text, isError] = await waitForStatus(page, start);
+  assert.equal(isError, true, text);
+  return text;
+}
 
 test('a project changed 10 s before a kill is offered at the next start', async () => {
   const file = path.join(session.base, 'Склад.tvp');
@@ -44,8 +46,7 @@ test('a project changed 10 s before a kill is offered at the next start', async 
   await waitFor(() => page.evaluate(() => document.getElementById('mbProject').textContent === 'Проект: Склад'),
     'the project to open');
   // The start says it opened the project, as every other open does.
-  await waitFor(() => page.evaluate(() => document.getElementById('ioStatus').textContent === 'Открыт проект: Склад (скатов: 1)'),
-    'the status line to name the project');
+  assert.deepEqual(await waitForStatus(page, 'Открыт проект'), ['Открыт проект: Склад (скатов: 1)', false]);
   await page.evaluate(() => document.querySelector('.mat-set[data-set="1"] input').click());
   // The copy is written 1.5 s after the change; the web engine keeps local storage in
   // memory for seconds more, so a kill soon after loses whatever only it holds.

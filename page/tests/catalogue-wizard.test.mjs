@@ -1,6 +1,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
+import { waitForStatus } from './harness/status-lines.mjs';
 import {
   card, cardNames, fill, freshPage, nextState, openGroup, picked, STORAGE_KEY, stored,
 } from './catalogue-steps.mjs';
@@ -236,7 +237,7 @@ describe('a material handed to a set with hand edits', () => {
     assert.equal(split.length, laid.length + 1);
     host.answerDialog(host.path('Навес'));
     await page.evaluate(() => document.querySelector('[data-cmd="save"]').click());
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Проект сохранён: Навес.tvp');
+    await waitForStatus(page, 'Проект сохранён: Навес.tvp');
   });
 
   const ids = async () => (await sheetsOnScreen(page)).map((sheet) => sheet.id);

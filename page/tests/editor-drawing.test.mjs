@@ -1,6 +1,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { WAIT_LIMIT_MS, startBrowser } from './harness/index.mjs';
+import { waitForStatus } from './harness/status-lines.mjs';
 import { comb as combOf, star, turned } from '../../tests/wasm/bench/crafted-files.mjs';
 import { badge, clickAt, drawOutline, moveTo, screenOf, slopesOf, storeRectangle } from './editor-steps.mjs';
 
@@ -171,7 +172,7 @@ describe('a many-sided outline', () => {
   test('enters its edit, and a dragged vertex follows the cursor and is stored', { timeout: WAIT_LIMIT_MS }, async () => {
     const { page } = await browser.open();
     await page.setInputFiles('#fileImport', { name: 'comb.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify([{ points: comb }])) });
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Импортировано: 1 скат(ов).');
+    await waitForStatus(page, 'Импортировано: 1 скат(ов).');
     await page.click('#list .pickbox');
     await page.click('.tool[data-act="edit"]');
     assert.equal(await badge(page), 'Редактирование ската №1 · замкнут');
@@ -200,7 +201,7 @@ describe('a many-sided outline', () => {
   test('a star whose sides crowd the rows is filled where it stands, the notches\' circle solid', async () => {
     const { page } = await browser.open();
     await page.setInputFiles('#fileImport', { name: 'star.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify([{ points: star(5000) }])) });
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Импортировано: 1 скат(ов).');
+    await waitForStatus(page, 'Импортировано: 1 скат(ов).');
     await page.click('#list .pickbox');
     const pixelAt = async (p) => {
       const s = await screenOf(page, p);
@@ -232,22 +233,19 @@ describe('an outline opened from a file', () => {
     version: 2,
     sets: [{ polygons: [{ id: 1, color: '#d6a24c', points: C, holes: [{ label: 'b', points: opening }] }] }],
   });
-  const status = (page) => page.textContent('#ioStatus');
 
   test('stored without a change, saved and opened again, keeps its slope and opening', async () => {
     const { page, host } = await browser.open({ files: { 'c.tvp': file }, startupFile: 'c.tvp' });
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Открыт'));
-    assert.equal(await status(page), 'Открыт проект: c (скатов: 1)');
+    assert.deepEqual(await waitForStatus(page, 'Открыт'), ['Открыт проект: c (скатов: 1)', false]);
     await page.click('#list .pickbox');
     await page.click('.tool[data-act="edit"]');
     await page.click('#btnFinish');
     assert.equal(await badge(page), 'Просмотр');
     await page.keyboard.press('Control+s');
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Проект сохранён'));
+    await waitForStatus(page, 'Проект сохранён');
     host.answerDialog(host.path('c.tvp'));
     await page.keyboard.press('Control+o');
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Открыт'));
-    assert.equal(await status(page), 'Открыт проект: c (скатов: 1)');
+    assert.deepEqual(await waitForStatus(page, 'Открыт'), ['Открыт проект: c (скатов: 1)', false]);
     // Stored moved onto the axes, by (2, 3).
     const [slope] = await slopesOf(page);
     assert.ok(slope.points.some((p) => Math.abs(p.x - 7) < 1e-9 && Math.abs(p.y - 3.0008) < 1e-9), 'the notch is kept');

@@ -1,6 +1,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
+import { waitForStatus } from './harness/status-lines.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -112,7 +113,7 @@ describe('the host stand-in', () => {
   test('answers the file commands from its folder and hands the start-up file over once', async () => {
     const { page, host } = await browser.open({ files: { 'a.tvp': 'проект' }, startupFile: 'a.tvp' });
     // The page takes the start-up file itself and tries to open it as a project.
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Не удалось открыть проект'));
+    await waitForStatus(page, 'Не удалось открыть проект');
     assert.deepEqual(host.invocations.slice(0, 2), [
       { command: 'take_startup_file', args: {} },
       { command: 'read_text_file', args: { path: host.path('a.tvp') } },

@@ -6,6 +6,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { core } from '../src/base/core.js';
 import { startBrowser } from './harness/index.mjs';
+import { waitForStatus } from './harness/status-lines.mjs';
 import { sheetsOnScreen } from './layout-steps.mjs';
 
 const metalTile = {
@@ -92,7 +93,7 @@ describe('a wall just under the sheets the layout lays', () => {
     await page.click('#spSelectAll');
     assert.equal(await page.textContent('#sheetPanelCount'), 'Выделено листов: 19539');
     await page.click('#spAdd');
-    assert.equal(await page.textContent('#ioStatus'), 'Листы не разделены: скат №1 требовал бы больше 20000 листов.');
+    assert.deepEqual(await waitForStatus(page, 'Листы не разделены'), ['Листы не разделены: скат №1 требовал бы больше 20000 листов.', true]);
     assert.equal((await sheetsOnScreen(page)).length, 19539);
     assert.equal(await page.$eval('#spSelArcLeft', (el) => el.classList.contains('is-off')), true);
     assert.deepEqual(host.errors, []);
@@ -103,8 +104,7 @@ describe('a wall just under the sheets the layout lays', () => {
     const mods = Object.fromEntries(panels.map((sheet) => [sheet.id, { split: true }]));
     const { page, host } = await openLaid(mods, { material: siding, groupKey: 'siding', groupLabel: 'Сайдинг', slope: wall });
     const refusal = 'Скат №1 не рассчитан: он больше 1000 м или требует больше 20000 листов.';
-    assert.equal(await page.textContent('#ioStatus'), refusal);
-    assert.equal(await page.$eval('#ioStatus', (el) => el.classList.contains('error')), true);
+    assert.deepEqual(await waitForStatus(page, 'Скат №1 не рассчитан'), [refusal, true]);
     assert.equal(await page.textContent('#edgeFootnote .foot-sum'), refusal);
     assert.equal((await sheetsOnScreen(page)).length, 0);
 

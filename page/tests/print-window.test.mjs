@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pageWithEntry, openEntryPage } from './harness/entry-page.mjs';
 import { startBrowser } from './harness/index.mjs';
+import { waitForStatus } from './harness/status-lines.mjs';
 
 // The real page start, then the set that the test puts on window.__printSet; the test may
 // replace the set later, as opening another project does.
@@ -406,7 +407,7 @@ describe('pictures', () => {
     await page.click('#confirmYes');
     await page.waitForFunction(() => document.getElementById('prStatus').textContent.startsWith('Сохранено'), null, { timeout: 30000 });
     assert.equal(await page.textContent('#prStatus'), `Сохранено картинок: 3 — ${host.folder}/`);
-    assert.equal(await page.textContent('#ioStatus'), `Сохранено картинок: 3 — ${host.folder}/`);
+    assert.deepEqual(await waitForStatus(page, 'Сохранено'), [`Сохранено картинок: 3 — ${host.folder}/`, false]);
     assert.deepEqual(host.dialogs.at(-1).options, { directory: true, multiple: false, title: 'Папка для картинок' });
     const written = host.invocations.filter((i) => i.command === 'write_base64_file').map((i) => i.args.path);
     assert.deepEqual(written, ['Спецификация.png', 'Скат №1.png', 'Скат №3.png'].map((name) => `${host.folder}/${name}`));
@@ -462,8 +463,7 @@ describe('pictures', () => {
     assert.equal(await page.isDisabled('#prImages'), true);
     await page.evaluate(() => document.getElementById('prImages').click());
     await page.evaluate(() => window.__letWritesThrough());
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Сохранено'), null, { timeout: 30000 });
-    assert.equal(await page.textContent('#ioStatus'), `Сохранено картинок: 2 — ${host.folder}`);
+    assert.deepEqual(await waitForStatus(page, 'Сохранено'), [`Сохранено картинок: 2 — ${host.folder}`, false]);
     assert.deepEqual((await readdir(host.folder)).sort(), ['Скат №1.png', 'Скат №3.png']);
     assert.deepEqual(pngSize(await host.readFile('Скат №1.png', null)), [2806, 1984]);
     assert.equal(host.dialogs.length, 1);
@@ -508,7 +508,7 @@ describe('pictures', () => {
     await page.click('#prImages');
     await page.waitForSelector('#prStatus.error', { timeout: 30000 });
     assert.match(await page.textContent('#prStatus'), /^Не удалось сохранить картинки: .+\(os error 2\)$/);
-    assert.notEqual(await page.$('#ioStatus.error'), null);
+    assert.equal((await waitForStatus(page, 'Не удалось сохранить картинки'))[1], true);
     assert.equal(await page.isDisabled('#prImages'), false);
 
     // The next save drops the error style at once; a cancelled folder dialog keeps the text.

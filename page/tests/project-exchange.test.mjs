@@ -3,6 +3,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
+import { waitForStatus } from './harness/status-lines.mjs';
 
 const ring = (w, h, x0 = 0) => [{ x: x0, y: 0 }, { x: x0 + w, y: 0 }, { x: x0 + w, y: h }, { x: x0, y: h }];
 const slopes = (n) => Array.from({ length: n }, (_, i) => ({ points: ring(3 + i, 2) }));
@@ -78,7 +79,7 @@ describe('the one-list import', () => {
     await pick(page, 'fileImport', [withHole, ...slopes(1)]);
     host.answerDialog(host.path('out.json'));
     await page.evaluate(() => document.querySelector('[data-cmd="exportSkaty"]').click());
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Файл сохранён: out.json');
+    await waitForStatus(page, 'Файл сохранён: out.json');
     assert.match(host.dialogs.at(-1).options.defaultPath, /^polygons_\d{4}-\d\d-\d\d-\d\d-\d\d-\d\d\.json$/);
     const exported = JSON.parse(await host.readFile('out.json'));
     assert.equal(exported.nextId, 3);

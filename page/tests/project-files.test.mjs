@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { slopeOfCombOpenings } from '../../tests/wasm/bench/crafted-files.mjs';
 import { WAIT_LIMIT_MS, startBrowser } from './harness/index.mjs';
-import { recordStatusLines, statusLines } from './harness/status-lines.mjs';
+import { recordStatusLines, statusLines, waitForStatus } from './harness/status-lines.mjs';
 
 const FIXTURE = readFileSync(new URL('./fixtures/two-sets.tvp', import.meta.url), 'utf8');
 const SAVED_AT = Date.parse('2026-12-17T06:00:00.000Z');
@@ -114,8 +114,7 @@ describe('open and save', () => {
     assert.deepEqual(await header(page), { tag: '· Набор 2', set1: 'С-8 оцинкованный', set2: 'материал не выбран' });
     host.answerDialog(host.path('Копия'));
     await runCommand(page, 'saveAs');
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Проект сохранён'));
-    assert.equal(await status(page), 'Проект сохранён: Копия.tvp');
+    assert.deepEqual(await waitForStatus(page, 'Проект сохранён'), ['Проект сохранён: Копия.tvp', false]);
     assert.equal(await host.readFile('Копия.tvp'), FIXTURE);
     assert.equal(host.dialogs.at(-1).options.defaultPath, host.path('Дом.tvp'));
     assert.deepEqual(host.errors, []);
@@ -124,18 +123,17 @@ describe('open and save', () => {
   test('a first Save asks for a file named after the order and takes up its number', async () => {
     const { page, host } = await openPage({ files: { 'order40.tvp': project({ meta: { orderNo: 40, orderDate: '2026-01-02' }, sets: [{ polygons: [slope(1)] }] }) } });
     await page.setInputFiles('#fileImport', { name: 'skaty.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify([slope(1)])) });
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Импортировано'));
+    await waitForStatus(page, 'Импортировано');
     host.answerDialog(host.path('Заказ'));
     await runCommand(page, 'save');
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent.startsWith('Проект сохранён'));
+    assert.deepEqual(await waitForStatus(page, 'Проект сохранён'), ['Проект сохранён: Заказ.tvp', false]);
     assert.match(host.dialogs.at(-1).options.defaultPath, /^Заказ №1 от \d\d\.\d\d\.\d{4}\.tvp$/);
     assert.deepEqual(host.dialogs.at(-1).options.filters, [{ name: 'Проект Tarvex', extensions: ['tvp'] }]);
-    assert.equal(await status(page), 'Проект сохранён: Заказ.tvp');
     const settings = () => page.evaluate(() => JSON.parse(localStorage.getItem('tarvex_settings_v1')).lastOrderNo);
     assert.equal(await settings(), 1);
     await openFile(page, host, 'order40.tvp');
     await runCommand(page, 'save');
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent === 'Проект сохранён: order40.tvp');
+    await waitForStatus(page, 'Проект сохранён: order40.tvp');
     assert.equal(await settings(), 40);
   });
 

@@ -7,6 +7,7 @@ import createTarvexCore from '../../build/wasm/tarvex-core.mjs';
 import { readCoreTables } from '../src/base/core-tables-read.js';
 import { startBrowser } from './harness/index.mjs';
 import { pressKey, RU } from './harness/keys.mjs';
+import { shownStatus, waitForStatus } from './harness/status-lines.mjs';
 
 const FIXTURE = readFileSync(new URL('./fixtures/two-sets.tvp', import.meta.url), 'utf8');
 const FIXTURE_SLOPES = JSON.parse(FIXTURE).sets.flatMap((set) => set.polygons).length;
@@ -18,11 +19,6 @@ before(async () => { browser = await startBrowser(); });
 after(() => browser.close());
 
 const openOverlays = (page) => page.$$eval('.backdrop.open', (all) => all.map((el) => el.id));
-const status = (page) => page.textContent('#ioStatus');
-// The side panel's status line as a person reads it: the errors kept above, then the newest.
-const statusLines = (page) => page.$$eval('#ioEarlier > *, #ioStatus', (lines) => lines.map((line) => line.textContent));
-const waitForStatus = (page, start) => page.waitForFunction(
-  (s) => document.getElementById('ioStatus').textContent.startsWith(s), start);
 
 // Waits for something the host stand-in records outside the page.
 async function until(check) {
@@ -72,8 +68,7 @@ describe('the start', () => {
 
   test('opens a start-up project without a question', async () => {
     const { page } = await browser.open({ files: { 'Дом.tvp': FIXTURE }, startupFile: 'Дом.tvp' });
-    await waitForStatus(page, 'Открыт');
-    assert.equal(await status(page), 'Открыт проект: Дом (скатов: 1)');
+    assert.deepEqual(await waitForStatus(page, 'Открыт'), ['Открыт проект: Дом (скатов: 1)', false]);
     assert.deepEqual(await openOverlays(page), []);
     await page.close();
   });
@@ -88,11 +83,10 @@ describe('the start', () => {
         ? Promise.reject('нет ответа') : invoke(command, args));
     }) });
     await waitForStatus(page, 'Не удалось открыть');
-    assert.deepEqual(await statusLines(page), [
-      'Проекты, открытые из файлового менеджера, будут открываться каждый в отдельном окне, а не в этом: нет связи с окном',
-      'Не удалось открыть проект, с которым запущена программа: нет ответа',
+    assert.deepEqual(await shownStatus(page), [
+      ['Проекты, открытые из файлового менеджера, будут открываться каждый в отдельном окне, а не в этом: нет связи с окном', true],
+      ['Не удалось открыть проект, с которым запущена программа: нет ответа', true],
     ]);
-    assert.equal(await page.$eval('#ioStatus', (el) => el.classList.contains('error')), true);
     await page.close();
   });
 
@@ -101,18 +95,16 @@ describe('the start', () => {
       window.tarvexHost.window.getCurrentWindow().onCloseRequested = async () => { throw new Error('нет связи с окном'); };
     }) });
     await waitForStatus(page, 'Открыт');
-    assert.deepEqual(await statusLines(page), [
-      'Окно будет закрываться без вопроса о несохранённых изменениях: нет связи с окном',
-      'Открыт проект: Дом (скатов: 1)',
+    assert.deepEqual(await shownStatus(page), [
+      ['Окно будет закрываться без вопроса о несохранённых изменениях: нет связи с окном', true],
+      ['Открыт проект: Дом (скатов: 1)', false],
     ]);
     await page.close();
   });
 
   test('reports a start-up file that is not a project', async () => {
     const { page } = await browser.open({ files: { 'Список.tvp': '{"polygons": []}' }, startupFile: 'Список.tvp' });
-    await waitForStatus(page, 'Это не');
-    assert.deepEqual([await status(page), await page.$eval('#ioStatus', (el) => el.classList.contains('error'))],
-      ['Это не файл проекта Tarvex: Список.tvp', true]);
+    assert.deepEqual(await waitForStatus(page, 'Это не'), ['Это не файл проекта Tarvex: Список.tvp', true]);
     await page.close();
   });
 });
@@ -182,8 +174,7 @@ describe('the menu entries', () => {
   test('the workbook refuses without a material and asks for no file', async () => {
     const before = host.dialogs.length;
     await pick(page, 'xlsx');
-    const shown = await page.$eval('#ioStatus', (el) => ({ text: el.textContent, error: el.classList.contains('error') }));
-    assert.deepEqual(shown, { text: 'Сначала выберите материал и рассчитайте раскладку.', error: true });
+    assert.deepEqual(await waitForStatus(page, 'Сначала'), ['Сначала выберите материал и рассчитайте раскладку.', true]);
     assert.equal(host.dialogs.length, before);
   });
 });
@@ -313,8 +304,7 @@ describe('closing the window', () => {
     });
     await host.requestClose();
     await page.click('#confirmAlt');
-    await waitForStatus(page, 'Не удалось закрыть окно: окно не отвечает');
-    assert.equal(await page.$eval('#ioStatus', (line) => line.classList.contains('error')), true);
+    assert.deepEqual(await waitForStatus(page, 'Не удалось закрыть окно'), ['Не удалось закрыть окно: окно не отвечает', true]);
     assert.notEqual(await recoveryCopy(page), null);
     await page.close();
   });
@@ -323,7 +313,8 @@ describe('closing the window', () => {
     const { page } = await browser.open({ beforeLoad: (p) => p.addInitScript(() => {
       window.tarvexHost.window.getCurrentWindow().onCloseRequested = async () => { throw new Error('нет связи с окном'); };
     }) });
-    await waitForStatus(page, 'Окно будет закрываться без вопроса о несохранённых изменениях: нет связи с окном');
+    assert.deepEqual(await waitForStatus(page, 'Окно будет закрываться'),
+      ['Окно будет закрываться без вопроса о несохранённых изменениях: нет связи с окном', true]);
     await page.close();
   });
 

@@ -5,6 +5,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageWithEntry, openEntryPage } from './harness/entry-page.mjs';
 import { startBrowser } from './harness/index.mjs';
+import { waitForStatus } from './harness/status-lines.mjs';
 import { drawOutline, slopesOf } from './editor-steps.mjs';
 
 // The real page start, then the set that the test puts on window.__specSet. The menu's
@@ -93,7 +94,7 @@ describe('a half-drawn outline', () => {
   // Three points of an open outline become a slope before the bill or the workbook is made.
   const commands = [
     ['spec', (page) => page.waitForSelector('#specBackdrop.open')],
-    ['xlsx', (page) => page.waitForSelector('#ioStatus:has-text("Спецификация сохранена")')],
+    ['xlsx', (page) => waitForStatus(page, 'Спецификация сохранена')],
   ];
   for (const [command, opened] of commands) {
     test(`is stored before "${command}"`, async () => {
@@ -117,8 +118,7 @@ describe('the Excel export', () => {
     const { page, host } = await openWith(SET);
     host.answerDialog(host.path('Моя спецификация'));
     await menu(page, 'xlsx');
-    await page.waitForFunction(() => document.getElementById('ioStatus').textContent !== '');
-    assert.equal(await page.textContent('#ioStatus'), 'Спецификация сохранена в Excel: Моя спецификация.xlsx');
+    assert.deepEqual(await waitForStatus(page, 'Спецификация'), ['Спецификация сохранена в Excel: Моя спецификация.xlsx', false]);
     const [dialog] = host.dialogs;
     assert.match(dialog.options.defaultPath, /^Спецификация — Заказ №1 от \d\d\.\d\d\.\d{4}\.xlsx$/);
     assert.deepEqual(dialog.options.filters, [{ name: 'Книга Excel', extensions: ['xlsx'] }]);
@@ -142,7 +142,7 @@ describe('the Excel export', () => {
     // sign that the first is over.
     host.answerDialog(host.path('спец'));
     await menu(page, 'xlsx');
-    await page.waitForSelector('#ioStatus:has-text("Спецификация сохранена")');
+    await waitForStatus(page, 'Спецификация сохранена');
     const writes = host.invocations.filter((i) => i.command === 'write_base64_file');
     assert.deepEqual(writes.map((i) => i.args.path), [host.path('спец.xlsx')]);
     assert.deepEqual(await page.evaluate(() => window.said.filter(Boolean)), ['Спецификация сохранена в Excel: спец.xlsx']);
@@ -152,15 +152,15 @@ describe('the Excel export', () => {
     const { page, host } = await openWith(SET);
     host.answerDialog(host.path('нет/такой/папки/спец.xlsx'));
     await menu(page, 'xlsx');
-    await page.waitForSelector('#ioStatus.error');
-    assert.match(await page.textContent('#ioStatus'), /^Не удалось сохранить файл Excel: .+/);
+    const [said, isError] = await waitForStatus(page, 'Не удалось сохранить файл Excel: ');
+    assert.match(said, /^Не удалось сохранить файл Excel: .+/);
+    assert.equal(isError, true);
   });
 
   test('without a material shows the error and writes nothing', async () => {
     const { page, host } = await openWith(null);
     await menu(page, 'xlsx');
-    await page.waitForSelector('#ioStatus.error');
-    assert.equal(await page.textContent('#ioStatus'), 'Сначала выберите материал и рассчитайте раскладку.');
+    assert.deepEqual(await waitForStatus(page, 'Сначала'), ['Сначала выберите материал и рассчитайте раскладку.', true]);
     assert.equal(host.dialogs.length, 0);
     // The start-up's own queries (the start-up file, the data folder) write nothing.
     assert.deepEqual(host.invocations.filter((i) => i.command.startsWith('write')), []);

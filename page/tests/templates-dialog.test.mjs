@@ -4,6 +4,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
+import { waitForStatus } from './harness/status-lines.mjs';
 import { runTool, save, statusLine } from './editor-session-steps.mjs';
 import { slopesOf as slopesNow } from './editor-steps.mjs';
 
@@ -220,7 +221,6 @@ describe('the limit of 50 slopes', () => {
 
     await page.click('#tplGrid [data-tpl="tri"]');
     assert.equal(await isOpen(), false);
-    assert.equal(await statusLine(page), 'Достигнут лимит в 50 скатов — удалите лишние, чтобы добавить новые.');
-    assert.equal(await page.$eval('#ioStatus', (el) => el.classList.contains('error')), true);
+    assert.deepEqual(await waitForStatus(page, 'Достигнут лимит'), ['Достигнут лимит в 50 скатов — удалите лишние, чтобы добавить новые.', true]);
   });
 });
