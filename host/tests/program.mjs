@@ -71,6 +71,8 @@ function isolatedEnvironment(base, display, port) {
 
 // A change of the project, as a person makes one: slopes imported from a file.
 export async function importSlopes(page) {
+  // A person acts on a started page; connect() gives it once its document has loaded.
+  await waitFor(() => page.evaluate(() => window.__tarvexStarted === true), 'the page to start');
   const slope = { id: 1, points: [{ x: 0, y: 0 }, { x: 4, y: 0 }, { x: 4, y: 3 }], color: '#d6a24c' };
   await page.setInputFiles('#fileImport', { name: 'skaty.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify([slope])) });
   await waitFor(() => page.evaluate(() => window.tarvexPage.projectIsDirty()), 'the import');

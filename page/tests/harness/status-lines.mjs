@@ -1,8 +1,8 @@
 // The side panel's status line, read two ways.
 //
-// What a person reads there now: an error that a newer message displaced stays readable above
-// it, so a message may have moved up by the time a test looks. Each line is [text, isError],
-// the kept errors first, then the newest message.
+// What a person reads there now: an error that a newer message displaced, or a message that an
+// error displaced, stays readable above it, so a message may have moved up by the time a test
+// looks. Each line is [text, isError], the kept lines first, then the newest message.
 //
 //   await shownStatus(page);                     // [[text, isError], ...]
 //   await waitForStatus(page, 'Открыт проект');  // the newest shown line that begins so
@@ -15,7 +15,7 @@
 
 // Runs in the page.
 function shownLines() {
-  const kept = [...document.getElementById('ioEarlier').children].map((line) => [line.textContent, true]);
+  const kept = [...document.getElementById('ioEarlier').children].map((line) => [line.textContent, line.classList.contains('error')]);
   const newest = document.getElementById('ioStatus');
   if (!newest.textContent) return kept;
   return [...kept, [newest.textContent, newest.classList.contains('error')]];
