@@ -4,7 +4,7 @@ import { freshPage } from './catalogue-steps.mjs';
 import { startBrowser } from './harness/index.mjs';
 import { storeRectangle } from './editor-steps.mjs';
 import { pressKey } from './harness/keys.mjs';
-import { chooseMaterial, hasClass, sheetsOnScreen, shown, text } from './layout-steps.mjs';
+import { chooseMaterial, hasClass, projectFileOf, sheetsOnScreen, shown, text } from './layout-steps.mjs';
 
 let browser;
 before(async () => { browser = await startBrowser(); });
@@ -313,5 +313,29 @@ describe('the sheet panel', () => {
     await page.click('#btnLayoutChecked');
     assert.equal(await shown(page, '#confirmBackdrop'), false);
     assert.match(await text(page, '#edgeFootnote'), /^Скат №2/);
+  });
+
+  // 160 uneven sides round a centre and an opening of 40: far more rows than the column
+  // draws one by one, so the tail of each block is the one text of its rows.
+  test('the side column lists every side of a many-sided slope and its opening, in order', async () => {
+    const ring = (n, radius, wobble) => Array.from({ length: n }, (_, k) => {
+      const angle = (2 * Math.PI * k) / n;
+      const r = radius + wobble * Math.sin(5 * angle);
+      return { x: 10 + r * Math.cos(angle), y: 10 + r * Math.sin(angle) };
+    });
+    const outline = ring(160, 6, 0.5);
+    const opening = ring(40, 1.2, 0.2);
+    const project = projectFileOf({ id: 1, color: '#d6a24c', points: outline, holes: [{ label: 'b', points: opening }] });
+    const rows = (points, letter) => points.map((p, i) => {
+      const q = points[(i + 1) % points.length];
+      return `${letter}${i + 1} = ${Math.hypot(q.x - p.x, q.y - p.y).toFixed(3)}`;
+    });
+    const { page, host } = await browser.open({ files: { 'Скат.tvp': project }, startupFile: 'Скат.tvp' });
+    await page.waitForFunction(() => document.getElementById('mbProject').textContent === 'Проект: Скат');
+    await page.click('#btnLayoutAll');
+    const lines = await page.$eval('#dimList', (el) => el.innerText.split('\n'));
+    assert.deepEqual(lines, ['Скат №1', ...rows(outline, 'a'), 'Вырез №1', ...rows(opening, 'b')]);
+    assert.deepEqual(host.errors, []);
+    await page.close();
   });
 });

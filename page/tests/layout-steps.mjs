@@ -1,5 +1,5 @@
 // What the layout-screen tests do as a person would: choose a material in the wizard and
-// find the laid sheets on the canvas.
+// find the laid sheets on the canvas; and a project file of one slope to open.
 import { openGroup } from './catalogue-steps.mjs';
 
 export async function chooseMaterial(page, group, cardIndex = 0) {
@@ -30,3 +30,21 @@ export async function sheetsOnScreen(page) {
 export const text = (page, selector) => page.$eval(selector, (el) => el.textContent);
 export const hasClass = (page, selector, name) => page.$eval(selector, (el, n) => el.classList.contains(n), name);
 export const shown = (page, selector) => page.isVisible(selector);
+
+// A project file of one slope in the first set, with a profiled sheet as its material.
+export function projectFileOf(slope) {
+  const profiled = {
+    id: 'm_prof', name: 'Профнастил', fullWidth: 1.18, usefulWidth: 1.1, lmax: 8, lmin: 0.5, overlap: 0.15,
+    eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right',
+  };
+  return JSON.stringify({
+    format: 'tarvex-project',
+    version: 2,
+    meta: { orderNo: 1, orderDate: '2026-12-18', customer: '', company: '', responsible: '' },
+    activeSet: 0,
+    sets: [
+      { material: { params: profiled, groupKey: 'profnastil', groupLabel: 'Профнастил' }, nextId: 2, polygons: [slope], computed: [], layoutState: {} },
+      { material: null, nextId: 1, polygons: [], computed: [], layoutState: {} },
+    ],
+  });
+}

@@ -1,13 +1,14 @@
 // The layout screen's picture: the sheets with their wave steps and length labels, the
 // outline and openings in red with their side names and numbers, and the rubber band.
 import { core } from '../base/core.js';
-import { drawPolygonShape, drawRingNumber } from '../canvas/shapes.js';
+import { drawPolygonShape, drawRingNumber, SIDE_NAME_PX } from '../canvas/shapes.js';
 import { drawFont, haloText, haloTexts } from '../canvas/text.js';
-import { screenToWorld, view, viewRecord, worldToScreen } from '../canvas/view.js';
+import { screenToWorld, view, worldToScreen } from '../canvas/view.js';
 import { findSkat, holeRings } from '../state/slopes.js';
 import { layout } from '../state/layout.js';
 import { picking } from './picking.js';
 import { sheetFrame } from './sheet-frame.js';
+import { ringNamesInView } from './edge-names.js';
 
 const PLAIN = { fill: 'rgba(214,162,76,0.035)', edge: '#c0a06a', width: 1.1 };
 const PICKED = { fill: 'rgba(47,158,68,0.18)', edge: '#2f9e44', width: 2.6 };
@@ -97,18 +98,18 @@ function drawOutline(ctx, skat) {
   drawPolygonShape(ctx, skat.points, { stroke: OUTLINE_INK, lineWidth: 2.4, closed: true, holes: holeRings(skat) });
 }
 
-export function drawRingEdgeNames(ctx, points, letter, inward) {
-  ctx.font = drawFont(12.5);
+export function drawRingEdgeNames(ctx, layoutKey, points, letter, inward) {
+  ctx.font = drawFont(SIDE_NAME_PX);
   ctx.textAlign = 'center';
   ctx.textBaseline = 'middle';
-  haloTexts(ctx, core.ringEdgeNames(points, letter, inward, viewRecord()), OUTLINE_INK);
+  haloTexts(ctx, ringNamesInView(ctx, layoutKey, points, letter, inward), OUTLINE_INK);
 }
 
-export function drawEdgeNames(ctx, points, holes) {
-  drawRingEdgeNames(ctx, points, 'a', false);
+export function drawEdgeNames(ctx, layoutKey, points, holes) {
+  drawRingEdgeNames(ctx, layoutKey, points, 'a', false);
   for (const hole of holes ?? []) {
     if (!hole?.points || hole.points.length < 3) continue;
-    drawRingEdgeNames(ctx, hole.points, hole.label, true);
+    drawRingEdgeNames(ctx, layoutKey, hole.points, hole.label, true);
     drawRingNumber(ctx, hole.points, core.holeTitle(hole.label), 14, OUTLINE_INK);
   }
 }
@@ -136,6 +137,6 @@ export function drawLayout(ctx) {
   drawSheets(ctx, frame);
   drawLabels(ctx, frame);
   drawOutline(ctx, skat);
-  drawEdgeNames(ctx, skat.points, skat.holes);
+  drawEdgeNames(ctx, frame.key, skat.points, skat.holes);
   drawBand(ctx);
 }

@@ -14,6 +14,21 @@ function element(tag, className, text) {
   return el;
 }
 
+// Rows drawn one element each, over all blocks: more than the tallest column shows.
+// Past them the rest of each block goes in as one text of a line per row, which the
+// column lays out as tall and as wide as the rows one by one, at a fraction of the
+// elements: an outline of a hundred thousand sides would otherwise cost its hundred
+// thousand elements.
+const SINGLE_ROWS = 120;
+
+function blockElement(block, budget) {
+  const el = element('div', 'dim-block');
+  const single = block.rows.slice(0, budget);
+  el.append(element('div', 'dim-title', block.title), ...single.map((row) => element('div', 'dim-row', row)));
+  if (block.rows.length > single.length) el.append(element('div', 'dim-row dim-rows', block.rows.slice(single.length).join('\n')));
+  return el;
+}
+
 export function renderDimensionList(skat, totals) {
   const list = byId('dimList');
   if (!list) return;
@@ -21,9 +36,10 @@ export function renderDimensionList(skat, totals) {
     list.style.display = 'none';
     return;
   }
+  let budget = SINGLE_ROWS;
   const blocks = totals.blocks.map((block) => {
-    const el = element('div', 'dim-block');
-    el.append(element('div', 'dim-title', block.title), ...block.rows.map((row) => element('div', 'dim-row', row)));
+    const el = blockElement(block, budget);
+    budget = Math.max(0, budget - block.rows.length);
     return el;
   });
   list.replaceChildren(...blocks);
@@ -38,12 +54,17 @@ function hideBoth(foot) {
 
 // The totals are made of the slope, the material's group and each sheet's column, row and
 // length: a frame that leaves them as they were (a pan, a zoom, a shift of the whole
-// layout) keeps the boxes without asking the core again.
+// layout) keeps the boxes without asking the core again. The slope is read-only on the
+// layout screen and replaced, never changed in place, by whatever changes it (leaving the
+// screen forgets what was shown), so its outline and openings are compared by identity:
+// digesting a hundred thousand vertices at every frame cost more than the frame's drawing.
 let shown = null;
 
 // The sheets go to the core with only the fields the totals read: whole records of a few
 // hundred sheets cost more to hand over than the totals cost to count.
 const totalsSheets = (figures) => figures.map(([column, course, length]) => ({ column, course, length }));
+
+const sameShown = (key) => shown !== null && Object.keys(key).every((name) => key[name] === shown[name]);
 
 export function renderEdgeFootnote() {
   const foot = byId('edgeFootnote');
@@ -56,8 +77,8 @@ export function renderEdgeFootnote() {
   }
   const figures = sheetFigures();
   const refused = layoutRefused();
-  const key = digestOf([skat.id, skat.points, skat.holes ?? null, layout.layoutGroupKey, figures, refused]);
-  if (key === shown && foot.style.display === 'block') return;
+  const key = { skat, points: skat.points, holes: skat.holes, figures: digestOf([skat.id, layout.layoutGroupKey, figures, refused]) };
+  if (sameShown(key) && foot.style.display === 'block') return;
   shown = key;
   const totals = core.layoutTotals(skat, totalsSheets(figures), layout.layoutGroupKey);
   // A slope the size guard refused has no sheets to count: the strip says why instead.
