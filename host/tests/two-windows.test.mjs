@@ -30,8 +30,7 @@ async function openWindow(args = []) {
   });
   const page = await session.connect(port);
   await waitFor(() => page.evaluate(() => window.__tarvexStarted === true), 'the page to start', 20000);
-  const browser = session.browser;
-  session.browser = undefined;
+  const browser = page.context().browser();
   const window = { program, page, browser };
   windows.push(window);
   return window;

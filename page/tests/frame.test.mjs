@@ -114,10 +114,11 @@ describe('the host stand-in', () => {
     const { page, host } = await browser.open({ files: { 'a.tvp': 'проект' }, startupFile: 'a.tvp' });
     // The page takes the start-up file itself and tries to open it as a project.
     await waitForStatus(page, 'Не удалось открыть проект');
-    assert.deepEqual(host.invocations.slice(0, 2), [
-      { command: 'take_startup_file', args: {} },
-      { command: 'read_text_file', args: { path: host.path('a.tvp') } },
-    ]);
+    // The stored settings are read from the data folder first; the start-up file is read next.
+    const taken = host.invocations.findIndex(({ command }) => command === 'take_startup_file');
+    assert.ok(taken >= 0, 'the start-up file is taken');
+    assert.deepEqual(host.invocations.slice(taken).find(({ command }) => command === 'read_text_file'),
+      { command: 'read_text_file', args: { path: host.path('a.tvp') } });
     const answers = await page.evaluate(async () => {
       const invoke = (command, args) => window.tarvexHost.core.invoke(command, args).catch((error) => `error: ${error}`);
       return [
