@@ -216,6 +216,18 @@ bool anyOf(const std::vector<bool> &flags) {
   return std::any_of(flags.begin(), flags.end(), [](bool b) { return b; });
 }
 
+// Every pair that meets of the sides the sweeps across x and y give (see eachMeetingOf).
+template <typename Each>
+void sweepBothWays(const Ring &points, bool closed, const RingSides &sides, Each each) {
+  const RingVertices vertices(points);
+  const auto acrossX = flagged(sides.count(), sweepSides(sides, vertices, false, false));
+  if (!anyOf(acrossX)) return;
+  const Ring mirrored = transposed(points);
+  const auto acrossY =
+      flagged(sides.count(), sweepSides(RingSides(mirrored, closed), vertices, true, false));
+  eachMeetingOf(sides, acrossX, acrossY, each);
+}
+
 } // namespace
 
 // The sweeps find, in n log n however the sides lie, the sides that meet another and those
@@ -231,14 +243,10 @@ SelfMeetings selfMeetings(const Ring &points, bool closed) {
     result.crossing = result.crossing || how == SidesMeet::cross;
     return false;
   };
-  if (!withinSweep(points)) {
+  if (!withinSweep(points))
     eachMeeting(sides, note);
-  } else if (const auto acrossX = flagged(sides.count(), sweepSides(sides, false));
-             anyOf(acrossX)) {
-    const Ring mirrored = transposed(points);
-    const auto acrossY = flagged(sides.count(), sweepSides(RingSides(mirrored, closed), false));
-    eachMeetingOf(sides, acrossX, acrossY, note);
-  }
+  else
+    sweepBothWays(points, closed, sides, note);
   for (std::size_t i = 0; i < meets.size(); ++i)
     if (meets[i]) result.sides.push_back(static_cast<int>(i));
   return result;
@@ -248,11 +256,12 @@ bool isSimpleRing(const Ring &ring) {
   const RingSides sides(ring, true);
   const auto stop = [](std::size_t, std::size_t, SidesMeet) { return true; };
   if (!withinSweep(ring)) return !eachMeeting(sides, stop);
-  const auto sweptX = sweepSides(sides, true);
+  const RingVertices vertices(ring);
+  const auto sweptX = sweepSides(sides, vertices, false, true);
   if (!sweptX.meeting.empty()) return false;
   if (sweptX.doubtful.empty()) return true;
   const Ring mirrored = transposed(ring);
-  const auto sweptY = sweepSides(RingSides(mirrored, true), true);
+  const auto sweptY = sweepSides(RingSides(mirrored, true), vertices, true, true);
   if (!sweptY.meeting.empty()) return false;
   return !eachMeetingOf(sides, flagged(sides.count(), sweptX), flagged(sides.count(), sweptY),
                         stop);

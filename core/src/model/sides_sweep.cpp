@@ -105,6 +105,20 @@ std::vector<Segment> segmentsOf(const RingSides &sides) {
   return segments;
 }
 
+std::vector<std::size_t> segmentOfSide(const RingSides &sides,
+                                       const std::vector<Segment> &segments) {
+  std::vector<std::size_t> segmentOf(sides.count());
+  for (std::size_t k = 0; k < segments.size(); ++k) segmentOf[segments[k].side] = k;
+  return segmentOf;
+}
+
+std::vector<Box> boxesOf(const Ring &points) {
+  std::vector<Box> boxes;
+  boxes.reserve(points.size());
+  for (const Point &p : points) boxes.push_back(Box::at(p));
+  return boxes;
+}
+
 // Sides begin before any ends at the same point, so a side that ends where another
 // begins is still there to be compared with it.
 std::vector<Event> eventsOf(const std::vector<Segment> &segments) {
@@ -131,15 +145,15 @@ std::vector<Event> eventsOf(const std::vector<Segment> &segments) {
 // Reach) never go on the line; neighbours in turn that meet are found before it starts.
 class Sweep {
 public:
-  explicit Sweep(const RingSides &sides)
-      : sides_(sides), segments_(segmentsOf(sides)), events_(eventsOf(segments_)),
+  Sweep(const RingSides &sides, const RingVertices &vertices, bool mirrored)
+      : sides_(sides), vertices_(vertices), mirrored_(mirrored), segments_(segmentsOf(sides)),
+        segmentOf_(segmentOfSide(sides, segments_)), events_(eventsOf(segments_)),
         line_(Below{&segments_, &doubts_}), place_(segments_.size(), line_.end()),
         present_(segments_.size(), false), off_(segments_.size(), false), reach_(reachOf(sides)) {
     takeOffDoublingBack();
     setAsideTiny();
-    const BoxTree ends(endBoxes());
-    setAsideNearEnds(ends);
-    setAsideSteep(ends);
+    setAsideNearEnds();
+    setAsideSteep();
   }
 
   // Runs to the end, or to the first pair that meets when `untilMeeting`.
@@ -159,7 +173,10 @@ public:
 
 private:
   const RingSides &sides_;
+  const RingVertices &vertices_;
+  bool mirrored_;
   std::vector<Segment> segments_;
+  std::vector<std::size_t> segmentOf_; // each side's segment, for the sides of some length
   std::vector<Event> events_;
   Pairs doubts_;
   // Every side goes in, whatever the order makes of it: a set would refuse a side that
@@ -183,13 +200,11 @@ private:
   // share, where sides nearly in line with them may part them on the line: each pair is
   // tried at once, and never goes on the line.
   void takeOffDoublingBack() {
-    std::vector<std::size_t> segmentOf(sides_.count());
-    for (std::size_t k = 0; k < segments_.size(); ++k) segmentOf[segments_[k].side] = k;
     for (const Segment &s : segments_) {
       const auto next = sides_.next(s.side);
       if (!next || sides_.meeting(s.side, *next) == SidesMeet::no) continue;
-      takeOffAsMeeting(segmentOf[s.side]);
-      takeOffAsMeeting(segmentOf[*next]);
+      takeOffAsMeeting(segmentOf_[s.side]);
+      takeOffAsMeeting(segmentOf_[*next]);
     }
   }
 
@@ -200,11 +215,22 @@ private:
     meeting_.push_back(segments_[k].side);
   }
 
-  std::vector<Box> endBoxes() const {
-    std::vector<Box> boxes;
-    boxes.reserve(events_.size());
-    for (const Event &e : events_) boxes.push_back(Box::at(e.at));
-    return boxes;
+  // Calls visit(end) for the ends of sides at each vertex in `box`, until a call returns
+  // true; returns whether one did. A vertex is the start of its side and the end of the
+  // side before, each counted where it has some length.
+  template <typename Visit> bool eachEndIn(const Box &box, Visit visit) const {
+    const std::size_t vertices = vertices_.count();
+    return vertices_.search(box, mirrored_, [&](std::size_t v) {
+      if (v < sides_.count() && sides_.hasLength(v) && visit(endAt(v, false))) return true;
+      const std::size_t before = (v + vertices - 1) % vertices;
+      return before < sides_.count() && sides_.hasLength(before) && visit(endAt(before, true));
+    });
+  }
+
+  // The event at the start or the end of side i.
+  Event endAt(std::size_t i, bool atEnd) const {
+    const std::size_t k = segmentOf_[i];
+    return {atEnd ? sides_.end(i) : sides_.start(i), atEnd != segments_[k].reversed, k};
   }
 
   void setAsideTiny() {
@@ -222,19 +248,18 @@ private:
   // point), may meet a side there that the line never holds beside it: one whose end the
   // pair check takes as on the side's line. It is tried at once against each such side, and
   // taken off if it meets one. Where more than a few such ends crowd, it is set aside.
-  void setAsideNearEnds(const BoxTree &ends) {
+  void setAsideNearEnds() {
     std::vector<std::size_t> crowd;
-    for (std::size_t e = 0; e < events_.size(); ++e) {
-      const Event &end = events_[e];
+    for (const Event &end : events_) {
       if (off_[end.segment]) continue;
       const auto [length, width] = measure(segments_[end.segment]);
       const std::size_t side = segments_[end.segment].side;
       crowd.clear();
       const bool aside =
-          ends.search(around(end.at, reach_.ends(length, width)), [&](std::size_t f) {
-            if (f == e || oneVisit(end, events_[f])) return false;
-            if (onLine(orient(sides_.start(side), sides_.end(side), events_[f].at)))
-              crowd.push_back(events_[f].segment);
+          eachEndIn(around(end.at, reach_.ends(length, width)), [&](const Event &other) {
+            if (sameEnd(end, other) || oneVisit(end, other)) return false;
+            if (onLine(orient(sides_.start(side), sides_.end(side), other.at)))
+              crowd.push_back(other.segment);
             return crowd.size() > largestCrowd;
           });
       if (aside) {
@@ -253,6 +278,10 @@ private:
 
   static Box around(const Point &p, double by) { return {p.x - by, p.y - by, p.x + by, p.y + by}; }
 
+  static bool sameEnd(const Event &a, const Event &b) {
+    return a.segment == b.segment && a.leaves == b.leaves;
+  }
+
   bool oneVisit(const Event &a, const Event &b) const {
     const bool aEnds = a.leaves != segments_[a.segment].reversed; // at the side's end
     const bool bEnds = b.leaves != segments_[b.segment].reversed;
@@ -263,22 +292,20 @@ private:
   }
 
   // A steep side with a vertex beside it, other than at its own ends.
-  void setAsideSteep(const BoxTree &ends) {
+  void setAsideSteep() {
     for (std::size_t k = 0; k < segments_.size(); ++k) {
       const Segment &s = segments_[k];
       const auto [length, width] = measure(s);
-      if (!off_[k] && reach_.steep(length, width) && vertexBeside(ends, s, reach_.beside(length)))
+      if (!off_[k] && reach_.steep(length, width) && vertexBeside(s, reach_.beside(length)))
         setAside(k);
     }
   }
 
-  bool vertexBeside(const BoxTree &ends, const Segment &s, double reach) const {
+  bool vertexBeside(const Segment &s, double reach) const {
     const Box box{s.first.x - reach, std::min(s.first.y, s.last.y) - reach, s.last.x + reach,
                   std::max(s.first.y, s.last.y) + reach};
-    return ends.search(box, [&](std::size_t f) {
-      const Point &p = events_[f].at;
-      return !(p == s.first) && !(p == s.last);
-    });
+    return eachEndIn(box,
+                     [&](const Event &end) { return !(end.at == s.first) && !(end.at == s.last); });
   }
 
   // Two sides side by side on the line: whether they meet or touch, and whether their
@@ -409,8 +436,11 @@ private:
 
 } // namespace
 
-SweptSides sweepSides(const RingSides &sides, bool untilMeeting) {
-  Sweep sweep(sides);
+RingVertices::RingVertices(const Ring &points) : count_(points.size()), tree_(boxesOf(points)) {}
+
+SweptSides sweepSides(const RingSides &sides, const RingVertices &vertices, bool mirrored,
+                      bool untilMeeting) {
+  Sweep sweep(sides, vertices, mirrored);
   sweep.run(untilMeeting);
   return {sweep.meeting(), sweep.doubtful()};
 }
