@@ -118,14 +118,15 @@ test('names remembered in two windows are all remembered after both end', async 
   await killAll();
   const third = await openWindow();
   // The stored settings come in through the host just after the start: a dialog opened
-  // sooner shows the lists it found.
+  // sooner shows the lists it found (local storage, which may hold one window's names), so
+  // the dialog is opened again until it offers both, or the wait fails.
   const offered = await waitFor(async () => {
     await click(third.page, '#menubar [data-cmd="requisites"]');
     await waitFor(() => third.page.evaluate(() => document.activeElement?.id === 'reqCustomer'), 'the requisites dialog');
     await third.page.keyboard.press('ArrowDown');
     const rows = await third.page.$$eval('#rcDrop .rc-item', (all) => all.map((row) => row.textContent));
     await click(third.page, '#reqCancel');
-    return rows.length > 0 && rows;
+    return rows.length > 1 && rows;
   }, 'the customers offered');
   assert.deepEqual(offered.sort(), ['Иванов', 'Петров']);
   await killAll();
