@@ -247,6 +247,11 @@ describe('closing the window', () => {
     if (startupFile) await waitForStatus(opened.page, 'Открыт');
     await importSlopes(opened.page);
     await opened.page.clock.runFor(2000);
+    // The copy is written once the start has gone through the data folder's slots, which
+    // the host answers in its own time: a loaded machine may still be at it.
+    for (let tries = 0; tries < 600 && await recoveryCopy(opened.page) === null; tries += 1) {
+      await opened.page.clock.runFor(100);
+    }
     return opened;
   }
   const recoveryCopy = (page) => page.evaluate(() => localStorage.getItem('tarvex_recovery_v1'));
