@@ -10,6 +10,7 @@
 import { failureNotice } from '../base/failure-notice.js';
 import { readStored } from '../base/local-store.js';
 import { errorText, showIoStatus } from '../base/status.js';
+import { dataFolder } from './data-folder.js';
 import { desktop, joinPath } from './desktop.js';
 import { readJsonText } from './read-json.js';
 
@@ -89,17 +90,6 @@ export function removeFoundCopy(slot) {
 export function takeOverFoundSlot(slot) {
   if (slot.file) own = slot;
   else removeFoundCopy(slot);
-}
-
-async function dataFolder() {
-  try {
-    const folder = await invoke('app_data_folder', {});
-    if (typeof folder === 'string' && folder) return folder;
-    noFileCopy = 'у программы нет папки данных';
-  } catch (error) {
-    noFileCopy = `не удалось создать папку данных программы: ${errorText(error)}`;
-  }
-  return null;
 }
 
 // The name of a copy put aside: `name`, ".unreadable-" and the time to the millisecond, then
@@ -233,8 +223,11 @@ async function storageSlot() {
 // The copies left by windows that ended abnormally, each with its slot; called once, at the
 // start, before anything can write a copy.
 export async function takeStoredCopies() {
-  const folder = await dataFolder();
-  if (folder === null) return storageSlot();
+  const { folder, why } = await dataFolder();
+  if (folder === null) {
+    noFileCopy = why;
+    return storageSlot();
+  }
   try {
     return await scanSlots(folder);
   } catch (error) {

@@ -9,6 +9,8 @@
 import { core } from '../base/core.js';
 import { failureNotice } from '../base/failure-notice.js';
 import { readStored, writeStored } from '../base/local-store.js';
+import { errorText } from '../base/status.js';
+import { dataFolder } from './data-folder.js';
 import { desktop, joinPath } from './desktop.js';
 import { readJsonText } from './read-json.js';
 
@@ -33,13 +35,11 @@ export function loadSettings() {
 const settingsWrites = failureNotice(() => 'Не удалось сохранить настройки программы: запомненные имена'
   + ' и номер последнего заказа пропадут при следующем запуске, номера заказов могут повториться.');
 
+// Without a data folder the settings stay in local storage alone; the recovery copy, which
+// needs the folder more, says why it is missing.
 async function findSettingsPath() {
-  try {
-    const folder = await invoke('app_data_folder', {});
-    return typeof folder === 'string' && folder ? joinPath(folder, SETTINGS_FILE) : null;
-  } catch {
-    return null;
-  }
+  const { folder } = await dataFolder();
+  return folder === null ? null : joinPath(folder, SETTINGS_FILE);
 }
 
 // The settings stored in the data folder; null when there are none or they cannot be read,
@@ -75,6 +75,9 @@ export function syncSettings() {
   return queue;
 }
 
+const sharedWrites = failureNotice((error) => `Не удалось записать настройки программы в папку данных: ${errorText(error)}.`
+  + ' Другое окно программы может затереть запомненные в этом окне имена.');
+
 async function shareChange() {
   if (!settingsPath) return;
   merge(await storedSettings());
@@ -89,7 +92,7 @@ async function shareChange() {
 export function saveSettings() {
   if (writeStored(SETTINGS_KEY, JSON.stringify(appSettings))) settingsWrites.passed();
   else settingsWrites.failed();
-  queue = queue.then(shareChange).catch(() => {});
+  queue = queue.then(shareChange).then(sharedWrites.passed, sharedWrites.failed);
 }
 
 export const cleanList = (value) => core.cleanList(value);
