@@ -4,30 +4,10 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { startBrowser } from './harness/index.mjs';
+import { projectFileOf } from './layout-steps.mjs';
 
-const profiled = {
-  id: 'm_prof', name: 'Профнастил', fullWidth: 1.18, usefulWidth: 1.1, lmax: 8, lmin: 0.5, overlap: 0.15,
-  eaveOverhang: 0.05, rounding: 0.05, direction: 'left_to_right',
-};
 const slope = { id: 1, color: '#d6a24c', points: [{ x: 0, y: 0 }, { x: 3, y: 0 }, { x: 3, y: 5 }, { x: 0, y: 5 }] };
-
-const project = JSON.stringify({
-  format: 'tarvex-project',
-  version: 2,
-  savedAt: '2026-12-18T06:00:00.000Z',
-  meta: { orderNo: 1, orderDate: '2026-12-18', customer: '', company: '', responsible: '' },
-  activeSet: 0,
-  sets: [
-    {
-      material: { params: profiled, groupKey: 'profnastil', groupLabel: 'Профнастил' },
-      nextId: 2,
-      polygons: [slope],
-      computed: [],
-      layoutState: {},
-    },
-    { material: null, nextId: 1, polygons: [], computed: [], layoutState: {} },
-  ],
-});
+const project = projectFileOf(slope);
 
 let browser;
 before(async () => { browser = await startBrowser(); });
